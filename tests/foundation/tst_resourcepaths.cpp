@@ -1,0 +1,200 @@
+#include "ResourcePaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestResourcePaths : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void baseDirectoryRule_data();
+    void baseDirectoryRule();
+    void overrideNeedsDataFolder();
+    void applicationDirectoryIgnoresData();
+
+    void getters_data();
+    void getters();
+    void cardFiles_data();
+    void cardFiles();
+    void cardFacesCoverTheDeck();
+    void chipAndClockFiles_data();
+    void chipAndClockFiles();
+
+private:
+    QByteArray m_savedOverride;
+    QTemporaryDir m_base;
+};
+
+void TestResourcePaths::initTestCase()
+{
+    m_savedOverride = qgetenv(kResourceDirectoryVariable);
+    QVERIFY(m_base.isValid());
+    QVERIFY(QDir(m_base.path()).mkpath("data"));
+    qputenv(kResourceDirectoryVariable, m_base.path().toUtf8());
+    QCOMPARE(GetBaseDirectory(), m_base.path());
+}
+
+void TestResourcePaths::cleanupTestCase()
+{
+    qputenv(kResourceDirectoryVariable, m_savedOverride);
+}
+
+void TestResourcePaths::baseDirectoryRule_data()
+{
+    QTest::addColumn<bool>("ownData");
+    QTest::addColumn<bool>("siblingData");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("own folder") << true << false << "D";
+    QTest::newRow("own folder wins over sibling") << true << true << "D";
+    QTest::newRow("sibling client folder") << false << true << "D/../client";
+    QTest::newRow("neither") << false << false << ".";
+}
+
+void TestResourcePaths::baseDirectoryRule()
+{
+    QFETCH(bool, ownData);
+    QFETCH(bool, siblingData);
+    QFETCH(QString, expected);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QDir dir(root.path());
+    QVERIFY(dir.mkpath("bin"));
+    if (ownData)
+        QVERIFY(dir.mkpath("bin/data"));
+    if (siblingData)
+        QVERIFY(dir.mkpath("client/data"));
+    // A file named "data" is not a resource folder.
+    if (!ownData)
+        QVERIFY(QFile(root.path() + "/bin/data").open(QIODevice::WriteOnly));
+
+    const QString programFolder = root.path() + "/bin";
+    expected.replace("D", programFolder);
+    QCOMPARE(FindBaseDirectory(programFolder), expected);
+}
+
+void TestResourcePaths::overrideNeedsDataFolder()
+{
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    qputenv(kResourceDirectoryVariable, empty.path().toUtf8());
+    QCOMPARE(GetBaseDirectory(), FindBaseDirectory(QCoreApplication::applicationDirPath()));
+    qunsetenv(kResourceDirectoryVariable);
+    QCOMPARE(GetBaseDirectory(), FindBaseDirectory(QCoreApplication::applicationDirPath()));
+    qputenv(kResourceDirectoryVariable, m_base.path().toUtf8());
+    QCOMPARE(GetBaseDirectory(), m_base.path());
+}
+
+void TestResourcePaths::applicationDirectoryIgnoresData()
+{
+    QCOMPARE(GetApplicationDirectory(), QCoreApplication::applicationDirPath());
+}
+
+void TestResourcePaths::getters_data()
+{
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("close normal") << GetCloseButtonNormalImagePath() << "/data/lobby/close_normal.png";
+    QTest::newRow("close hover") << GetCloseButtonHoverImagePath() << "/data/lobby/close_hover.png";
+    QTest::newRow("close click") << GetCloseButtonClickImagePath() << "/data/lobby/close_click.png";
+    QTest::newRow("minimize normal") << GetMinimizeButtonNormalImagePath() << "/data/lobby/minimize_button_normal.png";
+    QTest::newRow("minimize hover") << GetMinimizeButtonHoverImagePath() << "/data/lobby/minimized_hover.png";
+    QTest::newRow("minimize click") << GetMinimizeButtonClickImagePath() << "/data/lobby/minimized_click.png";
+    QTest::newRow("login normal") << GetLoginButtonNormalImagePath() << "/data/lobby/login_button_normal.png";
+    QTest::newRow("login hover") << GetLoginButtonHoverImagePath() << "/data/lobby/login_button_hover.png";
+    QTest::newRow("login click") << GetLoginButtonClickImagePath() << "/data/lobby/login_button_click.png";
+    QTest::newRow("info") << GetInfoIconImagePath() << "/data/common/info.png";
+    QTest::newRow("warning") << GetWarningIconImagePath() << "/data/common/warning.png";
+    QTest::newRow("error") << GetErrorIconImagePath() << "/data/common/error.png";
+    QTest::newRow("spinner") << GetSpinnerImagePath() << "/data/common/spinner-24x24.gif";
+    QTest::newRow("level silver") << GetUserLevelSilverImagePath() << "/data/lobby/user_level_light_slive.png";
+    QTest::newRow("level light") << GetUserLevelLightImagePath() << "/data/lobby/user_level_light.png";
+    QTest::newRow("level dark") << GetUserLevelDarkImagePath() << "/data/lobby/user_level_dark.png";
+    QTest::newRow("dealer puck") << GetDealerPuckImagePath() << "/data/table/dealerPuck.png";
+    QTest::newRow("card back") << GetCardBackSmallImagePath() << "/data/cards/flipside_small.png";
+    QTest::newRow("sit normal") << GetSitButtonNormalImagePath() << "/data/table/player_sit_free_img.jpg";
+    QTest::newRow("sit hover") << GetSitButtonHoverImagePath() << "/data/table/player_sit_free_img.jpg";
+    QTest::newRow("sit click") << GetSitButtonClickImagePath() << "/data/table/player_sit_free_img.jpg";
+    QTest::newRow("star silver") << GetPlayerStarSilverImagePath() << "/data/table/player_star_silver.png";
+    QTest::newRow("star gold") << GetPlayerStarGoldImagePath() << "/data/table/player_star_gold.png";
+    QTest::newRow("texas fold") << GetTexasFoldImagePath() << "/data/table/texas_fold.png";
+    QTest::newRow("omaha fold") << GetOmahaFoldImagePath() << "/data/table/omaha_fold.png";
+    QTest::newRow("sound dispatch card") << GetDispatchCardSoundPath() << "/data/sound/DispatchCard.wav";
+    QTest::newRow("sound deal") << GetDealSoundPath() << "/data/sound/Deal.wav";
+    QTest::newRow("sound public card") << GetPublicCardSoundPath() << "/data/sound/publicCard.wav";
+    QTest::newRow("sound fold") << GetFoldSoundPath() << "/data/sound/Fold.wav";
+    QTest::newRow("sound check") << GetCheckSoundPath() << "/data/sound/Check.wav";
+    QTest::newRow("sound bet") << GetBetSoundPath() << "/data/sound/Bet.wav";
+    QTest::newRow("sound time alert") << GetTimeAlertSoundPath() << "/data/sound/TimeAlert.wav";
+}
+
+void TestResourcePaths::getters()
+{
+    QFETCH(QString, actual);
+    QFETCH(QString, path);
+    QCOMPARE(actual, m_base.path() + path);
+}
+
+void TestResourcePaths::cardFiles_data()
+{
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("ace counts as 14") << 3 << 1 << "12.png";
+    QTest::newRow("ace as 14") << 3 << 14 << "12.png";
+    QTest::newRow("two of colour 3") << 3 << 2 << "0.png";
+    QTest::newRow("two of colour 2") << 2 << 2 << "13.png";
+    QTest::newRow("ace of colour 2") << 2 << 1 << "25.png";
+    QTest::newRow("two of colour 1") << 1 << 2 << "26.png";
+    QTest::newRow("king of colour 1") << 1 << 13 << "37.png";
+    QTest::newRow("two of colour 4") << 4 << 2 << "39.png";
+    QTest::newRow("ace of colour 4") << 4 << 14 << "51.png";
+    QTest::newRow("colour 0") << 0 << 5 << "%1.png";
+    QTest::newRow("colour 5") << 5 << 5 << "%1.png";
+}
+
+void TestResourcePaths::cardFiles()
+{
+    QFETCH(int, colour);
+    QFETCH(int, number);
+    QFETCH(QString, file);
+    QCOMPARE(GetCardImagePath(colour, number), m_base.path() + "/data/cards/" + file);
+}
+
+void TestResourcePaths::cardFacesCoverTheDeck()
+{
+    QSet<QString> files;
+    for (int colour = 1; colour <= 4; ++colour)
+        for (int number = 2; number <= 14; ++number)
+            files.insert(GetCardImagePath(colour, number));
+    QCOMPARE(files.size(), 52);
+    for (int n = 0; n < 52; ++n)
+        QVERIFY(files.contains(m_base.path() + QString("/data/cards/%1.png").arg(n)));
+}
+
+void TestResourcePaths::chipAndClockFiles_data()
+{
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("chip 25") << GetChipImagePath("25") << "/data/chip/chip25.png";
+    QTest::newRow("chip 500000000") << GetChipImagePath("500000000") << "/data/chip/chip500000000.png";
+    QTest::newRow("digit 0") << GetSystemTimeDigitImagePath(0) << "/data/lobby/systime_0.png";
+    QTest::newRow("digit 9") << GetSystemTimeDigitImagePath(9) << "/data/lobby/systime_9.png";
+    QTest::newRow("colon") << GetSystemTimeDigitImagePath(10) << "/data/lobby/systime_10.png";
+}
+
+void TestResourcePaths::chipAndClockFiles()
+{
+    QFETCH(QString, actual);
+    QFETCH(QString, path);
+    QCOMPARE(actual, m_base.path() + path);
+}
+
+QTEST_GUILESS_MAIN(TestResourcePaths)
+#include "tst_resourcepaths.moc"
