@@ -1,0 +1,5 @@
+#include "AddBlindResponse.h"
+
+AddBlindResponse::AddBlindResponse()
+{
+}

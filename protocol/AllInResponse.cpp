@@ -1,0 +1,5 @@
+#include "AllInResponse.h"
+
+AllInResponse::AllInResponse()
+{
+}

@@ -1,0 +1,12 @@
+#ifndef ALLINRESPONSE_H
+#define ALLINRESPONSE_H
+
+#include "BaseResponse.h"
+
+class AllInResponse : public BaseResponse
+{
+public:
+    AllInResponse();
+};
+
+#endif

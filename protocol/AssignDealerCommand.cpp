@@ -1,0 +1,6 @@
+#include "AssignDealerCommand.h"
+
+AssignDealerCommand::AssignDealerCommand()
+    : BaseCommand(8)
+{
+}

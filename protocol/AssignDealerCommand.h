@@ -1,0 +1,12 @@
+#ifndef ASSIGNDEALERCOMMAND_H
+#define ASSIGNDEALERCOMMAND_H
+
+#include "BaseCommand.h"
+
+class AssignDealerCommand : public BaseCommand
+{
+public:
+    AssignDealerCommand();
+};
+
+#endif

@@ -1,0 +1,5 @@
+#include "AssignDealerResponse.h"
+
+AssignDealerResponse::AssignDealerResponse()
+{
+}

@@ -1,0 +1,6 @@
+#include "BackToGameCommand.h"
+
+BackToGameCommand::BackToGameCommand()
+    : BaseCommand(82)
+{
+}

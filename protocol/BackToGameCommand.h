@@ -1,0 +1,12 @@
+#ifndef BACKTOGAMECOMMAND_H
+#define BACKTOGAMECOMMAND_H
+
+#include "BaseCommand.h"
+
+class BackToGameCommand : public BaseCommand
+{
+public:
+    BackToGameCommand();
+};
+
+#endif

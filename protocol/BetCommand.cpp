@@ -1,0 +1,6 @@
+#include "BetCommand.h"
+
+BetCommand::BetCommand()
+    : BaseCommand(12)
+{
+}

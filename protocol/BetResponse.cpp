@@ -1,0 +1,5 @@
+#include "BetResponse.h"
+
+BetResponse::BetResponse()
+{
+}

@@ -1,0 +1,6 @@
+#include "BigBlindCommand.h"
+
+BigBlindCommand::BigBlindCommand()
+    : BaseCommand(10)
+{
+}

@@ -1,0 +1,5 @@
+#include "BigBlindResponse.h"
+
+BigBlindResponse::BigBlindResponse()
+{
+}

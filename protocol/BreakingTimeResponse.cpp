@@ -1,0 +1,5 @@
+#include "BreakingTimeResponse.h"
+
+BreakingTimeResponse::BreakingTimeResponse()
+{
+}

@@ -1,0 +1,5 @@
+#include "CalculatePotResponse.h"
+
+CalculatePotResponse::CalculatePotResponse()
+{
+}

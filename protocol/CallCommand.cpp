@@ -1,0 +1,6 @@
+#include "CallCommand.h"
+
+CallCommand::CallCommand()
+    : BaseCommand(13)
+{
+}

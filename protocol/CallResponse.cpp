@@ -1,0 +1,5 @@
+#include "CallResponse.h"
+
+CallResponse::CallResponse()
+{
+}

@@ -1,0 +1,6 @@
+#include "ChatCommand.h"
+
+ChatCommand::ChatCommand()
+    : BaseCommand(29)
+{
+}

@@ -1,0 +1,12 @@
+#ifndef CHATCOMMAND_H
+#define CHATCOMMAND_H
+
+#include "BaseCommand.h"
+
+class ChatCommand : public BaseCommand
+{
+public:
+    ChatCommand();
+};
+
+#endif

@@ -1,0 +1,5 @@
+#include "ChatResponse.h"
+
+ChatResponse::ChatResponse()
+{
+}

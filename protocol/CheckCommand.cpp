@@ -1,0 +1,6 @@
+#include "CheckCommand.h"
+
+CheckCommand::CheckCommand()
+    : BaseCommand(14)
+{
+}

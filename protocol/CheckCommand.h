@@ -1,0 +1,12 @@
+#ifndef CHECKCOMMAND_H
+#define CHECKCOMMAND_H
+
+#include "BaseCommand.h"
+
+class CheckCommand : public BaseCommand
+{
+public:
+    CheckCommand();
+};
+
+#endif

@@ -1,0 +1,5 @@
+#include "CheckResponse.h"
+
+CheckResponse::CheckResponse()
+{
+}

@@ -1,0 +1,5 @@
+#include "ContestResultResponse.h"
+
+ContestResultResponse::ContestResultResponse()
+{
+}

@@ -1,0 +1,5 @@
+#include "ContestStartResponse.h"
+
+ContestStartResponse::ContestStartResponse()
+{
+}

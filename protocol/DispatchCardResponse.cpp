@@ -1,0 +1,5 @@
+#include "DispatchCardResponse.h"
+
+DispatchCardResponse::DispatchCardResponse()
+{
+}

@@ -1,0 +1,6 @@
+#include "FoldCommand.h"
+
+FoldCommand::FoldCommand()
+    : BaseCommand(15)
+{
+}

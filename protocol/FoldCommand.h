@@ -1,0 +1,12 @@
+#ifndef FOLDCOMMAND_H
+#define FOLDCOMMAND_H
+
+#include "BaseCommand.h"
+
+class FoldCommand : public BaseCommand
+{
+public:
+    FoldCommand();
+};
+
+#endif

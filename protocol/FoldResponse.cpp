@@ -1,0 +1,5 @@
+#include "FoldResponse.h"
+
+FoldResponse::FoldResponse()
+{
+}

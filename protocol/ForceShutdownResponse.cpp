@@ -1,0 +1,5 @@
+#include "ForceShutdownResponse.h"
+
+ForceShutdownResponse::ForceShutdownResponse()
+{
+}

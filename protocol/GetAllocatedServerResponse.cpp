@@ -1,0 +1,5 @@
+#include "GetAllocatedServerResponse.h"
+
+GetAllocatedServerResponse::GetAllocatedServerResponse()
+{
+}

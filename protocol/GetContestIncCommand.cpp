@@ -1,0 +1,6 @@
+#include "GetContestIncCommand.h"
+
+GetContestIncCommand::GetContestIncCommand()
+    : BaseCommand(48)
+{
+}

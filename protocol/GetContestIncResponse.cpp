@@ -1,0 +1,5 @@
+#include "GetContestIncResponse.h"
+
+GetContestIncResponse::GetContestIncResponse()
+{
+}

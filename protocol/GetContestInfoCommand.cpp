@@ -1,0 +1,6 @@
+#include "GetContestInfoCommand.h"
+
+GetContestInfoCommand::GetContestInfoCommand()
+    : BaseCommand(25)
+{
+}

@@ -1,0 +1,12 @@
+#ifndef GETCONTESTINFOCOMMAND_H
+#define GETCONTESTINFOCOMMAND_H
+
+#include "BaseCommand.h"
+
+class GetContestInfoCommand : public BaseCommand
+{
+public:
+    GetContestInfoCommand();
+};
+
+#endif

@@ -1,0 +1,5 @@
+#include "GetContestInfoResponse.h"
+
+GetContestInfoResponse::GetContestInfoResponse()
+{
+}

@@ -1,0 +1,5 @@
+#include "GetContestResponse.h"
+
+GetContestResponse::GetContestResponse()
+{
+}

@@ -1,0 +1,6 @@
+#include "GetExtraThinkTimeCommand.h"
+
+GetExtraThinkTimeCommand::GetExtraThinkTimeCommand()
+    : BaseCommand(84)
+{
+}

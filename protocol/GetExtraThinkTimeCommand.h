@@ -1,0 +1,12 @@
+#ifndef GETEXTRATHINKTIMECOMMAND_H
+#define GETEXTRATHINKTIMECOMMAND_H
+
+#include "BaseCommand.h"
+
+class GetExtraThinkTimeCommand : public BaseCommand
+{
+public:
+    GetExtraThinkTimeCommand();
+};
+
+#endif

@@ -1,0 +1,6 @@
+#include "GetGameTableIncCommand.h"
+
+GetGameTableIncCommand::GetGameTableIncCommand()
+    : BaseCommand(47)
+{
+}

@@ -1,0 +1,5 @@
+#include "GetGameTableIncResponse.h"
+
+GetGameTableIncResponse::GetGameTableIncResponse()
+{
+}

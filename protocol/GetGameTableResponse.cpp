@@ -1,0 +1,5 @@
+#include "GetGameTableResponse.h"
+
+GetGameTableResponse::GetGameTableResponse()
+{
+}

@@ -1,0 +1,6 @@
+#include "GetGameTableStatusCommand.h"
+
+GetGameTableStatusCommand::GetGameTableStatusCommand()
+    : BaseCommand(20)
+{
+}

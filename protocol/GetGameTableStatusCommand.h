@@ -1,0 +1,12 @@
+#ifndef GETGAMETABLESTATUSCOMMAND_H
+#define GETGAMETABLESTATUSCOMMAND_H
+
+#include "BaseCommand.h"
+
+class GetGameTableStatusCommand : public BaseCommand
+{
+public:
+    GetGameTableStatusCommand();
+};
+
+#endif

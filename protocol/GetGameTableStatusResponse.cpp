@@ -1,0 +1,5 @@
+#include "GetGameTableStatusResponse.h"
+
+GetGameTableStatusResponse::GetGameTableStatusResponse()
+{
+}

@@ -1,0 +1,6 @@
+#include "GetMyContestCommand.h"
+
+GetMyContestCommand::GetMyContestCommand()
+    : BaseCommand(38)
+{
+}

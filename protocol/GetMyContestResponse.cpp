@@ -1,0 +1,5 @@
+#include "GetMyContestResponse.h"
+
+GetMyContestResponse::GetMyContestResponse()
+{
+}

@@ -1,0 +1,6 @@
+#include "GetPlayersInTableCommand.h"
+
+GetPlayersInTableCommand::GetPlayersInTableCommand()
+    : BaseCommand(32)
+{
+}

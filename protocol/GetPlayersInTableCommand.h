@@ -1,0 +1,12 @@
+#ifndef GETPLAYERSINTABLECOMMAND_H
+#define GETPLAYERSINTABLECOMMAND_H
+
+#include "BaseCommand.h"
+
+class GetPlayersInTableCommand : public BaseCommand
+{
+public:
+    GetPlayersInTableCommand();
+};
+
+#endif

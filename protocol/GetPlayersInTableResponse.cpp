@@ -1,0 +1,5 @@
+#include "GetPlayersInTableResponse.h"
+
+GetPlayersInTableResponse::GetPlayersInTableResponse()
+{
+}

@@ -1,0 +1,12 @@
+#ifndef GETPLAYERSINTABLERESPONSE_H
+#define GETPLAYERSINTABLERESPONSE_H
+
+#include "BaseResponse.h"
+
+class GetPlayersInTableResponse : public BaseResponse
+{
+public:
+    GetPlayersInTableResponse();
+};
+
+#endif

@@ -1,0 +1,6 @@
+#include "JoinContestCommand.h"
+
+JoinContestCommand::JoinContestCommand()
+    : BaseCommand(23)
+{
+}

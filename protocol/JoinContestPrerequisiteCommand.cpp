@@ -1,0 +1,6 @@
+#include "JoinContestPrerequisiteCommand.h"
+
+JoinContestPrerequisiteCommand::JoinContestPrerequisiteCommand()
+    : BaseCommand(42)
+{
+}

@@ -1,0 +1,12 @@
+#ifndef JOINCONTESTPREREQUISITECOMMAND_H
+#define JOINCONTESTPREREQUISITECOMMAND_H
+
+#include "BaseCommand.h"
+
+class JoinContestPrerequisiteCommand : public BaseCommand
+{
+public:
+    JoinContestPrerequisiteCommand();
+};
+
+#endif

@@ -1,0 +1,5 @@
+#include "JoinContestPrerequisiteResponse.h"
+
+JoinContestPrerequisiteResponse::JoinContestPrerequisiteResponse()
+{
+}

@@ -1,0 +1,5 @@
+#include "JoinContestResponse.h"
+
+JoinContestResponse::JoinContestResponse()
+{
+}

@@ -1,0 +1,6 @@
+#include "JoinGameTableCommand.h"
+
+JoinGameTableCommand::JoinGameTableCommand()
+    : BaseCommand(4)
+{
+}

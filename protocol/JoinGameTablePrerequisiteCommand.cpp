@@ -1,0 +1,6 @@
+#include "JoinGameTablePrerequisiteCommand.h"
+
+JoinGameTablePrerequisiteCommand::JoinGameTablePrerequisiteCommand()
+    : BaseCommand(5)
+{
+}

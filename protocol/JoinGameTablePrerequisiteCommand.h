@@ -1,0 +1,12 @@
+#ifndef JOINGAMETABLEPREREQUISITECOMMAND_H
+#define JOINGAMETABLEPREREQUISITECOMMAND_H
+
+#include "BaseCommand.h"
+
+class JoinGameTablePrerequisiteCommand : public BaseCommand
+{
+public:
+    JoinGameTablePrerequisiteCommand();
+};
+
+#endif

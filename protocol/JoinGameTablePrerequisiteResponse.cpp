@@ -1,0 +1,5 @@
+#include "JoinGameTablePrerequisiteResponse.h"
+
+JoinGameTablePrerequisiteResponse::JoinGameTablePrerequisiteResponse()
+{
+}

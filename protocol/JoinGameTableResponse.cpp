@@ -1,0 +1,5 @@
+#include "JoinGameTableResponse.h"
+
+JoinGameTableResponse::JoinGameTableResponse()
+{
+}

@@ -1,0 +1,5 @@
+#include "LobbyNotificationResponse.h"
+
+LobbyNotificationResponse::LobbyNotificationResponse()
+{
+}

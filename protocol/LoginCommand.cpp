@@ -1,0 +1,6 @@
+#include "LoginCommand.h"
+
+LoginCommand::LoginCommand()
+    : BaseCommand(1)
+{
+}

@@ -1,0 +1,5 @@
+#include "LoginResponse.h"
+
+LoginResponse::LoginResponse()
+{
+}

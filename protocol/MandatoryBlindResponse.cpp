@@ -1,0 +1,5 @@
+#include "MandatoryBlindResponse.h"
+
+MandatoryBlindResponse::MandatoryBlindResponse()
+{
+}

@@ -1,0 +1,6 @@
+#include "PingCommand.h"
+
+PingCommand::PingCommand()
+    : BaseCommand(40)
+{
+}

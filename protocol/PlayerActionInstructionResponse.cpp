@@ -1,0 +1,5 @@
+#include "PlayerActionInstructionResponse.h"
+
+PlayerActionInstructionResponse::PlayerActionInstructionResponse()
+{
+}

@@ -1,0 +1,5 @@
+#include "PlayerAnteResponse.h"
+
+PlayerAnteResponse::PlayerAnteResponse()
+{
+}

@@ -1,0 +1,6 @@
+#include "QuitGameTableCommand.h"
+
+QuitGameTableCommand::QuitGameTableCommand()
+    : BaseCommand(30)
+{
+}

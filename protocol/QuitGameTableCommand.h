@@ -1,0 +1,12 @@
+#ifndef QUITGAMETABLECOMMAND_H
+#define QUITGAMETABLECOMMAND_H
+
+#include "BaseCommand.h"
+
+class QuitGameTableCommand : public BaseCommand
+{
+public:
+    QuitGameTableCommand();
+};
+
+#endif

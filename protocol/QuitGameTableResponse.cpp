@@ -1,0 +1,5 @@
+#include "QuitGameTableResponse.h"
+
+QuitGameTableResponse::QuitGameTableResponse()
+{
+}

@@ -1,0 +1,6 @@
+#include "RaiseCommand.h"
+
+RaiseCommand::RaiseCommand()
+    : BaseCommand(16)
+{
+}

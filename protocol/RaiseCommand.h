@@ -1,0 +1,12 @@
+#ifndef RAISECOMMAND_H
+#define RAISECOMMAND_H
+
+#include "BaseCommand.h"
+
+class RaiseCommand : public BaseCommand
+{
+public:
+    RaiseCommand();
+};
+
+#endif

@@ -1,0 +1,5 @@
+#include "RaiseResponse.h"
+
+RaiseResponse::RaiseResponse()
+{
+}

@@ -1,0 +1,5 @@
+#include "RefreshMoneyResponse.h"
+
+RefreshMoneyResponse::RefreshMoneyResponse()
+{
+}

@@ -1,0 +1,6 @@
+#include "RefreshPlayerInfoCommand.h"
+
+RefreshPlayerInfoCommand::RefreshPlayerInfoCommand()
+    : BaseCommand(43)
+{
+}

@@ -1,0 +1,5 @@
+#include "RefreshPlayerInfoResponse.h"
+
+RefreshPlayerInfoResponse::RefreshPlayerInfoResponse()
+{
+}

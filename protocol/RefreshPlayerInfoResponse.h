@@ -1,0 +1,12 @@
+#ifndef REFRESHPLAYERINFORESPONSE_H
+#define REFRESHPLAYERINFORESPONSE_H
+
+#include "BaseResponse.h"
+
+class RefreshPlayerInfoResponse : public BaseResponse
+{
+public:
+    RefreshPlayerInfoResponse();
+};
+
+#endif

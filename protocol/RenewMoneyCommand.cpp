@@ -1,0 +1,6 @@
+#include "RenewMoneyCommand.h"
+
+RenewMoneyCommand::RenewMoneyCommand()
+    : BaseCommand(36)
+{
+}

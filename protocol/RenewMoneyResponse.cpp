@@ -1,0 +1,5 @@
+#include "RenewMoneyResponse.h"
+
+RenewMoneyResponse::RenewMoneyResponse()
+{
+}

@@ -1,0 +1,6 @@
+#include "ReplyResetCommand.h"
+
+ReplyResetCommand::ReplyResetCommand()
+    : BaseCommand(46)
+{
+}

@@ -1,0 +1,12 @@
+#ifndef REPLYRESETCOMMAND_H
+#define REPLYRESETCOMMAND_H
+
+#include "BaseCommand.h"
+
+class ReplyResetCommand : public BaseCommand
+{
+public:
+    ReplyResetCommand();
+};
+
+#endif

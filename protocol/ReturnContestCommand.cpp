@@ -1,0 +1,6 @@
+#include "ReturnContestCommand.h"
+
+ReturnContestCommand::ReturnContestCommand()
+    : BaseCommand(41)
+{
+}

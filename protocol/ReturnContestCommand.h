@@ -1,0 +1,12 @@
+#ifndef RETURNCONTESTCOMMAND_H
+#define RETURNCONTESTCOMMAND_H
+
+#include "BaseCommand.h"
+
+class ReturnContestCommand : public BaseCommand
+{
+public:
+    ReturnContestCommand();
+};
+
+#endif

@@ -1,0 +1,6 @@
+#include "SetWaitForBlindCommand.h"
+
+SetWaitForBlindCommand::SetWaitForBlindCommand()
+    : BaseCommand(44)
+{
+}

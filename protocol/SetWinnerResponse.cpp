@@ -1,0 +1,5 @@
+#include "SetWinnerResponse.h"
+
+SetWinnerResponse::SetWinnerResponse()
+{
+}

@@ -1,0 +1,5 @@
+#include "ShowFinalResponse.h"
+
+ShowFinalResponse::ShowFinalResponse()
+{
+}

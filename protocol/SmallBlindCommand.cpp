@@ -1,0 +1,6 @@
+#include "SmallBlindCommand.h"
+
+SmallBlindCommand::SmallBlindCommand()
+    : BaseCommand(9)
+{
+}

@@ -1,0 +1,5 @@
+#include "SmallBlindResponse.h"
+
+SmallBlindResponse::SmallBlindResponse()
+{
+}

@@ -1,0 +1,6 @@
+#include "TempAwayCommand.h"
+
+TempAwayCommand::TempAwayCommand()
+    : BaseCommand(83)
+{
+}

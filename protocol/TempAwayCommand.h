@@ -1,0 +1,12 @@
+#ifndef TEMPAWAYCOMMAND_H
+#define TEMPAWAYCOMMAND_H
+
+#include "BaseCommand.h"
+
+class TempAwayCommand : public BaseCommand
+{
+public:
+    TempAwayCommand();
+};
+
+#endif

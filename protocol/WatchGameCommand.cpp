@@ -1,0 +1,6 @@
+#include "WatchGameCommand.h"
+
+WatchGameCommand::WatchGameCommand()
+    : BaseCommand(31)
+{
+}

@@ -1,0 +1,12 @@
+#ifndef WATCHGAMECOMMAND_H
+#define WATCHGAMECOMMAND_H
+
+#include "BaseCommand.h"
+
+class WatchGameCommand : public BaseCommand
+{
+public:
+    WatchGameCommand();
+};
+
+#endif

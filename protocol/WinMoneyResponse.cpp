@@ -1,0 +1,5 @@
+#include "WinMoneyResponse.h"
+
+WinMoneyResponse::WinMoneyResponse()
+{
+}

@@ -1,0 +1,6 @@
+#include "WithdrawContestCommand.h"
+
+WithdrawContestCommand::WithdrawContestCommand()
+    : BaseCommand(24)
+{
+}

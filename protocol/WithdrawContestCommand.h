@@ -1,0 +1,12 @@
+#ifndef WITHDRAWCONTESTCOMMAND_H
+#define WITHDRAWCONTESTCOMMAND_H
+
+#include "BaseCommand.h"
+
+class WithdrawContestCommand : public BaseCommand
+{
+public:
+    WithdrawContestCommand();
+};
+
+#endif

@@ -1,0 +1,5 @@
+#include "WithdrawContestResponse.h"
+
+WithdrawContestResponse::WithdrawContestResponse()
+{
+}
