@@ -12,12 +12,12 @@ void ContestServer::SetPort(int value) { m_port = value; }
 
 bool ContestServer::FromText(const QString &text, ContestServer &server)
 {
-    const QStringList pieces = text.split(QLatin1Char(':'), Qt::KeepEmptyParts, Qt::CaseSensitive);
-    if (pieces.size() < 2)
+    const QStringList fields = text.split(QLatin1Char(':'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    if (fields.size() < 2)
         return false;
     bool ok = false;
-    const int port = pieces.at(1).toInt(&ok, 10);
-    server.SetIp(pieces.at(0));
+    const int port = fields.at(1).toInt(&ok, 10);
+    server.SetIp(fields.at(0));
     server.SetPort(ok ? port : 0);
     return true;
 }

@@ -18,8 +18,8 @@ public:
     int GetPort() const;
     void SetPort(int value);
 
-    // Splits text at its colons: the first piece is the address, the second
-    // the port (0 when it is not a number), further pieces are ignored.
+    // Splits text at its colons: the first field is the address, the second
+    // the port (0 when it is not a number), further fields are ignored.
     // False, and server untouched, for a text without a colon.
     static bool FromText(const QString &text, ContestServer &server);
     // The servers of the texts in order; texts without a colon are skipped.

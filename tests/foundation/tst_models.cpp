@@ -384,7 +384,7 @@ void TestModels::serverList_data()
     QTest::addColumn<QStringList>("servers");
     QTest::newRow("one") << QStringList{ "10.0.0.5:7001" } << QStringList{ "10.0.0.5|7001" };
     QTest::newRow("port not a number") << QStringList{ "10.0.0.5:x" } << QStringList{ "10.0.0.5|0" };
-    QTest::newRow("further pieces") << QStringList{ "a:1:2" } << QStringList{ "a|1" };
+    QTest::newRow("further fields") << QStringList{ "a:1:2" } << QStringList{ "a|1" };
     QTest::newRow("empty address") << QStringList{ ":5" } << QStringList{ "|5" };
     QTest::newRow("no colon skipped") << QStringList{ "host", "b:2", "", "c:3" } << QStringList{ "b|2", "c|3" };
     QTest::newRow("none") << QStringList() << QStringList();
