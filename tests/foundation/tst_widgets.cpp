@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMovie>
 #include <QTemporaryDir>
@@ -9,7 +10,9 @@
 #include "AnimatedTextEdit.h"
 #include "BetInputLineEdit.h"
 #include "ContextLabel.h"
+#include "QAnimationLabel.h"
 #include "QImageButton.h"
+#include "ResourcePaths.h"
 
 namespace {
 
@@ -58,6 +61,10 @@ private slots:
     void imageButtonSizes();
     void imageButtonRepaintsOnEdgeOnly();
     void imageButtonClicks();
+
+    void spinner_data();
+    void spinner();
+    void spinnerStartStop();
 
     void chatInputKeys_data();
     void chatInputKeys();
@@ -221,6 +228,96 @@ void TestWidgets::imageButtonClicks()
     QSignalSpy clicked(&button, SIGNAL(clicked()));
     QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QCOMPARE(clicked.count(), 1);
+}
+
+void TestWidgets::spinner_data()
+{
+    QTest::addColumn<int>("constructor");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("default spinner") << 0 << QSize(6, 4);
+    QTest::newRow("other file") << 1 << QSize(6, 4);
+    QTest::newRow("given size") << 2 << QSize(30, 30);
+    QTest::newRow("missing file") << 3 << QSize(0, 0);
+}
+
+void TestWidgets::spinner()
+{
+    QFETCH(int, constructor);
+    QFETCH(QSize, size);
+
+    // The default spinner comes from the resource tree of the working folder.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir(m_dir.path()).mkpath("data/common"));
+    QFile::remove(m_dir.filePath("data/common/spinner-24x24.gif"));
+    QVERIFY(QFile::copy(m_gif, m_dir.filePath("data/common/spinner-24x24.gif")));
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+
+    QWidget form;
+    QAnimationLabel *spinner = nullptr;
+    QString path;
+    switch (constructor) {
+    case 0:
+        path = GetSpinnerImagePath();
+        spinner = new QAnimationLabel(&form);
+        break;
+    case 1:
+        path = m_gif;
+        spinner = new QAnimationLabel(m_gif, &form);
+        break;
+    case 2:
+        path = m_gif;
+        spinner = new QAnimationLabel(m_gif, QSize(30, 30), &form);
+        break;
+    default:
+        path = m_dir.filePath("missing.gif");
+        spinner = new QAnimationLabel(path, &form);
+        break;
+    }
+    QDir::setCurrent(previous);
+
+    QCOMPARE(spinner->size(), size);
+    // A form's geometry does not change the fixed size.
+    spinner->setGeometry(10, 10, 100, 80);
+    QCOMPARE(spinner->size(), size);
+    QVERIFY(spinner->isHidden());
+
+    QSignalSpy pressed(spinner, &QAnimationLabel::SignalAnimationPressed);
+    QTest::mouseClick(spinner, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(pressed.at(0).at(0).toString(), path);
+}
+
+void TestWidgets::spinnerStartStop()
+{
+    QWidget form;
+    QAnimationLabel spinner(m_gif, &form);
+    form.show();
+    QMovie *movie = spinner.findChild<QLabel *>()->movie();
+    QVERIFY(movie);
+
+    spinner.stop();
+    QVERIFY(spinner.isHidden());
+    QCOMPARE(movie->state(), QMovie::NotRunning);
+
+    QSignalSpy started(movie, &QMovie::started);
+    spinner.start();
+    spinner.start();
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(movie->state(), QMovie::Running);
+    QVERIFY(spinner.isVisible());
+
+    spinner.stop();
+    QCOMPARE(movie->state(), QMovie::NotRunning);
+    QVERIFY(spinner.isHidden());
+
+    // A paused movie is resumed by start, and left alone by stop.
+    spinner.start();
+    movie->setPaused(true);
+    spinner.stop();
+    QCOMPARE(movie->state(), QMovie::Paused);
+    QVERIFY(spinner.isVisible());
+    spinner.start();
+    QCOMPARE(movie->state(), QMovie::Running);
 }
 
 void TestWidgets::chatInputKeys_data()
