@@ -117,54 +117,59 @@ QString MessageCipher::DecryptCompressedMessage(const QString &payload, int unco
 
 QString MessageCipher::Base64Encode(const unsigned char *bytes, int length)
 {
+    if (length <= 0)
+        return QString("");
     const char *symbols = Alphabet().symbols;
-    QByteArray out;
-    out.reserve((length + 2) / 3 * 4);
+    QString out((length + 2) / 3 * 4, Qt::Uninitialized);
+    QChar *o = out.data();
     int i = 0;
     for (; i + 3 <= length; i += 3) {
         const quint32 group = (quint32(bytes[i]) << 16) | (quint32(bytes[i + 1]) << 8) | bytes[i + 2];
-        out.append(symbols[(group >> 18) & 0x3f]);
-        out.append(symbols[(group >> 12) & 0x3f]);
-        out.append(symbols[(group >> 6) & 0x3f]);
-        out.append(symbols[group & 0x3f]);
+        *o++ = QLatin1Char(symbols[(group >> 18) & 0x3f]);
+        *o++ = QLatin1Char(symbols[(group >> 12) & 0x3f]);
+        *o++ = QLatin1Char(symbols[(group >> 6) & 0x3f]);
+        *o++ = QLatin1Char(symbols[group & 0x3f]);
     }
     const int rest = length - i;
     if (rest > 0) {
         const quint32 group = (quint32(bytes[i]) << 16) | (rest == 2 ? quint32(bytes[i + 1]) << 8 : 0);
-        out.append(symbols[(group >> 18) & 0x3f]);
-        out.append(symbols[(group >> 12) & 0x3f]);
-        out.append(rest == 2 ? symbols[(group >> 6) & 0x3f] : '=');
-        out.append('=');
+        *o++ = QLatin1Char(symbols[(group >> 18) & 0x3f]);
+        *o++ = QLatin1Char(symbols[(group >> 12) & 0x3f]);
+        *o++ = QLatin1Char(rest == 2 ? symbols[(group >> 6) & 0x3f] : '=');
+        *o++ = QLatin1Char('=');
     }
-    return QString::fromLatin1(out);
+    return out;
 }
 
 QByteArray MessageCipher::Base64Decode(const QString &text)
 {
     const signed char *values = Alphabet().values;
-    QByteArray out;
-    out.reserve(text.size() / 4 * 3 + 3);
+    QByteArray out(text.size() / 4 * 3 + 3, Qt::Uninitialized);
+    char *o = out.data();
     quint32 group = 0;
     int count = 0;
-    for (const QChar ch : text) {
-        const ushort u = ch.unicode();
+    const QChar *c = text.constData();
+    const QChar *end = c + text.size();
+    for (; c != end; ++c) {
+        const ushort u = c->unicode();
         if (u >= 128 || values[u] < 0)
             break;
         group = (group << 6) | quint32(values[u]);
         if (++count == 4) {
-            out.append(static_cast<char>(group >> 16));
-            out.append(static_cast<char>(group >> 8));
-            out.append(static_cast<char>(group));
+            *o++ = static_cast<char>(group >> 16);
+            *o++ = static_cast<char>(group >> 8);
+            *o++ = static_cast<char>(group);
             group = 0;
             count = 0;
         }
     }
     if (count == 2) {
-        out.append(static_cast<char>(group >> 4));
+        *o++ = static_cast<char>(group >> 4);
     } else if (count == 3) {
-        out.append(static_cast<char>(group >> 10));
-        out.append(static_cast<char>(group >> 2));
+        *o++ = static_cast<char>(group >> 10);
+        *o++ = static_cast<char>(group >> 2);
     }
+    out.resize(static_cast<int>(o - out.constData()));
     return out;
 }
 
