@@ -2,11 +2,13 @@
 
 #include "GameException.h"
 #include "MessageCipher.h"
+#include "ParseCommandThread.h"
 #include "ProtocolKeys.h"
 
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QThreadPool>
 
 namespace {
 
@@ -79,6 +81,10 @@ BaseResponse::BaseResponse()
 {
 }
 
+BaseResponse::~BaseResponse()
+{
+}
+
 bool BaseResponse::HasOversizedHeader(const QString &text)
 {
     CompressedHeader header;
@@ -101,8 +107,11 @@ bool BaseResponse::Parse(const QString &text, bool allowThread)
         decoded = cipher.DecryptCompressedMessage(text.mid(header.payloadStart), header.uncompressedBytes,
                                                   header.compressedBytes, header.keptCharacters);
         qDebug().noquote() << "Message after decode: " + decoded;
-        if (allowThread && decoded.size() >= THREAD_POOL_MIN_CHARACTERS) {
-            // Handed to the thread pool in a later step.
+        // Without an owner the pool's result would have nowhere to go.
+        if (allowThread && m_owner && decoded.size() >= THREAD_POOL_MIN_CHARACTERS) {
+            // The pool gets the line as received and decodes it once more.
+            QThreadPool::globalInstance()->start(new ParseCommandThread(m_text, m_owner));
+            return true;
         }
         break;
     case LineForm::Plain:

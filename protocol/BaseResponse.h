@@ -11,8 +11,10 @@
 class Connection;
 
 // A message from the game server: the parsed envelope of one received line.
-// Response classes derive from it and add readers of the body; they add no
-// virtual operations. Responses travel as boost::shared_ptr<BaseResponse>.
+// Response classes derive from it and add readers of the body. The virtual
+// destructor is its only virtual operation: it lets receivers and tests ask
+// which class a response is (boost::dynamic_pointer_cast). Responses travel as
+// boost::shared_ptr<BaseResponse>.
 //
 // A received line is either plain (the enciphered envelope) or compressed:
 //   "!" uncompressedBytes "!" compressedBytes "!" keptCharacters "!" payload
@@ -27,6 +29,7 @@ public:
     static const int MAX_MESSAGE_BYTES = 16 * 1024 * 1024;
 
     BaseResponse();
+    virtual ~BaseResponse();
 
     // Parses one received line (its line end may be included). Returns true
     // when the line was handed to the thread pool (allowThread, a compressed
