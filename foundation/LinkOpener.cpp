@@ -1,0 +1,159 @@
+#include "LinkOpener.h"
+
+#include "FunctionTrace.h"
+#include "LinkWindowOpener.h"
+#include "LogSafeUrl.h"
+#include "SessionData.h"
+#include "WebPageUrls.h"
+#include "WebViewPolicy.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QUrlQuery>
+#include <QWebPage>
+#include <QWebView>
+#include <QWidget>
+
+// A reserved name (RFC 2606) that can never be a real server.
+const char *const LinkOpener::INTERNAL_HOST = "client.karvemo.invalid";
+
+LinkOpener &LinkOpener::Instance()
+{
+    static LinkOpener opener;
+    if (!opener.m_initialised)
+        opener.Initialise();
+    return opener;
+}
+
+LinkOpener::LinkOpener()
+    : m_initialised(false)
+{
+}
+
+void LinkOpener::Initialise()
+{
+    m_internalHost = QString::fromLatin1(INTERNAL_HOST);
+    m_pagePrefix = QStringLiteral("/gamec/");
+    m_initialised = true;
+}
+
+void LinkOpener::SetWindowOpener(const boost::shared_ptr<LinkWindowOpener> &opener)
+{
+    m_windowOpener = opener;
+}
+
+boost::shared_ptr<LinkWindowOpener> LinkOpener::GetWindowOpener() const
+{
+    return m_windowOpener;
+}
+
+void LinkOpener::Attach(QWebView *view)
+{
+    TRACE_FUNCTION("LinkOpener::Attach");
+    if (!view)
+        return;
+    WebViewPolicy::Apply(view);
+    view->page()->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
+    connect(view, &QWebView::linkClicked, this, &LinkOpener::OpenLink, Qt::UniqueConnection);
+    m_views.removeAll(QPointer<QWebView>());
+    if (!IsAttached(view))
+        m_views.append(view);
+}
+
+bool LinkOpener::IsAttached(QObject *view) const
+{
+    if (!view)
+        return false;
+    for (const QPointer<QWebView> &attached : m_views) {
+        if (attached.data() == view)
+            return true;
+    }
+    return false;
+}
+
+void LinkOpener::OpenLink(const QUrl &url)
+{
+    TRACE_FUNCTION("LinkOpener::OpenLink");
+    QWebView *sourceView = qobject_cast<QWebView *>(sender());
+    qDebug().noquote() << "link clicked:" << LogSafeUrl(url);
+
+    if (url.host().compare(m_internalHost, Qt::CaseInsensitive) == 0) {
+        OpenInternal(url, sourceView);
+        return;
+    }
+    if (WebViewPolicy::IsRemoteScheme(url) && WebPageUrls::IsWebHost(url)) {
+        if (url.path().startsWith(m_pagePrefix)) {
+            if (sourceView)
+                sourceView->load(url);
+        } else {
+            OpenInBrowser(url);
+        }
+        return;
+    }
+    // In-page anchors of other sites are not worth a browser window.
+    if (url.isValid() && !url.isEmpty() && !url.hasFragment())
+        OpenInBrowser(url);
+}
+
+void LinkOpener::OpenInternalLink(const QString &url)
+{
+    TRACE_FUNCTION("LinkOpener::OpenInternalLink");
+    OpenInternal(QUrl(url), nullptr);
+}
+
+void LinkOpener::OpenInternal(const QUrl &url, QWebView *sourceView)
+{
+    const QString path = url.path();
+    const QUrlQuery query(url);
+    QWidget *lobby = SessionData::Instance().GetLobbyWindow();
+    LinkWindowOpener *opener = m_windowOpener.get();
+
+    if (path == QLatin1String("/lobby/")) {
+        if (lobby) {
+            lobby->raise();
+            lobby->activateWindow();
+        }
+    } else if (path == QLatin1String("/contest/")) {
+        bool ok = false;
+        const int contestId = query.queryItemValue(QStringLiteral("ctid")).toInt(&ok, 10);
+        if (ok && lobby && opener)
+            opener->OpenContestLobby(lobby, contestId);
+    } else if (path == QLatin1String("/user/image/")) {
+        if (lobby && opener) {
+            QObject *clipper = opener->OpenImageClipper(lobby, sourceView);
+            if (clipper)
+                connect(clipper, SIGNAL(SignalImageClipOK(QObject*)), this, SLOT(Reload(QObject*)),
+                        Qt::UniqueConnection);
+        }
+    } else if (path == QLatin1String("/user/")) {
+        bool ok = false;
+        const qint64 userId = query.queryItemValue(QStringLiteral("userid")).toLongLong(&ok, 10);
+        if (ok && opener)
+            opener->OpenOtherUser(userId);
+    } else if (path == QLatin1String("/contactus/")) {
+        if (opener)
+            opener->OpenContactUs();
+    } else {
+        qDebug().noquote() << "no client command for" << LogSafeUrl(url);
+    }
+}
+
+void LinkOpener::OpenInBrowser(const QUrl &url)
+{
+    TRACE_FUNCTION("LinkOpener::OpenInBrowser");
+    if (!url.isValid() || url.host().isEmpty() || !WebViewPolicy::IsRemoteScheme(url)) {
+        qDebug().noquote() << "not handing to the browser:" << LogSafeUrl(url);
+        return;
+    }
+    qDebug().noquote() << "opening in the browser:" << LogSafeUrl(url);
+    QDesktopServices::openUrl(url);
+}
+
+void LinkOpener::Reload(QObject *view)
+{
+    TRACE_FUNCTION("LinkOpener::Reload");
+    // Only a view that is attached and still alive: the pointer may have
+    // travelled through a window that outlived the view.
+    if (IsAttached(view))
+        static_cast<QWebView *>(view)->reload();
+}

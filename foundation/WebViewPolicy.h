@@ -1,0 +1,39 @@
+#ifndef WEBVIEWPOLICY_H
+#define WEBVIEWPOLICY_H
+
+#include <QString>
+#include <QUrl>
+
+class QObject;
+class QWebFrame;
+class QWebPage;
+class QWebView;
+
+// What every embedded web view of the client may do. Views show only the
+// operator's pages and our own local pages: no plug-ins, no Java, no windows
+// opened by script, and local content (our pages under "data/", HTML set by
+// the program) cannot fetch anything from the network. Every window applies
+// it to its web views when it builds them (LinkOpener::Attach does too).
+class WebViewPolicy
+{
+public:
+    // Applies the settings to the view's page and gives the page the network
+    // guard. Call before the view loads anything.
+    static void Apply(QWebView *view);
+    static void Apply(QWebPage *page);
+
+    // True for a page of the web host (http or https) and for a local file
+    // below one of our "data/" folders.
+    static bool MayUseBridge(const QUrl &url);
+    static bool IsLocalPageOfOurs(const QUrl &url);
+
+    // Adds object to the frame's script under name when the frame shows a
+    // page that may use the bridge; returns whether it did.
+    static bool AddBridgeObject(QWebFrame *frame, QObject *object,
+                                const QString &name = QStringLiteral("myObject"));
+
+    // True when the scheme is http or https.
+    static bool IsRemoteScheme(const QUrl &url);
+};
+
+#endif

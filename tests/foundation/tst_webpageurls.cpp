@@ -1,0 +1,195 @@
+#include "ConfigStore.h"
+#include "JSObject.h"
+#include "LogSafeUrl.h"
+#include "StringMd5.h"
+#include "WebPageUrls.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QWidget>
+#include <QtTest>
+
+class TestWebPageUrls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void webHostSetting_data();
+    void webHostSetting();
+    void addresses_data();
+    void addresses();
+    void isWebHost_data();
+    void isWebHost();
+    void avatarUrl();
+    void logSafeUrl_data();
+    void logSafeUrl();
+    void closeWindow();
+    void avatarNames_data();
+    void avatarNames();
+};
+
+void TestWebPageUrls::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestWebPageUrls::cleanup()
+{
+    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, QString());
+}
+
+void TestWebPageUrls::webHostSetting_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("bare");
+    const QString def = QString::fromLatin1(WebPageUrls::DEFAULT_WEB_HOST);
+    QTest::newRow("unset") << "" << "http://" + def << def << def.mid(4);
+    QTest::newRow("plain name") << "www.poker.test" << "http://www.poker.test" << "www.poker.test" << "poker.test";
+    QTest::newRow("no www") << "poker.test" << "http://poker.test" << "poker.test" << "poker.test";
+    QTest::newRow("https and port") << "https://www.poker.test:8443" << "https://www.poker.test:8443"
+                                    << "www.poker.test" << "poker.test";
+    QTest::newRow("name and port") << " 127.0.0.1:8080 " << "http://127.0.0.1:8080" << "127.0.0.1" << "127.0.0.1";
+    QTest::newRow("upper case") << "HTTP://WWW.Poker.Test/" << "http://www.poker.test" << "www.poker.test" << "poker.test";
+    QTest::newRow("ftp refused") << "ftp://files.poker.test" << "http://" + def << def << def.mid(4);
+    QTest::newRow("path refused") << "http://www.poker.test/x" << "http://" + def << def << def.mid(4);
+    QTest::newRow("user refused") << "http://me@www.poker.test" << "http://" + def << def << def.mid(4);
+}
+
+void TestWebPageUrls::webHostSetting()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, base);
+    QFETCH(QString, name);
+    QFETCH(QString, bare);
+    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, setting);
+    QCOMPARE(WebPageUrls::WebHostBase(), base);
+    QCOMPARE(WebPageUrls::WebHostName(), name);
+    QCOMPARE(WebPageUrls::BareDomainName(), bare);
+    QCOMPARE(WebPageUrls::WebHostNames(), QStringList() << bare << name);
+    QCOMPARE(WebPageUrls::AvatarUploadHost(), name);
+    QCOMPARE(WebPageUrls::RegisterUrl(), base + "/gamec/html/register.html");
+}
+
+void TestWebPageUrls::addresses_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("welcome") << WebPageUrls::WelcomeUrl() << "/gamec/html/hall/welcome.html";
+    QTest::newRow("help") << WebPageUrls::TableHelpUrl() << "/help.html?cid=";
+    QTest::newRow("mail count") << WebPageUrls::MailCountUrl() << "/gamec/mail/gettotal.do?cid=";
+    QTest::newRow("table right") << WebPageUrls::TableRightUrl() << "/gamec/html/media/tableright.html?tid=%1&ctid=%2";
+    QTest::newRow("uploaded avatar") << WebPageUrls::UploadedAvatarUrl() << "/images/thumbnail/%1/%2/%3/%4.jpg";
+    QTest::newRow("rank cash") << WebPageUrls::RankTexasCashUrl() << "/gamec/rank/listtexascashsexe.do?cid=";
+    QTest::newRow("other user") << WebPageUrls::OtherUserUrl() << "/gamec/user/index.do?uid=";
+    QTest::newRow("contact") << WebPageUrls::ContactUsUrl() << "/gamec/html/hall/kefu.html";
+    QTest::newRow("contest hall") << WebPageUrls::ContestHallUrl() << "/gamec/media/contesthall.do?ctid=";
+    QTest::newRow("deposit") << WebPageUrls::DepositUrl() << "/pay/index.do?cid=";
+    QTest::newRow("upload") << WebPageUrls::Url(WebPageUrls::AvatarUploadPath()) << "/gamec/user/thumbnail.do";
+}
+
+void TestWebPageUrls::addresses()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, path);
+    QCOMPARE(url, WebPageUrls::WebHostBase() + path);
+}
+
+void TestWebPageUrls::isWebHost_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("onWebHost");
+    QTest::newRow("full name") << "http://www.poker.test/gamec/x" << true;
+    QTest::newRow("bare domain") << "http://poker.test/pay/index.do" << true;
+    QTest::newRow("mixed case") << "http://WWW.POKER.test/gamec/" << true;
+    QTest::newRow("other port") << "https://www.poker.test:9999/" << true;
+    QTest::newRow("sub domain") << "http://evil.www.poker.test/" << false;
+    QTest::newRow("suffix") << "http://www.poker.test.evil.example/" << false;
+    QTest::newRow("other") << "http://example.org/" << false;
+    QTest::newRow("no host") << "/gamec/x" << false;
+}
+
+void TestWebPageUrls::isWebHost()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, onWebHost);
+    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, "www.Poker.Test");
+    QCOMPARE(WebPageUrls::IsWebHost(QUrl(url)), onWebHost);
+}
+
+void TestWebPageUrls::avatarUrl()
+{
+    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, "http://127.0.0.1:8080");
+    QCOMPARE(WebPageUrls::AvatarUrl(7, "abc", 12), QString("http://127.0.0.1:8080/images/thumbnail/12.jpg"));
+    const QString digest = StringMd5("123_abc");
+    QCOMPARE(WebPageUrls::AvatarUrl(123, "abc", 0),
+             QString("http://127.0.0.1:8080/images/thumbnail/%1/%2/%3/123.jpg")
+                 .arg(digest.mid(0, 2), digest.mid(2, 2), digest.mid(4, 2)));
+    // A user name that looks like a placeholder stays part of the key.
+    const QString odd = StringMd5("5_%1%2");
+    QVERIFY(WebPageUrls::AvatarUrl(5, "%1%2", 0).endsWith(QString("/%1/%2/%3/5.jpg").arg(odd.mid(0, 2), odd.mid(2, 2), odd.mid(4, 2))));
+}
+
+void TestWebPageUrls::logSafeUrl_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("no cid") << "http://h/gamec/x.do?uid=5" << "http://h/gamec/x.do?uid=5";
+    QTest::newRow("cid first") << "http://h/help.html?cid=SeCrEt+/=" << "http://h/help.html?cid=***";
+    QTest::newRow("cid middle") << "http://h/x?a=1&cid=SeCrEt&b=2#f" << "http://h/x?a=1&cid=***&b=2#f";
+    QTest::newRow("upper case") << "http://h/x?CID=SeCrEt" << "http://h/x?CID=***";
+    QTest::newRow("two") << "http://h/x?cid=SeCrEt&cid=SeCrEt" << "http://h/x?cid=***&cid=***";
+    QTest::newRow("not a cid") << "http://h/x?acid=1" << "http://h/x?acid=1";
+}
+
+void TestWebPageUrls::logSafeUrl()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, logged);
+    QCOMPARE(LogSafeUrl(url), logged);
+    QVERIFY(!LogSafeUrl(QUrl(url)).contains("SeCrEt"));
+}
+
+void TestWebPageUrls::closeWindow()
+{
+    QWidget window;
+    window.show();
+    JSObject withWindow(&window);
+    JSObject withoutWindow(static_cast<QObject *>(nullptr));
+    withoutWindow.CloseWindow();
+    QVERIFY(window.isVisible());
+    withWindow.CloseWindow();
+    QVERIFY(!window.isVisible());
+}
+
+void TestWebPageUrls::avatarNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("plain") << "12.gif" << true;
+    QTest::newRow("folder") << "face/smile_1.png" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("absolute") << "/etc/passwd" << false;
+    QTest::newRow("drive") << "C:/x.gif" << false;
+    QTest::newRow("parent") << "../../x.gif" << false;
+    QTest::newRow("backslash") << "..\\x.gif" << false;
+    QTest::newRow("markup") << "<img src=x>" << false;
+}
+
+void TestWebPageUrls::avatarNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    JSObject bridge(static_cast<QObject *>(nullptr));
+    QSignalSpy clicked(&bridge, &JSObject::SignalAvatarClicked);
+    bridge.AddAvatar(name);
+    QCOMPARE(clicked.count(), accepted ? 1 : 0);
+    if (accepted)
+        QCOMPARE(clicked.at(0).at(0).toString(), name);
+}
+
+QTEST_MAIN(TestWebPageUrls)
+#include "tst_webpageurls.moc"

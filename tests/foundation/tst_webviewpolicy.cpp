@@ -1,0 +1,202 @@
+#include "ConfigStore.h"
+#include "JSObject.h"
+#include "ResourcePaths.h"
+#include "TestWebServer.h"
+#include "WebPageUrls.h"
+#include "WebViewPolicy.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
+#include <QWebView>
+#include <QtTest>
+
+namespace
+{
+// A page that asks the local web server for a picture, a script and an XHR.
+QByteArray ProbePage(const QString &base)
+{
+    return QString("<html><body><img src=\"%1/probe/img.png\">"
+                   "<script src=\"%1/probe/script.js\"></script>"
+                   "<script>var x = new XMLHttpRequest(); x.open('GET', '%1/probe/xhr'); x.send();</script>"
+                   "</body></html>").arg(base).toUtf8();
+}
+
+bool Load(QWebView &view, const QUrl &url)
+{
+    QSignalSpy finished(&view, &QWebView::loadFinished);
+    view.load(url);
+    return finished.wait(5000);
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+}
+
+class TestWebViewPolicy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void settings();
+    void localPageFetchesNothing_data();
+    void localPageFetchesNothing();
+    void webHostPageFetchesItsResources();
+    void bridgeObject_data();
+    void bridgeObject();
+    void pageCallsBridge();
+    void scriptOpensNoWindow();
+
+private:
+    int ProbeRequests() const;
+
+    TestWebServer m_web;
+    QTemporaryDir m_resources;
+    QTemporaryDir m_elsewhere;
+};
+
+void TestWebViewPolicy::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_web.listen());
+    QVERIFY(m_resources.isValid() && m_elsewhere.isValid());
+    QVERIFY(QDir(m_resources.path()).mkpath("data/avatar"));
+    qputenv(kResourceDirectoryVariable, m_resources.path().toLocal8Bit());
+    QCOMPARE(GetBaseDirectory(), m_resources.path());
+
+    const QByteArray probe = ProbePage(m_web.baseUrl());
+    WriteFile(m_resources.path() + "/data/avatar/probe.html", probe);
+    WriteFile(m_elsewhere.path() + "/probe.html", probe);
+    m_web.route("/gamec/probe.html", TestWebServer::Reply::html(probe));
+    m_web.route("/gamec/bridge.html", TestWebServer::Reply::html("<html><body>bridge</body></html>"));
+    m_web.route("/probe/img.png", TestWebServer::Reply::bytes("x", "image/png"));
+    m_web.route("/probe/script.js", TestWebServer::Reply::bytes("var loaded = 1;", "application/javascript"));
+    m_web.route("/probe/xhr", TestWebServer::Reply::html("ok"));
+    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, m_web.baseUrl());
+}
+
+int TestWebViewPolicy::ProbeRequests() const
+{
+    return m_web.requestCount("/probe/img.png") + m_web.requestCount("/probe/script.js")
+        + m_web.requestCount("/probe/xhr");
+}
+
+void TestWebViewPolicy::settings()
+{
+    QWebView view;
+    WebViewPolicy::Apply(&view);
+    QWebSettings *s = view.page()->settings();
+    QVERIFY(!s->testAttribute(QWebSettings::PluginsEnabled));
+    QVERIFY(!s->testAttribute(QWebSettings::JavaEnabled));
+    QVERIFY(!s->testAttribute(QWebSettings::JavascriptCanOpenWindows));
+    QVERIFY(!s->testAttribute(QWebSettings::LocalContentCanAccessRemoteUrls));
+    QVERIFY(s->testAttribute(QWebSettings::JavascriptEnabled));
+}
+
+void TestWebViewPolicy::localPageFetchesNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("our data page") << 0;
+    QTest::newRow("other local file") << 1;
+    QTest::newRow("html set by the program") << 2;
+}
+
+void TestWebViewPolicy::localPageFetchesNothing()
+{
+    QFETCH(int, kind);
+    m_web.clearRequests();
+    QWebView view;
+    WebViewPolicy::Apply(&view);
+    if (kind == 2) {
+        QSignalSpy finished(&view, &QWebView::loadFinished);
+        view.setHtml(QString::fromUtf8(ProbePage(m_web.baseUrl())), QUrl::fromLocalFile(m_elsewhere.path() + "/"));
+        QVERIFY(finished.wait(5000));
+    } else {
+        const QString file = kind == 0 ? m_resources.path() + "/data/avatar/probe.html" : m_elsewhere.path() + "/probe.html";
+        QVERIFY(Load(view, QUrl::fromLocalFile(file)));
+    }
+    QTest::qWait(300);
+    QCOMPARE(ProbeRequests(), 0);
+}
+
+void TestWebViewPolicy::webHostPageFetchesItsResources()
+{
+    m_web.clearRequests();
+    QWebView view;
+    WebViewPolicy::Apply(&view);
+    // A view that showed a local page first may still go on to the web host.
+    QVERIFY(Load(view, QUrl::fromLocalFile(m_resources.path() + "/data/avatar/probe.html")));
+    QVERIFY(Load(view, QUrl(m_web.baseUrl() + "/gamec/probe.html")));
+    QCOMPARE(view.url(), QUrl(m_web.baseUrl() + "/gamec/probe.html"));
+    QTRY_COMPARE_WITH_TIMEOUT(ProbeRequests(), 3, 5000);
+}
+
+void TestWebViewPolicy::bridgeObject_data()
+{
+    QTest::addColumn<QString>("webHost");
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<bool>("bridged");
+    const QString base = m_web.baseUrl();
+    QTest::newRow("web host") << base << QUrl(base + "/gamec/bridge.html") << true;
+    QTest::newRow("web host in capitals") << base.toUpper() << QUrl(base + "/gamec/bridge.html") << true;
+    QTest::newRow("other host") << QString("www.poker.test") << QUrl(base + "/gamec/bridge.html") << false;
+    QTest::newRow("our data page") << base << QUrl::fromLocalFile(m_resources.path() + "/data/avatar/probe.html") << true;
+    QTest::newRow("local file elsewhere") << base << QUrl::fromLocalFile(m_elsewhere.path() + "/probe.html") << false;
+    QTest::newRow("escape from data") << base << QUrl::fromLocalFile(m_resources.path() + "/data/../../" + QDir(m_elsewhere.path()).dirName() + "/probe.html") << false;
+}
+
+void TestWebViewPolicy::bridgeObject()
+{
+    QFETCH(QString, webHost);
+    QFETCH(QUrl, url);
+    QFETCH(bool, bridged);
+    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, webHost);
+    QWebView view;
+    WebViewPolicy::Apply(&view);
+    JSObject bridge(&view);
+    bridge.AttachTo(&view);
+    bridge.AttachTo(&view);
+    QVERIFY(Load(view, url));
+    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, m_web.baseUrl());
+    const QString type = view.page()->mainFrame()->evaluateJavaScript("typeof myObject").toString();
+    QCOMPARE(type, bridged ? QString("object") : QString("undefined"));
+}
+
+void TestWebViewPolicy::pageCallsBridge()
+{
+    QWebView view;
+    WebViewPolicy::Apply(&view);
+    JSObject bridge(&view);
+    bridge.AttachTo(&view);
+    bridge.AttachTo(&view);
+    QSignalSpy clicked(&bridge, &JSObject::SignalAvatarClicked);
+    QVERIFY(Load(view, QUrl(m_web.baseUrl() + "/gamec/bridge.html")));
+    view.page()->mainFrame()->evaluateJavaScript("myObject.AddAvatar('12.gif'); myObject.AddAvatar('../x');");
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toString(), QString("12.gif"));
+}
+
+void TestWebViewPolicy::scriptOpensNoWindow()
+{
+    QWebView view;
+    WebViewPolicy::Apply(&view);
+    QVERIFY(Load(view, QUrl(m_web.baseUrl() + "/gamec/bridge.html")));
+    m_web.clearRequests();
+    const QVariant opened = view.page()->mainFrame()->evaluateJavaScript(
+        QString("!window.open('%1/gamec/popup.html')").arg(m_web.baseUrl()));
+    QCOMPARE(opened.toBool(), true);
+    QTest::qWait(200);
+    QCOMPARE(m_web.requestCount("/gamec/popup.html"), 0);
+}
+
+QTEST_MAIN(TestWebViewPolicy)
+#include "tst_webviewpolicy.moc"
