@@ -1,0 +1,59 @@
+#include "GameException.h"
+#include "KarvemoApplication.h"
+
+#include <QTimer>
+#include <QtTest>
+
+// A GameException thrown in a slot must not cross the event loop: the
+// application object catches it, leaves the loop and keeps it for the entry.
+class TestKarvemoApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exceptionInASlotEndsTheEventLoop_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bad response") << 4 << QString() << QString("Bad response rormat");
+        QTest::newRow("bad parameter") << 2 << QString("Bad parameter: userName") << QString("Bad parameter: userName");
+    }
+    void exceptionInASlotEndsTheEventLoop()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, detail);
+        QFETCH(QString, message);
+        KarvemoApplication *app = qobject_cast<KarvemoApplication *>(qApp);
+        QVERIFY(app);
+        QVERIFY(!app->HasPendingException());
+
+        bool after = false;
+        QTimer::singleShot(0, [code, detail]() {
+            if (detail.isNull())
+                throw GameException(code);
+            throw GameException(code, detail);
+        });
+        QTimer::singleShot(0, [&after]() { after = true; });
+        // A watchdog, should the exception not end the loop.
+        QTimer::singleShot(5000, app, [app]() { app->exit(1); });
+
+        QCOMPARE(app->exec(), 0);
+        QVERIFY(app->HasPendingException());
+        const GameException e = app->TakePendingException();
+        QCOMPARE(e.GetErrorCode(), code);
+        QCOMPARE(e.GetErrorMessage(), message);
+        QVERIFY(!app->HasPendingException());
+        QCoreApplication::processEvents();
+        QVERIFY(after); // the program goes on after the report
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    KarvemoApplication app(argc, argv);
+    TestKarvemoApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_karvemoapplication.moc"
