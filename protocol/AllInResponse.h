@@ -3,6 +3,7 @@
 
 #include "BaseResponse.h"
 
+// An all-in announcement; the bet, call and raise replies carry the same fact.
 class AllInResponse : public BaseResponse
 {
 public:

@@ -6,7 +6,7 @@
 class AssignDealerCommand : public BaseCommand
 {
 public:
-    AssignDealerCommand();
+    AssignDealerCommand(int tableId, int contestId);
 };
 
 #endif

@@ -3,10 +3,13 @@
 
 #include "BaseResponse.h"
 
+// The dealer of a new hand.
 class AssignDealerResponse : public BaseResponse
 {
 public:
     AssignDealerResponse();
+
+    int GetDealerPosition() const;
 };
 
 #endif

@@ -6,7 +6,7 @@
 class BackToGameCommand : public BaseCommand
 {
 public:
-    BackToGameCommand();
+    BackToGameCommand(int tableId, int contestId);
 };
 
 #endif

@@ -6,7 +6,8 @@
 class BetCommand : public BaseCommand
 {
 public:
-    BetCommand();
+    BetCommand(int tableId, int contestId);
+    void SetBetAmount(qint64 betAmount);
 };
 
 #endif

@@ -6,7 +6,8 @@
 class BigBlindCommand : public BaseCommand
 {
 public:
-    BigBlindCommand();
+    BigBlindCommand(int tableId, int contestId);
+    void SetBigBlindAmount(qint64 bigBlindAmount);
 };
 
 #endif

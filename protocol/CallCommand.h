@@ -6,7 +6,8 @@
 class CallCommand : public BaseCommand
 {
 public:
-    CallCommand();
+    CallCommand(int tableId, int contestId);
+    void SetCallAmount(qint64 callAmount);
 };
 
 #endif

@@ -3,10 +3,15 @@
 
 #include "BaseResponse.h"
 
+// A call announced at the table.
 class CallResponse : public BaseResponse
 {
 public:
     CallResponse();
+
+    qint64 GetPlayerId() const;
+    qint64 GetCallAmount() const;
+    bool IsAllIn() const;
 };
 
 #endif

@@ -2,11 +2,13 @@
 #define CHATCOMMAND_H
 
 #include "BaseCommand.h"
+#include <QString>
 
 class ChatCommand : public BaseCommand
 {
 public:
-    ChatCommand();
+    ChatCommand(int tableId, int contestId);
+    void SetChatMessage(const QString & chatMessage);
 };
 
 #endif

@@ -1,6 +1,12 @@
 #include "CheckCommand.h"
 
-CheckCommand::CheckCommand()
+#include "CommandValues.h"
+#include "ProtocolKeys.h"
+
+CheckCommand::CheckCommand(int tableId, int contestId)
     : BaseCommand(14)
 {
+    SetValue(ProtocolKeys::TABLE_ID, tableId);
+    SetPlayerId(CommandValues::CurrentPlayerId());
+    SetValue(ProtocolKeys::CONTEST_ID, contestId);
 }

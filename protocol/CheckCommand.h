@@ -6,7 +6,7 @@
 class CheckCommand : public BaseCommand
 {
 public:
-    CheckCommand();
+    CheckCommand(int tableId, int contestId);
 };
 
 #endif

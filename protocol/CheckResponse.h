@@ -3,10 +3,13 @@
 
 #include "BaseResponse.h"
 
+// A check announced at the table.
 class CheckResponse : public BaseResponse
 {
 public:
     CheckResponse();
+
+    qint64 GetPlayerId() const;
 };
 
 #endif

@@ -1,6 +1,12 @@
 #include "FoldCommand.h"
 
-FoldCommand::FoldCommand()
+#include "CommandValues.h"
+#include "ProtocolKeys.h"
+
+FoldCommand::FoldCommand(int tableId, int contestId)
     : BaseCommand(15)
 {
+    SetValue(ProtocolKeys::TABLE_ID, tableId);
+    SetPlayerId(CommandValues::CurrentPlayerId());
+    SetValue(ProtocolKeys::CONTEST_ID, contestId);
 }

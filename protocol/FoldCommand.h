@@ -6,7 +6,7 @@
 class FoldCommand : public BaseCommand
 {
 public:
-    FoldCommand();
+    FoldCommand(int tableId, int contestId);
 };
 
 #endif

@@ -3,10 +3,13 @@
 
 #include "BaseResponse.h"
 
+// A fold announced at the table.
 class FoldResponse : public BaseResponse
 {
 public:
     FoldResponse();
+
+    qint64 GetPlayerId() const;
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include "BaseResponse.h"
 
+// The server ends the session; its arrival alone is the message.
 class ForceShutdownResponse : public BaseResponse
 {
 public:

@@ -7,6 +7,9 @@ class GetContestInfoCommand : public BaseCommand
 {
 public:
     GetContestInfoCommand();
+    void SetContestId(int contestId);
+    void SetRangeSkip(int rangeSkip);
+    void SetRangeCount(int rangeCount);
 };
 
 #endif

@@ -2,11 +2,23 @@
 #define GETCONTESTRESPONSE_H
 
 #include "BaseResponse.h"
+#include "Contest.h"
 
+#include <QVariant>
+
+// The full list of sit-and-go or scheduled tournaments. Reading it replaces
+// the cached list of that kind.
 class GetContestResponse : public BaseResponse
 {
 public:
     GetContestResponse();
+
+    bool IsSngList() const;
+    ContestListPtr GetContestList() const;
+
+    // One tournament of a list, in its list form.
+    static ContestPtr ReadListEntry(const QVariant &entry);
+    static bool IsSngList(const QVariant &body);
 };
 
 #endif

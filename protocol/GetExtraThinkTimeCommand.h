@@ -6,7 +6,7 @@
 class GetExtraThinkTimeCommand : public BaseCommand
 {
 public:
-    GetExtraThinkTimeCommand();
+    GetExtraThinkTimeCommand(int tableId, int contestId);
 };
 
 #endif

@@ -7,6 +7,9 @@ class GetGameTableStatusCommand : public BaseCommand
 {
 public:
     GetGameTableStatusCommand();
+    void SetTableId(int tableId);
+    void SetContestId(int contestId);
+    void SetIsContestTable(bool isContestTable);
 };
 
 #endif

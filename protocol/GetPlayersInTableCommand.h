@@ -6,7 +6,7 @@
 class GetPlayersInTableCommand : public BaseCommand
 {
 public:
-    GetPlayersInTableCommand();
+    GetPlayersInTableCommand(int tableId, int contestId);
 };
 
 #endif

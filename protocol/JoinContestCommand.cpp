@@ -1,6 +1,11 @@
 #include "JoinContestCommand.h"
 
-JoinContestCommand::JoinContestCommand()
+#include "CommandValues.h"
+#include "ProtocolKeys.h"
+
+JoinContestCommand::JoinContestCommand(int contestId)
     : BaseCommand(23)
 {
+    SetValue(ProtocolKeys::CONTEST_ID, contestId);
+    SetPlayerId(CommandValues::CurrentPlayerId());
 }

@@ -6,7 +6,7 @@
 class JoinContestCommand : public BaseCommand
 {
 public:
-    JoinContestCommand();
+    explicit JoinContestCommand(int contestId);
 };
 
 #endif

@@ -1,6 +1,11 @@
 #include "JoinContestPrerequisiteCommand.h"
 
-JoinContestPrerequisiteCommand::JoinContestPrerequisiteCommand()
+#include "CommandValues.h"
+#include "ProtocolKeys.h"
+
+JoinContestPrerequisiteCommand::JoinContestPrerequisiteCommand(int contestId)
     : BaseCommand(42)
 {
+    SetValue(ProtocolKeys::CONTEST_ID, contestId);
+    SetPlayerId(CommandValues::CurrentPlayerId());
 }

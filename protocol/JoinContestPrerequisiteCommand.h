@@ -6,7 +6,7 @@
 class JoinContestPrerequisiteCommand : public BaseCommand
 {
 public:
-    JoinContestPrerequisiteCommand();
+    explicit JoinContestPrerequisiteCommand(int contestId);
 };
 
 #endif

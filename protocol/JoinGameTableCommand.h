@@ -6,7 +6,9 @@
 class JoinGameTableCommand : public BaseCommand
 {
 public:
-    JoinGameTableCommand();
+    explicit JoinGameTableCommand(int tableId);
+    void SetMoneyTaken(qint64 moneyTaken);
+    void SetSeatNo(int seatNo);
 };
 
 #endif

@@ -1,6 +1,11 @@
 #include "JoinGameTablePrerequisiteCommand.h"
 
-JoinGameTablePrerequisiteCommand::JoinGameTablePrerequisiteCommand()
+#include "CommandValues.h"
+#include "ProtocolKeys.h"
+
+JoinGameTablePrerequisiteCommand::JoinGameTablePrerequisiteCommand(int tableId)
     : BaseCommand(5)
 {
+    SetValue(ProtocolKeys::TABLE_ID, tableId);
+    SetPlayerId(CommandValues::CurrentPlayerId());
 }

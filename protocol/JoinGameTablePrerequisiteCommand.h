@@ -6,7 +6,7 @@
 class JoinGameTablePrerequisiteCommand : public BaseCommand
 {
 public:
-    JoinGameTablePrerequisiteCommand();
+    explicit JoinGameTablePrerequisiteCommand(int tableId);
 };
 
 #endif

@@ -6,7 +6,9 @@
 class QuitGameTableCommand : public BaseCommand
 {
 public:
-    QuitGameTableCommand();
+    QuitGameTableCommand(int tableId, int contestId);
+    void SetIsContestTable(bool isContestTable);
+    void SetQuitReason(int quitReason);
 };
 
 #endif

@@ -3,10 +3,13 @@
 
 #include "BaseResponse.h"
 
+// A seat was left.
 class QuitGameTableResponse : public BaseResponse
 {
 public:
     QuitGameTableResponse();
+
+    int GetSeatNo() const;
 };
 
 #endif

@@ -6,7 +6,8 @@
 class RaiseCommand : public BaseCommand
 {
 public:
-    RaiseCommand();
+    RaiseCommand(int tableId, int contestId);
+    void SetRaiseAmount(qint64 raiseAmount);
 };
 
 #endif

@@ -1,6 +1,10 @@
 #include "RefreshPlayerInfoCommand.h"
 
+#include "CommandValues.h"
+#include "ProtocolKeys.h"
+
 RefreshPlayerInfoCommand::RefreshPlayerInfoCommand()
     : BaseCommand(43)
 {
+    SetPlayerId(CommandValues::CurrentPlayerId());
 }

@@ -6,7 +6,8 @@
 class RenewMoneyCommand : public BaseCommand
 {
 public:
-    RenewMoneyCommand();
+    RenewMoneyCommand(int tableId, int contestId);
+    void SetUserMoney(qint64 userMoney);
 };
 
 #endif

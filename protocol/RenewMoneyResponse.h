@@ -3,6 +3,7 @@
 
 #include "BaseResponse.h"
 
+// The server offers to refill the chips; its body is not read.
 class RenewMoneyResponse : public BaseResponse
 {
 public:

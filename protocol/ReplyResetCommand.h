@@ -6,7 +6,7 @@
 class ReplyResetCommand : public BaseCommand
 {
 public:
-    ReplyResetCommand();
+    ReplyResetCommand(int tableId, int contestId);
 };
 
 #endif

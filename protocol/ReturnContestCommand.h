@@ -6,7 +6,7 @@
 class ReturnContestCommand : public BaseCommand
 {
 public:
-    ReturnContestCommand();
+    explicit ReturnContestCommand(int contestId);
 };
 
 #endif

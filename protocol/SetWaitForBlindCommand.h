@@ -6,7 +6,8 @@
 class SetWaitForBlindCommand : public BaseCommand
 {
 public:
-    SetWaitForBlindCommand();
+    explicit SetWaitForBlindCommand(int tableId);
+    void SetWaitForBlind(bool waitForBlind);
 };
 
 #endif

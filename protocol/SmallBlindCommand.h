@@ -6,7 +6,8 @@
 class SmallBlindCommand : public BaseCommand
 {
 public:
-    SmallBlindCommand();
+    SmallBlindCommand(int tableId, int contestId);
+    void SetSmallBlindAmount(qint64 smallBlindAmount);
 };
 
 #endif

@@ -6,7 +6,7 @@
 class TempAwayCommand : public BaseCommand
 {
 public:
-    TempAwayCommand();
+    TempAwayCommand(int tableId, int contestId);
 };
 
 #endif

@@ -6,7 +6,7 @@
 class WatchGameCommand : public BaseCommand
 {
 public:
-    WatchGameCommand();
+    WatchGameCommand(int tableId, int contestId);
 };
 
 #endif

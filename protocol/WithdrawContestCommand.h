@@ -6,7 +6,7 @@
 class WithdrawContestCommand : public BaseCommand
 {
 public:
-    WithdrawContestCommand();
+    explicit WithdrawContestCommand(int contestId);
 };
 
 #endif
