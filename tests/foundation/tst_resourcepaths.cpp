@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,7 +28,15 @@ private slots:
     void chipAndClockFiles_data();
     void chipAndClockFiles();
 
+    void generatedPictures_data();
+    void generatedPictures();
+    void generatedSounds_data();
+    void generatedSounds();
+
 private:
+    // Points the getters at the data/ tree of the build's program folder.
+    bool UseProgramFolder();
+
     QByteArray m_savedOverride;
     QTemporaryDir m_base;
 };
@@ -196,5 +206,100 @@ void TestResourcePaths::chipAndClockFiles()
     QCOMPARE(actual, m_base.path() + path);
 }
 
-QTEST_GUILESS_MAIN(TestResourcePaths)
+bool TestResourcePaths::UseProgramFolder()
+{
+    const QByteArray programFolder = qgetenv("KARVEMO_PROGRAM_DIR");
+    if (programFolder.isEmpty())
+        return false;
+    qputenv(kResourceDirectoryVariable, programFolder);
+    return GetBaseDirectory() == QString::fromLocal8Bit(programFolder);
+}
+
+void TestResourcePaths::generatedPictures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    if (!UseProgramFolder())
+        return;
+    const QSize closeButton(44, 17), minimizeButton(29, 17), loginButton(129, 133), icon(73, 67);
+    const QSize lobbyStar(21, 20), tableStar(16, 16), seatButton(46, 46), fold(66, 70);
+    QTest::newRow("close normal") << GetCloseButtonNormalImagePath() << closeButton;
+    QTest::newRow("close hover") << GetCloseButtonHoverImagePath() << closeButton;
+    QTest::newRow("close click") << GetCloseButtonClickImagePath() << closeButton;
+    QTest::newRow("minimize normal") << GetMinimizeButtonNormalImagePath() << minimizeButton;
+    QTest::newRow("minimize hover") << GetMinimizeButtonHoverImagePath() << minimizeButton;
+    QTest::newRow("minimize click") << GetMinimizeButtonClickImagePath() << minimizeButton;
+    QTest::newRow("login normal") << GetLoginButtonNormalImagePath() << loginButton;
+    QTest::newRow("login hover") << GetLoginButtonHoverImagePath() << loginButton;
+    QTest::newRow("login click") << GetLoginButtonClickImagePath() << loginButton;
+    QTest::newRow("info") << GetInfoIconImagePath() << icon;
+    QTest::newRow("warning") << GetWarningIconImagePath() << icon;
+    QTest::newRow("error") << GetErrorIconImagePath() << icon;
+    QTest::newRow("spinner") << GetSpinnerImagePath() << QSize(24, 24);
+    QTest::newRow("level silver") << GetUserLevelSilverImagePath() << lobbyStar;
+    QTest::newRow("level light") << GetUserLevelLightImagePath() << lobbyStar;
+    QTest::newRow("level dark") << GetUserLevelDarkImagePath() << lobbyStar;
+    QTest::newRow("dealer puck") << GetDealerPuckImagePath() << QSize(19, 19);
+    QTest::newRow("card back") << GetCardBackSmallImagePath() << QSize(20, 27);
+    QTest::newRow("sit normal") << GetSitButtonNormalImagePath() << seatButton;
+    QTest::newRow("star silver") << GetPlayerStarSilverImagePath() << tableStar;
+    QTest::newRow("star gold") << GetPlayerStarGoldImagePath() << tableStar;
+    QTest::newRow("texas fold") << GetTexasFoldImagePath() << fold;
+    QTest::newRow("omaha fold") << GetOmahaFoldImagePath() << fold;
+    for (int colour = 1; colour <= 4; ++colour)
+        for (int number = 2; number <= 14; ++number)
+            QTest::addRow("card %d %d", colour, number) << GetCardImagePath(colour, number) << QSize(50, 70);
+    const char *const chips[] = {"1", "5", "25", "100", "500", "1000", "5000", "25000", "100000", "500000",
+                                 "1000000", "5000000", "25000000", "100000000", "500000000"};
+    for (const char *chip : chips)
+        QTest::addRow("chip %s", chip) << GetChipImagePath(chip) << QSize(20, 15);
+    for (int digit = 0; digit <= 10; ++digit)
+        QTest::addRow("clock %d", digit) << GetSystemTimeDigitImagePath(digit) << QSize(16, 24);
+}
+
+void TestResourcePaths::generatedPictures()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+    const QImage image(path);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+    QCOMPARE(image.size(), size);
+}
+
+void TestResourcePaths::generatedSounds_data()
+{
+    QTest::addColumn<QString>("path");
+    if (!UseProgramFolder())
+        return;
+    QTest::newRow("dispatch card") << GetDispatchCardSoundPath();
+    QTest::newRow("deal") << GetDealSoundPath();
+    QTest::newRow("public card") << GetPublicCardSoundPath();
+    QTest::newRow("fold") << GetFoldSoundPath();
+    QTest::newRow("check") << GetCheckSoundPath();
+    QTest::newRow("bet") << GetBetSoundPath();
+    QTest::newRow("time alert") << GetTimeAlertSoundPath();
+}
+
+void TestResourcePaths::generatedSounds()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QByteArray wav = file.readAll();
+    QVERIFY(wav.size() > 44);
+    QCOMPARE(wav.mid(0, 4), QByteArray("RIFF"));
+    QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 4), quint32(wav.size() - 8));
+    QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
+    QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 20), quint16(1)); // PCM
+    QCOMPARE(wav.mid(36, 4), QByteArray("data"));
+    const quint32 dataBytes = qFromLittleEndian<quint32>(wav.constData() + 40);
+    QCOMPARE(dataBytes, quint32(wav.size() - 44));
+    const quint32 rate = qFromLittleEndian<quint32>(wav.constData() + 24);
+    const quint16 bits = qFromLittleEndian<quint16>(wav.constData() + 34);
+    const double seconds = double(dataBytes) / (rate * bits / 8);
+    QVERIFY2(seconds > 0.05 && seconds < 1.0, qPrintable(QString::number(seconds)));
+}
+
+QTEST_MAIN(TestResourcePaths)
 #include "tst_resourcepaths.moc"

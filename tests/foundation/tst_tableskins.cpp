@@ -3,6 +3,7 @@
 #include "TableSkin.h"
 
 #include <QDir>
+#include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,6 +23,8 @@ private slots:
     void previewFollowsRowNotSetting();
     void skinTable_data();
     void skinTable();
+    void generatedSkinPictures_data();
+    void generatedSkinPictures();
 
 private:
     QByteArray m_savedOverride;
@@ -143,5 +146,40 @@ void TestTableSkins::skinTable()
         QVERIFY2(picture.startsWith("/data/table/"), qPrintable(picture));
 }
 
-QTEST_GUILESS_MAIN(TestTableSkins)
+void TestTableSkins::generatedSkinPictures_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < TableSkinCount; ++row)
+        QTest::addRow("%s", qPrintable(TableSkins[row].name)) << row;
+}
+
+void TestTableSkins::generatedSkinPictures()
+{
+    QFETCH(int, row);
+    const QByteArray programFolder = qgetenv("KARVEMO_PROGRAM_DIR");
+    if (programFolder.isEmpty())
+        QSKIP("no program folder");
+    qputenv(kResourceDirectoryVariable, programFolder);
+    ConfigStore::Instance().Set("SkinIndex", QString::number(row));
+
+    const QList<QPair<QString, QSize>> pictures = {
+        {GetSkinGameTableImagePath(), QSize(580, 311)},
+        {GetSkinTableBackgroundImagePath(), QSize(796, 704)},
+        {GetSkinPlayerInfoImagePath(true), QSize(150, 60)},
+        {GetSkinPlayerInfoImagePath(false), QSize(150, 60)},
+        {GetSkinPlayerInfoHighlightImagePath(true), QSize(150, 60)},
+        {GetSkinPlayerInfoHighlightImagePath(false), QSize(150, 60)},
+        {GetSkinPreviewImagePath(row), QSize(230, 156)},
+    };
+    qputenv(kResourceDirectoryVariable, m_base.path().toUtf8());
+    for (const auto &picture : pictures) {
+        QVERIFY2(picture.first.startsWith(QString::fromLocal8Bit(programFolder) + "/data/table/"),
+                 qPrintable(picture.first));
+        const QImage image(picture.first);
+        QVERIFY2(!image.isNull(), qPrintable(picture.first));
+        QCOMPARE(image.size(), picture.second);
+    }
+}
+
+QTEST_MAIN(TestTableSkins)
 #include "tst_tableskins.moc"
