@@ -1,0 +1,90 @@
+#include "Velmoor.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QtTest>
+
+class TestVelmoorWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void formAsBuilt();
+    void progressOfOneFile_data();
+    void progressOfOneFile();
+    void dragging_data();
+    void dragging();
+};
+
+void TestVelmoorWindow::formAsBuilt()
+{
+    Velmoor window;
+    QCOMPARE(window.size(), QSize(524, 193));
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!window.findChild<QProgressBar *>("progressBar")->isVisibleTo(&window));
+    auto *message = window.findChild<QLabel *>("label_message");
+    QCOMPARE(message->pixmap(Qt::ReturnByValue).size(), QSize(92, 15));
+    QCOMPARE(message->geometry(), QRect(70, 107, 355, 21));
+    QCOMPARE(window.findChild<QLabel *>("label")->pixmap(Qt::ReturnByValue).size(), QSize(524, 193));
+    window.SetProgressText(3, 3);
+    QCOMPARE(message->text(), QString("files need downloaded: 0 / 3"));
+    window.SetProgressText(1, 3);
+    QCOMPARE(message->text(), QString("files need downloaded: 2 / 3"));
+}
+
+void TestVelmoorWindow::progressOfOneFile_data()
+{
+    QTest::addColumn<qint64>("bytesRead");
+    QTest::addColumn<qint64>("totalBytes");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("size known") << qint64(100) << qint64(400) << 400;
+    QTest::newRow("size not given") << qint64(100) << qint64(-1) << 65536;
+}
+
+void TestVelmoorWindow::progressOfOneFile()
+{
+    QFETCH(qint64, bytesRead);
+    QFETCH(qint64, totalBytes);
+    QFETCH(int, maximum);
+    Velmoor window;
+    QVERIFY(QMetaObject::invokeMethod(&window, "UpdateDataReadProgress", Q_ARG(QString, "a.dll"),
+                                      Q_ARG(qint64, bytesRead), Q_ARG(qint64, totalBytes)));
+    auto *bar = window.findChild<QProgressBar *>("progressBar");
+    QCOMPARE(bar->maximum(), maximum);
+    QCOMPARE(bar->value(), int(bytesRead));
+}
+
+void TestVelmoorWindow::dragging_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QPoint>("moved");
+    QTest::newRow("left button drags") << int(Qt::LeftButton) << QPoint(30, 20);
+    QTest::newRow("right button does not") << int(Qt::RightButton) << QPoint(0, 0);
+}
+
+void TestVelmoorWindow::dragging()
+{
+    QFETCH(int, button);
+    QFETCH(QPoint, moved);
+    Velmoor window;
+    window.move(100, 100);
+    const QPoint start = window.pos();
+    const Qt::MouseButton b = Qt::MouseButton(button);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(200, 200), b, b, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(40, 30), QPointF(230, 220), Qt::NoButton, b, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(40, 30), QPointF(230, 220), b, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &release);
+    QCOMPARE(window.pos() - start, moved);
+    // After the release a move drags nothing.
+    QMouseEvent later(QEvent::MouseMove, QPointF(50, 50), QPointF(260, 260), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &later);
+    QCOMPARE(window.pos() - start, moved);
+}
+
+QTEST_MAIN(TestVelmoorWindow)
+#include "tst_velmoorwindow.moc"

@@ -1,0 +1,17 @@
+#include "Velmoor.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTranslator translator;
+    // Beside the program, which is also the folder it updates.
+    translator.load(QStringLiteral("velmoor_zh"), QCoreApplication::applicationDirPath());
+    app.installTranslator(&translator);
+
+    Velmoor window;
+    window.Start();
+    return app.exec();
+}
