@@ -65,8 +65,7 @@ function(karvemo_add_test name)
   target_link_libraries(${name} PRIVATE Qt5::Test ${A_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   # Screenshots taken by tests are kept in the build tree for CI to collect.
-  # KARVEMO_RESOURCE_DIR lets the resource getters find the generated data/ tree.
-  set(env "KARVEMO_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots;KARVEMO_PROGRAM_DIR=${KARVEMO_PROGRAM_DIR};KARVEMO_RESOURCE_DIR=${KARVEMO_PROGRAM_DIR}")
+  set(env "KARVEMO_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots;KARVEMO_PROGRAM_DIR=${KARVEMO_PROGRAM_DIR}")
   if(A_XVFB)
     add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
   else()
