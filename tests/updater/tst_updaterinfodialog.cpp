@@ -1,5 +1,6 @@
 #include "CommonInfoDialog.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -59,6 +60,9 @@ void TestUpdaterInfoDialog::showInfo()
             && (!showCancel || cancel->pos() == QPoint(185, 140)) && text->text() == message && text->wordWrap();
         const QImage expected = icon.isEmpty() ? QImage() : QPixmap(icon).toImage();
         checked = checked && iconLabel->pixmap(Qt::ReturnByValue).toImage() == expected;
+        const QString shots = qEnvironmentVariable("KARVEMO_SCREENSHOT_DIR");
+        if (!shots.isEmpty() && QDir().mkpath(shots))
+            dialog.grab().save(shots + "/velmoor_dialog_" + QString::number(type) + ".png");
         if (answer == "ok")
             QTest::mouseClick(ok, Qt::LeftButton);
         else if (answer == "cancel")

@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace
@@ -61,6 +62,8 @@ private slots:
     void attempts_data();
     void attempts();
     void unreachableHostIsFatalAfterFiveAttempts();
+    void updateHostSetting_data();
+    void updateHostSetting();
 };
 
 void TestVelmoorPresenter::comparesListWithLocalTable_data()
@@ -214,6 +217,41 @@ void TestVelmoorPresenter::unreachableHostIsFatalAfterFiveAttempts()
     QCOMPARE(view.messages.filter("connecting upgrade server").size(), 5);
     QCOMPARE(view.messages.filter("connecting upgrade server").last(), QString("connecting upgrade server 5 time..."));
     QCOMPARE(view.shown.size(), 1);
+}
+
+void TestVelmoorPresenter::updateHostSetting_data()
+{
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<QString>("versionList");
+    QTest::addColumn<QString>("updates");
+    QTest::addColumn<int>("timeout");
+    QTest::newRow("defaults") << QString() << "http://www.karvemo.com/softwares/poker/poker.jpg"
+                              << "http://www.karvemo.com/softwares/poker/updates/" << 30000;
+    QTest::newRow("scheme and port") << "UpdateHost=https://up.example.org:8443\nTransferTimeout=500"
+                                     << "https://up.example.org:8443/softwares/poker/poker.jpg"
+                                     << "https://up.example.org:8443/softwares/poker/updates/" << 500;
+    QTest::newRow("bare host, path dropped") << "UpdateHost=up.example.org/other"
+                                             << "http://up.example.org/softwares/poker/poker.jpg"
+                                             << "http://up.example.org/softwares/poker/updates/" << 30000;
+}
+
+void TestVelmoorPresenter::updateHostSetting()
+{
+    QFETCH(QString, ini);
+    QFETCH(QString, versionList);
+    QFETCH(QString, updates);
+    QFETCH(int, timeout);
+    QTemporaryDir dir;
+    if (!ini.isEmpty()) {
+        QFile file(dir.filePath(UpdateSettings::FileName()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\n" + ini.toUtf8() + "\n");
+    }
+    const UpdateSettings settings = UpdateSettings::Load(dir.path());
+    QCOMPARE(settings.VersionListUrl().toString(), versionList);
+    QCOMPARE(settings.UpdateBaseUrl().toString(), updates);
+    QCOMPARE(settings.TransferTimeout(), timeout);
+    QCOMPARE(settings.ProgramFolder(), dir.path());
 }
 
 QTEST_GUILESS_MAIN(TestVelmoorPresenter)

@@ -1,6 +1,8 @@
 #include "Velmoor.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QTranslator>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QtTest>
@@ -15,6 +17,7 @@ private slots:
     void progressOfOneFile();
     void dragging_data();
     void dragging();
+    void chineseTranslation();
 };
 
 void TestVelmoorWindow::formAsBuilt()
@@ -29,6 +32,9 @@ void TestVelmoorWindow::formAsBuilt()
     QCOMPARE(window.findChild<QLabel *>("label")->pixmap(Qt::ReturnByValue).size(), QSize(524, 193));
     window.SetProgressText(3, 3);
     QCOMPARE(message->text(), QString("files need downloaded: 0 / 3"));
+    const QString shots = qEnvironmentVariable("KARVEMO_SCREENSHOT_DIR");
+    if (!shots.isEmpty() && QDir().mkpath(shots))
+        window.grab().save(shots + "/velmoor_window.png");
     window.SetProgressText(1, 3);
     QCOMPARE(message->text(), QString("files need downloaded: 2 / 3"));
 }
@@ -84,6 +90,20 @@ void TestVelmoorWindow::dragging()
                       Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &later);
     QCOMPARE(window.pos() - start, moved);
+}
+
+void TestVelmoorWindow::chineseTranslation()
+{
+    QTranslator translator;
+    QVERIFY(translator.load("velmoor_zh", qEnvironmentVariable("KARVEMO_PROGRAM_DIR")));
+    QCoreApplication::installTranslator(&translator);
+    QCOMPARE(QCoreApplication::translate("Velmoor", "download failed, please try again"),
+             QString::fromUtf8("下载失败，请重试"));
+    QCOMPARE(QCoreApplication::translate("VelmoorPresenter", "connecting upgrade server %1 time...").arg(2),
+             QString::fromUtf8("第 2 次连接升级服务器..."));
+    Velmoor window;
+    QCOMPARE(window.windowTitle(), QString::fromUtf8("Velmoor 更新程序"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestVelmoorWindow)
