@@ -2,6 +2,7 @@
 
 #include "FunctionTrace.h"
 
+#include <QAudioDeviceInfo>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSoundEffect>
@@ -12,11 +13,17 @@ namespace
 {
 // A sound that never reports its end (no audio device, a stalled backend) is
 // dropped after this long per repetition.
-const int kLongestSoundMs = 5000;
+const int kLongestSoundMs = 3000;
 }
 
-QtSoundPlayer::QtSoundPlayer(QObject *parent) : QObject(parent)
+QtSoundPlayer::QtSoundPlayer(QObject *parent)
+    : QObject(parent), m_hasOutput(!QAudioDeviceInfo::defaultOutputDevice().isNull())
 {
+}
+
+bool QtSoundPlayer::HasOutput() const
+{
+    return m_hasOutput;
 }
 
 void QtSoundPlayer::Play(const QString &path)
@@ -37,7 +44,7 @@ int QtSoundPlayer::PlayingCount() const
 void QtSoundPlayer::Start(const QString &path, int times)
 {
     TRACE_FUNCTION("QtSoundPlayer::Start");
-    if (times < 1 || !QFileInfo(path).isFile())
+    if (!m_hasOutput || times < 1 || !QFileInfo(path).isFile())
         return;
 
     QSoundEffect *effect = new QSoundEffect(this);

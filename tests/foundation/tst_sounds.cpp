@@ -28,6 +28,7 @@ private slots:
     void slotSeesOldValueDuringSignal();
     void missingFilePlaysNothing();
     void installedPlayerIsReplaced();
+    void generatedSoundIsReleasedWhenDone();
 
 private:
     RecordingSoundPlayer m_recorder;
@@ -167,6 +168,24 @@ void TestSounds::installedPlayerIsReplaced()
     QCOMPARE(other.Paths(), QStringList{GetBetSoundPath()});
     QVERIFY(m_recorder.Sounds().isEmpty());
     QCOMPARE(GetSoundPlayer(), &other);
+}
+
+void TestSounds::generatedSoundIsReleasedWhenDone()
+{
+    const QByteArray programFolder = qgetenv("KARVEMO_PROGRAM_DIR");
+    if (programFolder.isEmpty())
+        QSKIP("no program folder");
+    qputenv(kResourceDirectoryVariable, programFolder);
+    const QString path = GetTimeAlertSoundPath();
+    qunsetenv(kResourceDirectoryVariable);
+    QVERIFY(QFileInfo(path).isFile());
+
+    // A machine without an audio output plays nothing; otherwise the sound
+    // ends and its effect is dropped.
+    QtSoundPlayer player;
+    player.Play(path);
+    QCOMPARE(player.PlayingCount(), player.HasOutput() ? 1 : 0);
+    QTRY_COMPARE_WITH_TIMEOUT(player.PlayingCount(), 0, 5000);
 }
 
 QTEST_GUILESS_MAIN(TestSounds)

@@ -149,7 +149,7 @@ void DrawFelt(QPainter &p, const PictureSpec &s)
     } else {
         p.setFont(Font(int(felt.height() * 0.09)));
         p.setPen(QColor(255, 255, 255, 45));
-        p.drawText(felt.adjusted(0, felt.height() * 0.55, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+        p.drawText(felt.adjusted(0, felt.height() * 0.72, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
                    QStringLiteral("KARVEMO POKER"));
     }
 }
