@@ -202,6 +202,8 @@ void TestVelmoorRun::failures_data()
     QTest::newRow("no version list") << "list" << 255
                                      << "Error when checking new versions. Please check your network connection.";
     QTest::newRow("client cannot be started") << "client" << 1 << "Cannot start the game client. Please reinstall it.";
+    QTest::newRow("translation beside the program")
+        << "translated" << 1 << QString::fromUtf8("无法启动游戏客户端，请重新安装。");
 }
 
 void TestVelmoorRun::failures()
@@ -218,6 +220,9 @@ void TestVelmoorRun::failures()
     } else if (failure == "list") {
         m_web->route(ListPath, TestWebServer::Reply::withStatus(500, QJsonDocument(list).toJson()));
     } else {
+        if (failure == "translated")
+            QVERIFY(QFile::copy(qEnvironmentVariable("KARVEMO_PROGRAM_DIR") + "/velmoor_zh.qm",
+                                m_program + "/velmoor_zh.qm"));
         QVERIFY(QFile::remove(m_program + "/karvemo"));
         list.remove("karvemo");
         ServeList(list);
