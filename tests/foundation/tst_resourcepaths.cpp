@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,6 +34,8 @@ private slots:
     void generatedPictures();
     void generatedSounds_data();
     void generatedSounds();
+    void spinnerIsAnimated();
+    void emoticonPageOffersItsPictures();
 
 private:
     // Points the getters at the data/ tree of the build's program folder.
@@ -299,6 +303,34 @@ void TestResourcePaths::generatedSounds()
     const quint16 bits = qFromLittleEndian<quint16>(wav.constData() + 34);
     const double seconds = double(dataBytes) / (rate * bits / 8);
     QVERIFY2(seconds > 0.05 && seconds < 1.0, qPrintable(QString::number(seconds)));
+}
+
+void TestResourcePaths::spinnerIsAnimated()
+{
+    if (!UseProgramFolder())
+        QSKIP("no program folder");
+    QImageReader reader(GetSpinnerImagePath());
+    QVERIFY(reader.supportsAnimation());
+    QVERIFY(reader.imageCount() > 1);
+}
+
+void TestResourcePaths::emoticonPageOffersItsPictures()
+{
+    if (!UseProgramFolder())
+        QSKIP("no program folder");
+    QFile page(GetBaseDirectory() + "/data/avatar/avatar.html");
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    QVERIFY(html.contains("myObject.AddAvatar(name)"));
+
+    const QRegularExpression picked("pick\\('([^']+)'\\)");
+    int count = 0;
+    for (auto match = picked.globalMatch(html); match.hasNext(); ++count) {
+        const QString name = match.next().captured(1);
+        QImageReader emoticon(GetBaseDirectory() + "/data/avatar/" + name);
+        QVERIFY2(emoticon.canRead(), qPrintable(name));
+    }
+    QVERIFY(count > 0);
 }
 
 QTEST_MAIN(TestResourcePaths)
