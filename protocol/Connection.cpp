@@ -206,7 +206,9 @@ void Connection::ReadResponse()
         m_partialLine.clear();
         qDebug().noquote() << Now() + " : in ReadResponse " + line;
         ProcessCommand(line);
-        if (m_pipelineBlocked || socket != m_socket)
+        // A receiver may have blocked the pipeline, or closed or replaced the
+        // socket; a refused line may have dropped it.
+        if (m_pipelineBlocked || socket != m_socket || !socket->isOpen())
             return;
     }
 }
@@ -435,8 +437,13 @@ void Connection::Connected()
 
 void Connection::ProcessError(QAbstractSocket::SocketError socketError)
 {
-    const boost::shared_ptr<Connection> self = weak_from_this().lock();
     qDebug().noquote() << Now() + " SocketError: " + QString::number(int(socketError));
+    HandleLoss(socketError);
+}
+
+void Connection::HandleLoss(QAbstractSocket::SocketError socketError)
+{
+    const boost::shared_ptr<Connection> self = weak_from_this().lock();
     if (m_socket)
         ResetSocket();
     emit SignalDisconnected();
@@ -448,8 +455,9 @@ void Connection::ProcessError(QAbstractSocket::SocketError socketError)
 
 void Connection::AbortAsLost()
 {
+    qWarning().noquote() << Now() + " : dropping the connection to" << m_host << "after a line it cannot take";
     m_partialLine.clear();
-    ProcessError(QAbstractSocket::RemoteHostClosedError);
+    HandleLoss(QAbstractSocket::RemoteHostClosedError);
 }
 
 void Connection::OnReconnect()

@@ -161,6 +161,9 @@ private:
     // A line the connection cannot trust: drop the socket and handle it as a
     // lost connection.
     void AbortAsLost();
+    // Drops the socket, emits SignalDisconnected and, for a refused or lost
+    // connection, schedules the next attempt.
+    void HandleLoss(QAbstractSocket::SocketError socketError);
 
     boost::shared_ptr<QTcpSocket> m_socket;
     QString m_host;
