@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QSettings>
 
-const char *UpdateSettings::DefaultUpdateHost = "http://www.karvemo.com";
+const char *UpdateSettings::DefaultUpdateHost = "http://www.karvemo.example";
 
 UpdateSettings::UpdateSettings()
     : m_transferTimeout(DefaultTransferTimeout)

@@ -8,7 +8,7 @@
 // "Velmoor.ini" beside the program:
 //
 //   [General]
-//   UpdateHost=http://www.karvemo.com      ; scheme, host and port
+//   UpdateHost=http://www.karvemo.example      ; scheme, host and port
 //   TransferTimeout=30000                  ; ms without progress before a request fails
 class UpdateSettings
 {

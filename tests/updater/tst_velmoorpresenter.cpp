@@ -225,8 +225,8 @@ void TestVelmoorPresenter::updateHostSetting_data()
     QTest::addColumn<QString>("versionList");
     QTest::addColumn<QString>("updates");
     QTest::addColumn<int>("timeout");
-    QTest::newRow("defaults") << QString() << "http://www.karvemo.com/softwares/poker/poker.jpg"
-                              << "http://www.karvemo.com/softwares/poker/updates/" << 30000;
+    QTest::newRow("defaults") << QString() << "http://www.karvemo.example/softwares/poker/poker.jpg"
+                              << "http://www.karvemo.example/softwares/poker/updates/" << 30000;
     QTest::newRow("scheme and port") << "UpdateHost=https://up.example.org:8443\nTransferTimeout=500"
                                      << "https://up.example.org:8443/softwares/poker/poker.jpg"
                                      << "https://up.example.org:8443/softwares/poker/updates/" << 500;
