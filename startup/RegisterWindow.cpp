@@ -1,0 +1,96 @@
+#include "RegisterWindow.h"
+#include "ui_RegisterWindow.h"
+
+#include "FunctionTrace.h"
+#include "JSObject.h"
+#include "LinkOpener.h"
+#include "RegisterPresenter.h"
+#include "ResourcePaths.h"
+#include "WebPageUrls.h"
+#include "WebViewPolicy.h"
+#include "WindowFactory.h"
+
+#include <QMouseEvent>
+#include <QUrl>
+#include <QWebFrame>
+#include <QWebPage>
+
+RegisterWindow::RegisterWindow(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_form(new Ui::RegisterWindow), m_dragPosition(0, 0), m_dragging(false)
+{
+    TRACE_FUNCTION("RegisterWindow::RegisterWindow");
+    m_form->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    connect(m_form->btn_close, &QPushButton::clicked, this, &RegisterWindow::Exit);
+    m_form->btn_close->SetImages(GetCloseButtonNormalImagePath(), GetCloseButtonHoverImagePath(),
+                                 GetCloseButtonClickImagePath(), QString());
+    m_pageObject.reset(new JSObject(this));
+    m_form->webView->hide();
+    m_form->spinWidget->start();
+    LinkOpener::Instance().Attach(m_form->webView);
+    setWindowModality(Qt::WindowModal);
+}
+
+RegisterWindow::~RegisterWindow()
+{
+    TRACE_FUNCTION("RegisterWindow::~RegisterWindow");
+}
+
+boost::shared_ptr<RegisterWindow> CreateRegisterWindow(QWidget *parent, Qt::WindowFlags flags)
+{
+    return CreateWindow<RegisterWindow>(parent, flags);
+}
+
+void RegisterWindow::ShowWindow(bool show)
+{
+    setVisible(show);
+}
+
+void RegisterWindow::InitializePresenter()
+{
+    m_presenter = CreateRegisterPresenter(boost::weak_ptr<IRegisterView>(shared_from_this()));
+}
+
+void RegisterWindow::Exit()
+{
+    reject();
+}
+
+void RegisterWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_form->webView->load(QUrl(WebPageUrls::RegisterUrl()));
+}
+
+void RegisterWindow::on_webView_loadFinished()
+{
+    TRACE_FUNCTION("RegisterWindow::on_webView_loadFinished");
+    m_form->spinWidget->stop();
+    m_form->webView->show();
+    // Only the web host's own page gets the object that closes this window.
+    QWebPage *page = m_form->webView->page();
+    if (page && page->mainFrame())
+        WebViewPolicy::AddBridgeObject(page->mainFrame(), m_pageObject.get());
+}
+
+void RegisterWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = true;
+        m_dragPosition = event->globalPos();
+    }
+}
+
+void RegisterWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if ((event->buttons() & Qt::LeftButton) && m_dragging && m_dragPosition != QPoint(0, 0)) {
+        move(pos() + event->globalPos() - m_dragPosition);
+        m_dragPosition = event->globalPos();
+    }
+}
+
+void RegisterWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragging = false;
+}
