@@ -60,6 +60,7 @@ private slots:
     void contestStart_data();
     void contestStart();
     void contestStartOtherGame();
+    void contestTableNameTranslated();
     void description_data();
     void description();
     void descriptionRows();
@@ -275,6 +276,19 @@ void TestContestResponses::contestStartOtherGame()
 
     QVERIFY(!ReplyFixture::Make<ContestStartResponse>(28, "{\"TABLE_ID\":12,\"GAME_CATEGORY\":16}")->GetGameTable());
     QVERIFY(!ReplyFixture::Make<ContestStartResponse>(28, "")->GetGameTable());
+}
+
+void TestContestResponses::contestTableNameTranslated()
+{
+    const QString qm = qEnvironmentVariable("KARVEMO_PROGRAM_DIR") + "/texaspoker_zh.qm";
+    QTranslator translator;
+    if (!translator.load(qm))
+        QSKIP("the client's translation is not built");
+    QCoreApplication::installTranslator(&translator);
+    const GameTablePtr table =
+        ReplyFixture::Make<ContestStartResponse>(28, "{\"TABLE_ID\":12,\"GAME_CATEGORY\":1}")->GetGameTable();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(table->GetTableName(), QString::fromUtf8("\xe6\xaf\x94\xe8\xb5\x9b\xe7\x89\x8c\xe6\xa1\x8c"));
 }
 
 void TestContestResponses::description_data()
