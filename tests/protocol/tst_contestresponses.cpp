@@ -6,6 +6,7 @@
 #include "GetContestResponse.h"
 #include "GetMyContestResponse.h"
 #include "GetPlayersInTableResponse.h"
+#include "JoinContestPrerequisiteResponse.h"
 #include "JoinContestResponse.h"
 #include "ReplyFixture.h"
 #include "SessionData.h"
@@ -66,6 +67,7 @@ private slots:
     void descriptionRows();
     void registration_data();
     void registration();
+    void joinPrerequisite();
     void playersInTable_data();
     void playersInTable();
 };
@@ -414,6 +416,16 @@ void TestContestResponses::registration()
     const boost::shared_ptr<WithdrawContestResponse> withdraw = ReplyFixture::Make<WithdrawContestResponse>(24, withdrawBody);
     QCOMPARE(withdraw->GetWithdrawCode() == 0, succeeded);
     QCOMPARE(withdraw->GetWithdrawResult(), text);
+}
+
+void TestContestResponses::joinPrerequisite()
+{
+    BaseResponse plain;
+    plain.SetMap(ReplyFixture::Envelope(42, "{\"JOIN_CONTEST_PREREQUISITE\":\"100 chips\",\"CONTEST_TITLE\":\"Daily\"}"));
+    const JoinContestPrerequisiteResponse reply(plain);
+    QCOMPARE(reply.GetJoinContestPrerequisite(), QString("100 chips"));
+    QCOMPARE(reply.GetContestTitle(), QString("Daily"));
+    QCOMPARE(reply.GetRegisterResult(), QString());
 }
 
 void TestContestResponses::playersInTable_data()
