@@ -1,6 +1,7 @@
 #include "BaseResponse.h"
 
 #include "GameException.h"
+#include "JsonKeyCheck.h"
 #include "MessageCipher.h"
 #include "ParseCommandThread.h"
 #include "ProtocolKeys.h"
@@ -119,8 +120,11 @@ bool BaseResponse::Parse(const QString &text, bool allowThread)
         break;
     }
 
+    const QByteArray json = decoded.toUtf8();
+    if (JsonKeyCheck::HasDuplicateKeys(json))
+        throw GameException(GameException::BAD_RESPONSE_FORMAT);
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(decoded.toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
         throw GameException(GameException::BAD_RESPONSE_FORMAT);
     m_message = document.isObject() ? document.toVariant().toMap() : QVariantMap();

@@ -50,6 +50,10 @@ void TestBaseResponse::parses_data()
                                      << Q_INT64_C(9007199254740993);
     QTest::newRow("no CMD_ID") << PeerCipher::PlainLine("{\"CMD_BODY\":{}}") << 0 << 0 << qint64(0);
     QTest::newRow("not an object") << PeerCipher::PlainLine("[1,2]") << 0 << 0 << qint64(0);
+    QTest::newRow("same names in different objects")
+        << PeerCipher::PlainLine("{\"CMD_ID\":9,\"CMD_BODY\":{\"A\":\"A\",\"B\":[\"A\",\"A\",{\"A\":1}],"
+                                 "\"C\":{\"A\":{\"A\":2}},\"\\\"A\":3}}")
+        << 9 << 0 << qint64(0);
     QTest::newRow("kept characters cut trailing bytes")
         << PeerCipher::CompressedLine("{\"CMD_ID\":5}garbage", 12) << 5 << 0 << qint64(0);
 }
@@ -88,6 +92,9 @@ void TestBaseResponse::malformed_data()
     QTest::newRow("enciphered non-JSON") << PeerCipher::PlainLine("CMD_ID=1");
     QTest::newRow("another key") << QByteArray("QWERTYUIOPASDFGHJKLZXCVBNMqwertyuiopasdfghjklzxc\n");
     QTest::newRow("damaged stream") << "!20!8!20!" + PeerCipher::Encipher("not zlib") + "\n";
+    QTest::newRow("member named twice") << PeerCipher::PlainLine("{\"CMD_BODY\":{\"N\":1,\"L\":[2],\"L\":[3]}}");
+    QTest::newRow("member named twice, escaped")
+        << PeerCipher::CompressedLine("{\"CMD_BODY\":{\"A\":{\"x\":1},\"\\u0041\":2}}");
     QTest::newRow("truncated JSON") << PeerCipher::CompressedLine("{\"CMD_ID\":1}", 8);
 }
 
