@@ -92,6 +92,7 @@ public:
     void SetTimerInterval(LobbyTimer timer, int ms);
     int GetTimerInterval(LobbyTimer timer) const;
     void SetMailTransferTimeout(int ms) { m_mailTransferTimeout = ms; }
+    bool IsMailRequestPending() const { return !m_pendingMailReply.isNull(); }
 
 public slots:
     void OnDataRetrieved(boost::shared_ptr<BaseResponse> response);

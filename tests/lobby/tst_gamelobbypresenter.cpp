@@ -1,0 +1,644 @@
+#include "ConfigStore.h"
+#include "LobbyTestSupport.h"
+#include "TestPeer.h"
+#include "TestWebServer.h"
+#include "WebPageUrls.h"
+
+#include <QStandardPaths>
+#include <QtTest>
+
+using LobbyTest::Message;
+using LobbyTest::TableRow;
+typedef GameLobbyPresenter::LobbyTimer LobbyTimer;
+
+namespace
+{
+const char *const NETWORK_MESSAGE = "The network is not stable, please check your network status.";
+const char *const MAIL_PATH = "/gamec/mail/gettotal.do";
+
+QStringList g_log;
+void CollectLog(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_log << message;
+}
+
+QVariantList TableRows(int category, int count)
+{
+    QVariantList rows;
+    for (int i = 0; i < count; ++i)
+        rows << TableRow(category, 100 + i);
+    return rows;
+}
+
+QVariantList ContestRows(int count)
+{
+    QVariantList rows;
+    for (int i = 0; i < count; ++i)
+        rows << LobbyTest::ContestRow(500 + i);
+    return rows;
+}
+}
+
+class TestGameLobbyPresenter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void listTickAsksForTheActiveTab_data();
+    void listTickAsksForTheActiveTab();
+    void fullListUntilCached_data();
+    void fullListUntilCached();
+    void tableListReplies_data();
+    void tableListReplies();
+    void repliesAfterTheViewIsGone();
+    void playerFiguresAndServerClock();
+    void playersOfTheSelectedTable_data();
+    void playersOfTheSelectedTable();
+    void mailCount_data();
+    void mailCount();
+    void supersededMailReplyIsIgnored();
+    void lobbyNotification_data();
+    void lobbyNotification();
+    void forceShutDown_data();
+    void forceShutDown();
+    void lostConnectionShowsOneMessage();
+    void givingUpReconnectingIsShownOnce();
+    void credentialNeverLogged();
+
+private:
+    struct Lobby
+    {
+        TestPeer peer;
+        boost::shared_ptr<RecordingLobbyView> view{new RecordingLobbyView};
+        boost::shared_ptr<GameLobbyPresenter> presenter;
+        boost::shared_ptr<Connection> connection;
+    };
+    // A presenter with its lobby connection to a fresh peer.
+    static bool StartLobby(Lobby &lobby);
+};
+
+bool TestGameLobbyPresenter::StartLobby(Lobby &lobby)
+{
+    if (!lobby.peer.listen())
+        return false;
+    lobby.presenter = LobbyTest::MakePresenter(lobby.view);
+    lobby.connection = LobbyTest::ConnectTo(lobby.peer.port());
+    if (!lobby.connection || !lobby.peer.waitForConnections(1))
+        return false;
+    lobby.presenter->SetConnection(lobby.connection);
+    return true;
+}
+
+void TestGameLobbyPresenter::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Connection::SetReconnectInterval(50);
+}
+
+void TestGameLobbyPresenter::init()
+{
+    LobbyTest::ResetSession();
+    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, QStringLiteral("http://www.karvemo.test"));
+}
+
+void TestGameLobbyPresenter::listTickAsksForTheActiveTab_data()
+{
+    QTest::addColumn<bool>("texas");
+    QTest::addColumn<bool>("mtt");
+    QTest::addColumn<bool>("sng");
+    QTest::addColumn<bool>("omaha");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<int>("gameType");
+
+    QTest::newRow("texas") << true << false << false << false << QList<int>{2, 38} << 1;
+    QTest::newRow("mtt") << false << true << false << false << QList<int>{22, 38} << 3;
+    QTest::newRow("sng") << false << false << true << false << QList<int>{22, 38} << 4;
+    QTest::newRow("omaha") << false << false << false << true << QList<int>{2, 38} << 2;
+    QTest::newRow("no tab: joined tournaments only") << false << false << false << false << QList<int>{38} << 0;
+    QTest::newRow("texas before mtt") << true << true << false << false << QList<int>{2, 38} << 1;
+    QTest::newRow("mtt before sng") << false << true << true << true << QList<int>{22, 38} << 3;
+    QTest::newRow("sng before omaha") << false << false << true << true << QList<int>{22, 38} << 4;
+}
+
+void TestGameLobbyPresenter::listTickAsksForTheActiveTab()
+{
+    QFETCH(bool, texas);
+    QFETCH(bool, mtt);
+    QFETCH(bool, sng);
+    QFETCH(bool, omaha);
+    QFETCH(QList<int>, ids);
+    QFETCH(int, gameType);
+
+    Lobby lobby;
+    QVERIFY(StartLobby(lobby));
+    lobby.view->texasTab = texas;
+    lobby.view->contestTab = mtt;
+    lobby.view->sngTab = sng;
+    lobby.view->omahaTab = omaha;
+    QCOMPARE(lobby.presenter->GetTimerInterval(LobbyTimer::List), 15000);
+    lobby.presenter->SetTimerInterval(LobbyTimer::List, 20);
+    QVERIFY(lobby.peer.waitForCommand(38));
+
+    QList<int> sent;
+    QList<TestPeer::Command> commands;
+    for (const TestPeer::Command &command : lobby.peer.received()) {
+        sent << command.id;
+        commands << command;
+        if (command.id == 38)
+            break;
+    }
+    QCOMPARE(sent, ids);
+    QCOMPARE(commands.last().body.value("PLAYER_ID").toLongLong(), LobbyTest::PLAYER_ID);
+    if (gameType != 0) {
+        const QVariantMap body = commands.first().body;
+        QCOMPARE(body.value("GAME_TYPE").toInt(), gameType);
+        QCOMPARE(body.value("PLAYER_ID").toLongLong(), LobbyTest::PLAYER_ID);
+        if (gameType >= 3)
+            QCOMPARE(body.value("CONTEST_SEARCH_CONDITION").toString(),
+                     QString(gameType == 4 ? "isSNG=1" : "isSNG=0"));
+        else
+            QCOMPARE(body.value("RANGE_COUNT").toInt(), -1);
+    }
+}
+
+void TestGameLobbyPresenter::fullListUntilCached_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("nextId");
+
+    QTest::newRow("texas with rows") << "texas" << 2 << 47;
+    QTest::newRow("texas without rows") << "texas" << 0 << 2;
+    QTest::newRow("omaha with rows") << "omaha" << 1 << 47;
+    QTest::newRow("mtt with rows") << "mtt" << 3 << 48;
+    QTest::newRow("mtt without rows") << "mtt" << 0 << 22;
+    QTest::newRow("sng with rows") << "sng" << 1 << 48;
+}
+
+void TestGameLobbyPresenter::fullListUntilCached()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, rows);
+    QFETCH(int, nextId);
+
+    Lobby lobby;
+    QVERIFY(StartLobby(lobby));
+    const bool table = kind == "texas" || kind == "omaha";
+    const int fullId = table ? 2 : 22;
+    lobby.view->texasTab = kind == "texas";
+    lobby.view->omahaTab = kind == "omaha";
+    lobby.view->contestTab = kind == "mtt";
+    lobby.view->sngTab = kind == "sng";
+    if (table) {
+        const int type = kind == "texas" ? 1 : 2;
+        lobby.peer.reply(2, 1, {{"GAME_TYPE", type}, {"GAME_TABLES", TableRows(type, rows)}});
+        lobby.peer.reply(47, 1, {{"GAME_TYPE", type}, {"GAME_TABLES", QVariantList{TableRow(type, 100)}}});
+    } else {
+        const bool isSng = kind == "sng";
+        lobby.peer.reply(22, 1, {{"CONTEST_LIST_TYPE", isSng}, {"CONTEST_LIST", ContestRows(rows)}});
+        lobby.peer.reply(48, 1, {{"CONTEST_LIST_TYPE", isSng}, {"CONTEST_LIST", ContestRows(1)}});
+    }
+    const QString populate = kind == "texas" ? "PopulateGameTableView"
+        : kind == "omaha"                    ? "PopulateOmahaGameTableView"
+        : kind == "mtt"                      ? "PopulateContestsView"
+                                             : "PopulateSngContestsView";
+
+    lobby.presenter->OnRefreshGameOrContestList();
+    QVERIFY(lobby.peer.waitForCommand(fullId));
+    QTRY_COMPARE(lobby.view->Count(populate), 1);
+    lobby.presenter->OnRefreshGameOrContestList();
+    QVERIFY(lobby.peer.waitForCommand(38, 5000, 2));
+
+    QList<int> listRequests;
+    for (const TestPeer::Command &command : lobby.peer.received()) {
+        if (command.id != 38)
+            listRequests << command.id;
+    }
+    QCOMPARE(listRequests, (QList<int>{fullId, nextId}));
+
+    // The view got the list the presenter now holds.
+    QTRY_COMPARE(lobby.view->Count(populate), 2);
+    if (kind == "texas") {
+        QCOMPARE(lobby.view->texasLists.first()->size(), rows);
+        QCOMPARE(lobby.view->texasLists.last(), lobby.presenter->GetTexasTableList());
+    } else if (kind == "omaha") {
+        QCOMPARE(lobby.view->omahaLists.first()->size(), rows);
+        QCOMPARE(lobby.view->omahaLists.last(), lobby.presenter->GetOmahaTableList());
+    } else if (kind == "mtt") {
+        QCOMPARE(lobby.view->contestLists.first()->size(), rows);
+        QCOMPARE(lobby.view->contestLists.last(), lobby.presenter->GetContestList());
+    } else {
+        QCOMPARE(lobby.view->sngLists.first()->size(), rows);
+        QCOMPARE(lobby.view->sngLists.last(), lobby.presenter->GetSngContestList());
+    }
+}
+
+void TestGameLobbyPresenter::tableListReplies_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QVariantMap>("body");
+    QTest::addColumn<QString>("populate");
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("full texas") << 2 << QVariantMap{{"GAME_TYPE", 1}, {"GAME_TABLES", TableRows(1, 2)}}
+                                << "PopulateGameTableView" << 2;
+    QTest::newRow("full omaha") << 2 << QVariantMap{{"GAME_TYPE", 2}, {"GAME_TABLES", TableRows(2, 1)}}
+                                << "PopulateOmahaGameTableView" << 1;
+    QTest::newRow("full, game type 5") << 2 << QVariantMap{{"GAME_TYPE", 5}, {"GAME_TABLES", TableRows(16, 1)}}
+                                       << "" << 0;
+    QTest::newRow("full, game type 3") << 2 << QVariantMap{{"GAME_TYPE", 3}, {"GAME_TABLES", TableRows(1, 1)}}
+                                       << "" << 0;
+    QTest::newRow("full without game type") << 2 << QVariantMap{{"GAME_TABLES", TableRows(1, 1)}} << "" << 0;
+    QTest::newRow("increment texas without rows") << 47 << QVariantMap{{"GAME_TYPE", 1}}
+                                                  << "PopulateGameTableView" << 0;
+    QTest::newRow("increment omaha, nothing cached") << 47
+        << QVariantMap{{"GAME_TYPE", 2}, {"GAME_TABLES", TableRows(2, 2)}} << "PopulateOmahaGameTableView" << 0;
+    QTest::newRow("increment, game type 5") << 47 << QVariantMap{{"GAME_TYPE", 5}, {"GAME_TABLES", TableRows(16, 1)}}
+                                            << "" << 0;
+}
+
+void TestGameLobbyPresenter::tableListReplies()
+{
+    QFETCH(int, id);
+    QFETCH(QVariantMap, body);
+    QFETCH(QString, populate);
+    QFETCH(int, size);
+
+    boost::shared_ptr<RecordingLobbyView> view(new RecordingLobbyView);
+    const boost::shared_ptr<GameLobbyPresenter> presenter = LobbyTest::MakePresenter(view);
+    if (id == 2)
+        presenter->OnDataRetrieved(Message(id, body));
+    else
+        presenter->OnDataRetrievedInc(Message(id, body));
+
+    if (populate.isEmpty()) {
+        QCOMPARE(view->calls, QStringList());
+        QVERIFY(!presenter->GetTexasTableList());
+        QVERIFY(!presenter->GetOmahaTableList());
+        return;
+    }
+    QCOMPARE(view->calls, QStringList{populate});
+    const GameTableListPtr shown = populate == "PopulateGameTableView" ? view->texasLists.first()
+                                                                       : view->omahaLists.first();
+    const GameTableListPtr held = populate == "PopulateGameTableView" ? presenter->GetTexasTableList()
+                                                                      : presenter->GetOmahaTableList();
+    QVERIFY(shown);
+    QCOMPARE(shown->size(), size);
+    QCOMPARE(shown, held);
+}
+
+void TestGameLobbyPresenter::repliesAfterTheViewIsGone()
+{
+    Lobby lobby;
+    QVERIFY(StartLobby(lobby));
+    lobby.view->texasTab = true;
+    lobby.view.reset();
+
+    // A tick sends nothing; the player figures are asked for all the same.
+    lobby.presenter->OnRefreshGameOrContestList();
+    lobby.presenter->OnRefreshPlayerInfo();
+    QVERIFY(lobby.peer.waitForCommand(43));
+    QTest::qWait(100);
+    QCOMPARE(lobby.peer.received().size(), 1);
+
+    // Table lists are not read at all.
+    lobby.presenter->OnDataRetrieved(Message(2, {{"GAME_TYPE", 1}, {"GAME_TABLES", TableRows(1, 2)}}));
+    QVERIFY(!lobby.presenter->GetTexasTableList());
+    QVERIFY(!SessionData::Instance().HasTexasTableList());
+
+    // Tournament lists are read and kept.
+    lobby.presenter->OnDataRetrievedContests(
+        Message(22, {{"CONTEST_LIST_TYPE", false}, {"CONTEST_LIST", ContestRows(2)}}));
+    lobby.presenter->OnDataRetrievedContests(
+        Message(22, {{"CONTEST_LIST_TYPE", true}, {"CONTEST_LIST", ContestRows(3)}}));
+    QCOMPARE(lobby.presenter->GetContestList()->size(), 2);
+    QCOMPARE(lobby.presenter->GetSngContestList()->size(), 3);
+    QVERIFY(SessionData::Instance().HasContestList());
+    QCOMPARE(lobby.presenter->GetContest(501)->GetContestName(), QString("c501"));
+
+    // The remaining slots skip the window without failing.
+    lobby.presenter->OnSignalRefreshPlayerInfo(Message(43, {{"SERVER_TIME", "1:02"}}));
+    lobby.presenter->OnSignalLobbyNotification(Message(81, {{"NOTIFICATION_TYPE", 0}, {"COMMON_MSG", "x"}}));
+    lobby.presenter->OnSignalGetPlayersInTable(Message(32, {{"TABLE_ID", 1}}));
+    lobby.presenter->OnSignalDisconnected();
+    lobby.presenter->OnSignalReconnectedFail();
+}
+
+void TestGameLobbyPresenter::playerFiguresAndServerClock()
+{
+    Lobby lobby;
+    QVERIFY(StartLobby(lobby));
+    lobby.peer.reply(43, 1,
+                     {{"PLAYER_ID", LobbyTest::PLAYER_ID}, {"USER_MONEY", 1500.7}, {"USER_LEVEL", 3},
+                      {"SERVER_TIME", "21:05"}});
+    QCOMPARE(lobby.presenter->GetTimerInterval(LobbyTimer::PlayerInfo), 5000);
+    lobby.presenter->SetTimerInterval(LobbyTimer::PlayerInfo, 20);
+
+    QTRY_VERIFY(!lobby.view->serverTimes.isEmpty());
+    QCOMPARE(lobby.peer.received(43).first().body.value("PLAYER_ID").toLongLong(), LobbyTest::PLAYER_ID);
+    QCOMPARE(lobby.view->calls.mid(0, 2), (QStringList{"RefreshPlayerInfo", "SetServerTime"}));
+    QCOMPARE(lobby.view->serverTimes.first(), QString("21:05"));
+    const PlayerPtr figures = lobby.view->playerInfos.first();
+    QCOMPARE(figures->GetUserMoney(), qint64(1500));
+    QCOMPARE(figures->GetUserLevel(), 3);
+    QVERIFY(figures != SessionData::Instance().GetCurrentPlayer());
+    QCOMPARE(SessionData::Instance().GetCurrentPlayer()->GetUserMoney(), qint64(0));
+}
+
+void TestGameLobbyPresenter::playersOfTheSelectedTable_data()
+{
+    // Steps: "s<id>" selects a table, "t" is a tick of the player-list timer.
+    // After each step, the number of player-list connections made so far.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<int>>("connections");
+    QTest::addColumn<int>("lastTable");
+
+    QTest::newRow("nothing selected") << QStringList{"s-1", "t"} << QList<int>{0, 0} << -1;
+    QTest::newRow("table in neither list") << QStringList{"s99", "t"} << QList<int>{0, 0} << -1;
+    QTest::newRow("select 12") << QStringList{"s12"} << QList<int>{1} << 12;
+    QTest::newRow("12 after 7: fresh connection each tick")
+        << QStringList{"s7", "s12", "t", "t"} << QList<int>{1, 2, 3, 4} << 12;
+    QTest::newRow("12 again stops the refresh") << QStringList{"s12", "s12", "t", "t"} << QList<int>{1, 1, 1, 1} << 12;
+    QTest::newRow("7 again restarts it") << QStringList{"s7", "s12", "s12", "t", "s7", "t"}
+                                         << QList<int>{1, 2, 2, 2, 3, 4} << 7;
+    QTest::newRow("omaha table") << QStringList{"s30"} << QList<int>{1} << 30;
+}
+
+void TestGameLobbyPresenter::playersOfTheSelectedTable()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<int>, connections);
+    QFETCH(int, lastTable);
+
+    TestPeer tableServer;
+    QVERIFY(tableServer.listen());
+    tableServer.onCommand(32, [](const QVariantMap &body) {
+        return QVariantMap{{"TABLE_ID", body.value("TABLE_ID")},
+                           {"CONTEST_ID", body.value("CONTEST_ID")},
+                           {"PLAYER_LIST", QVariantList{QVariantMap{{"PLAYER_ID", 77}, {"USERNICK", "Mei"},
+                                                                    {"USER_GEOIP", "Hangzhou"},
+                                                                    {"CHIP_COUNT", 2500}}}}};
+    });
+    boost::shared_ptr<RecordingLobbyView> view(new RecordingLobbyView);
+    const boost::shared_ptr<GameLobbyPresenter> presenter = LobbyTest::MakePresenter(view);
+    const int port = tableServer.port();
+    presenter->OnDataRetrieved(Message(
+        2, {{"GAME_TYPE", 1},
+            {"GAME_TABLES", QVariantList{TableRow(1, 7, "127.0.0.1", port), TableRow(1, 12, "127.0.0.1", port)}}}));
+    presenter->OnDataRetrieved(
+        Message(2, {{"GAME_TYPE", 2}, {"GAME_TABLES", QVariantList{TableRow(2, 30, "127.0.0.1", port)}}}));
+
+    int made = 0;
+    for (int i = 0; i < steps.size(); ++i) {
+        if (steps[i] == "t")
+            presenter->OnRefreshPlayersInTable();
+        else
+            presenter->RetrievePlayersInTableAsync(steps[i].mid(1).toInt());
+        if (connections[i] > made) {
+            QVERIFY2(tableServer.waitForConnections(connections[i]), qPrintable(steps[i]));
+            made = connections[i];
+        } else {
+            QTest::qWait(50);
+        }
+        QCOMPARE(tableServer.connectionCount(), connections[i]);
+    }
+    if (lastTable == -1) {
+        QVERIFY(!presenter->GetPlayerListConnection());
+        QCOMPARE(view->Count("ShowPlayersInTable"), 0);
+        return;
+    }
+    QCOMPARE(presenter->GetPlayerListConnection()->GetMaxRetries(), 1);
+    QTRY_VERIFY(!view->playersInTable.isEmpty() && view->playersInTable.last().tableId == lastTable);
+    const TestPeer::Command asked = tableServer.received(32).last();
+    QCOMPARE(asked.body.value("TABLE_ID").toInt(), lastTable);
+    QCOMPARE(asked.body.value("CONTEST_ID").toInt(), -1);
+    const RecordingLobbyView::PlayersCall shown = view->playersInTable.last();
+    QCOMPARE(shown.contestId, -1L);
+    QCOMPARE(shown.players->size(), 1);
+    QCOMPARE(shown.players->first()->GetUserNick(), QString("Mei"));
+    QCOMPARE(shown.players->first()->GetBalance(), qint64(2500));
+}
+
+void TestGameLobbyPresenter::mailCount_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QList<int>>("counts");
+
+    QTest::newRow("count 3") << 200 << QByteArray("{\"totalCount\":3}") << false << QList<int>{3};
+    QTest::newRow("count as text") << 200 << QByteArray("{\"totalCount\":\"4\"}") << false << QList<int>{4};
+    QTest::newRow("no totalCount") << 200 << QByteArray("{\"unread\":3}") << false << QList<int>{0};
+    QTest::newRow("not JSON") << 200 << QByteArray("<html>busy</html>") << false << QList<int>{};
+    QTest::newRow("JSON array") << 200 << QByteArray("[3]") << false << QList<int>{};
+    QTest::newRow("empty body") << 200 << QByteArray() << false << QList<int>{};
+    QTest::newRow("server error") << 500 << QByteArray("{\"totalCount\":5}") << false << QList<int>{};
+    QTest::newRow("not found") << 404 << QByteArray("{\"totalCount\":5}") << false << QList<int>{};
+    QTest::newRow("redirect not followed") << 302 << QByteArray("{\"totalCount\":6}") << false << QList<int>{};
+    QTest::newRow("no answer: time-out") << 200 << QByteArray() << true << QList<int>{};
+}
+
+void TestGameLobbyPresenter::mailCount()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, silent);
+    QFETCH(QList<int>, counts);
+
+    TestWebServer web;
+    QVERIFY(web.listen());
+    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, web.baseUrl());
+    TestWebServer::Reply reply = TestWebServer::Reply::json(body);
+    reply.status = status;
+    reply.silent = silent;
+    if (status == 302)
+        reply.headers << qMakePair(QByteArray("Location"), (web.baseUrl() + "/elsewhere").toUtf8());
+    web.route(MAIL_PATH, reply);
+    web.route("/elsewhere", TestWebServer::Reply::json("{\"totalCount\":9}"));
+
+    boost::shared_ptr<RecordingLobbyView> view(new RecordingLobbyView);
+    const boost::shared_ptr<GameLobbyPresenter> presenter = LobbyTest::MakePresenter(view);
+    presenter->SetMailTransferTimeout(300);
+    presenter->OnRefreshPlayerMail();
+    QVERIFY(web.waitForRequest(MAIL_PATH));
+    QTRY_VERIFY(!presenter->IsMailRequestPending());
+
+    QCOMPARE(view->mailCounts, counts);
+    QCOMPARE(web.requestCount("/elsewhere"), 0);
+    const TestWebServer::Request request = web.requests().first();
+    QCOMPARE(request.method, QByteArray("GET"));
+    QCOMPARE(request.url.query(QUrl::FullyDecoded), "cid=" + SessionData::Instance().GetUserKey(true));
+}
+
+void TestGameLobbyPresenter::supersededMailReplyIsIgnored()
+{
+    TestWebServer web;
+    QVERIFY(web.listen());
+    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, web.baseUrl());
+    int served = 0;
+    web.route(MAIL_PATH, [&served](const TestWebServer::Request &) {
+        TestWebServer::Reply reply = TestWebServer::Reply::json(++served == 1 ? "{\"totalCount\":1}"
+                                                                              : "{\"totalCount\":2}");
+        if (served == 1)
+            reply.delayMs = 300;
+        return reply;
+    });
+    boost::shared_ptr<RecordingLobbyView> view(new RecordingLobbyView);
+    const boost::shared_ptr<GameLobbyPresenter> presenter = LobbyTest::MakePresenter(view);
+    presenter->OnRefreshPlayerMail();
+    QVERIFY(web.waitForRequest(MAIL_PATH));
+    presenter->OnRefreshPlayerMail();
+    QTRY_COMPARE(view->mailCounts, QList<int>{2});
+    QTest::qWait(500);
+    QCOMPARE(view->mailCounts, QList<int>{2});
+}
+
+void TestGameLobbyPresenter::lobbyNotification_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("operation");
+
+    QTest::newRow("page of the web host") << 1 << "http://www.karvemo.test/gamec/sysmsg.html?id=3"
+                                          << "ShowSystemMessage";
+    QTest::newRow("https page") << 1 << "https://www.karvemo.test/notice.html" << "ShowSystemMessage";
+    QTest::newRow("bare domain") << 1 << "http://karvemo.test/notice.html" << "ShowSystemMessage";
+    QTest::newRow("host in capitals") << 1 << "http://WWW.KARVEMO.TEST/notice.html" << "ShowSystemMessage";
+    QTest::newRow("other host") << 1 << "http://evil.example/notice.html" << "";
+    QTest::newRow("look-alike host") << 1 << "http://www.karvemo.test.evil.example/" << "";
+    QTest::newRow("web host as user name") << 1 << "http://www.karvemo.test@evil.example/" << "";
+    QTest::newRow("user info on the web host") << 1 << "http://u:p@www.karvemo.test/" << "";
+    QTest::newRow("script") << 1 << "javascript:alert(1)" << "";
+    QTest::newRow("local file") << 1 << "file:///etc/passwd" << "";
+    QTest::newRow("ftp on the web host") << 1 << "ftp://www.karvemo.test/notice.html" << "";
+    QTest::newRow("no address") << 1 << "Maintenance tonight" << "";
+    QTest::newRow("empty") << 1 << "" << "";
+    QTest::newRow("type 0: text for the tables") << 0 << "Maintenance tonight" << "BroadcastTableMessage";
+    QTest::newRow("type 2: text for the tables") << 2 << "http://evil.example/" << "BroadcastTableMessage";
+}
+
+void TestGameLobbyPresenter::lobbyNotification()
+{
+    QFETCH(int, type);
+    QFETCH(QString, message);
+    QFETCH(QString, operation);
+
+    boost::shared_ptr<RecordingLobbyView> view(new RecordingLobbyView);
+    const boost::shared_ptr<GameLobbyPresenter> presenter = LobbyTest::MakePresenter(view);
+    presenter->OnSignalLobbyNotification(Message(81, {{"NOTIFICATION_TYPE", type}, {"COMMON_MSG", message}}));
+
+    if (operation.isEmpty()) {
+        QCOMPARE(view->calls, QStringList());
+        return;
+    }
+    QCOMPARE(view->calls, QStringList{operation});
+    QCOMPARE(operation == "ShowSystemMessage" ? view->systemMessages.first() : view->tableMessages.first(), message);
+}
+
+void TestGameLobbyPresenter::forceShutDown_data()
+{
+    QTest::addColumn<bool>("windowThere");
+    QTest::newRow("window there: connection closed first") << true;
+    QTest::newRow("window gone: nothing") << false;
+}
+
+void TestGameLobbyPresenter::forceShutDown()
+{
+    QFETCH(bool, windowThere);
+
+    Lobby lobby;
+    QVERIFY(StartLobby(lobby));
+    bool connectedWhenShown = true;
+    lobby.view->onForceShutDown = [&] { connectedWhenShown = lobby.connection->IsConnected(); };
+    const boost::weak_ptr<RecordingLobbyView> watch = lobby.view;
+    if (!windowThere)
+        lobby.view.reset();
+
+    // A notice on the same connection shows that messages reach the slots.
+    lobby.peer.send(81, {{"NOTIFICATION_TYPE", 0}, {"COMMON_MSG", "hello tables"}});
+    lobby.peer.send(100, {});
+    if (windowThere) {
+        QTRY_COMPARE(lobby.view->Count("ShowForceShutDown"), 1);
+        QVERIFY(!connectedWhenShown);
+        QVERIFY(!lobby.connection->IsConnected());
+        QCOMPARE(lobby.view->tableMessages, QStringList{"hello tables"});
+    } else {
+        QTest::qWait(200);
+        QVERIFY(watch.expired());
+        QVERIFY(lobby.connection->IsConnected());
+    }
+}
+
+void TestGameLobbyPresenter::lostConnectionShowsOneMessage()
+{
+    Lobby lobby;
+    QVERIFY(StartLobby(lobby));
+    lobby.peer.closeAll();
+    QTRY_COMPARE(lobby.view->lobbyMessages, QStringList{NETWORK_MESSAGE});
+    QVERIFY(lobby.peer.waitForConnections(2));
+    QTRY_VERIFY(lobby.connection->IsConnected());
+
+    lobby.peer.closeAll();
+    QVERIFY(lobby.peer.waitForConnections(3));
+    QTRY_VERIFY(lobby.connection->IsConnected());
+    QTest::qWait(50);
+    QCOMPARE(lobby.view->lobbyMessages, QStringList{NETWORK_MESSAGE});
+}
+
+void TestGameLobbyPresenter::givingUpReconnectingIsShownOnce()
+{
+    Lobby lobby;
+    QVERIFY(StartLobby(lobby));
+    QCOMPARE(lobby.connection->GetMaxRetries(), 100);
+    lobby.connection->SetMaxRetries(2);
+    QSignalSpy gaveUp(lobby.connection.get(), &Connection::SignalReconnectedFail);
+    lobby.peer.refuse(true);
+    lobby.peer.closeAll();
+
+    QTRY_COMPARE(gaveUp.count(), 1);
+    QCOMPARE(lobby.view->lobbyMessages, (QStringList{NETWORK_MESSAGE, NETWORK_MESSAGE}));
+    emit lobby.connection->SignalReconnectedFail();
+    QCOMPARE(lobby.view->lobbyMessages.size(), 2);
+}
+
+void TestGameLobbyPresenter::credentialNeverLogged()
+{
+    TestWebServer web;
+    QVERIFY(web.listen());
+    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, web.baseUrl());
+    int served = 0;
+    web.route(MAIL_PATH, [&served](const TestWebServer::Request &) {
+        return ++served % 2 ? TestWebServer::Reply::json("{\"totalCount\":1}")
+                            : TestWebServer::Reply::withStatus(404, "no such page");
+    });
+    const QString key = SessionData::Instance().GetUserKey(true);
+    const QString plainKey = SessionData::Instance().GetUserKey(false);
+    QVERIFY(!key.isEmpty());
+
+    g_log.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CollectLog);
+    {
+        boost::shared_ptr<RecordingLobbyView> view(new RecordingLobbyView);
+        const boost::shared_ptr<GameLobbyPresenter> presenter = LobbyTest::MakePresenter(view);
+        presenter->SetTimerInterval(LobbyTimer::Mail, 60);
+        QTest::qWaitFor([&] { return served >= 4; }, 5000);
+        presenter->SetTimerInterval(LobbyTimer::Mail, 100000);
+        QTest::qWaitFor([&] { return !presenter->IsMailRequestPending(); }, 2000);
+        presenter->OnSignalLobbyNotification(
+            Message(81, {{"NOTIFICATION_TYPE", 1}, {"COMMON_MSG", "http://evil.example/?cid=" + key}}));
+    }
+    qInstallMessageHandler(previous);
+
+    QVERIFY(served >= 4);
+    const QString all = g_log.join('\n');
+    QVERIFY(all.contains("gettotal.do"));
+    QVERIFY(all.contains("evil.example"));
+    QVERIFY2(!all.contains(key), "the credential was logged");
+    QVERIFY2(!all.contains(plainKey), "the plain user key was logged");
+}
+
+QTEST_GUILESS_MAIN(TestGameLobbyPresenter)
+#include "tst_gamelobbypresenter.moc"
