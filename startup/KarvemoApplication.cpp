@@ -1,6 +1,10 @@
 #include "KarvemoApplication.h"
 
+#include "CommonInfoDialog.h"
+#include "MessageAutoDismiss.h"
+
 #include <QDebug>
+#include <QEventLoop>
 
 KarvemoApplication::KarvemoApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -30,4 +34,17 @@ GameException KarvemoApplication::TakePendingException()
     GameException e = m_pending ? *m_pending : GameException(GameException::UNKNOWN_ERROR);
     m_pending.reset();
     return e;
+}
+
+void KarvemoApplication::ReportError(const GameException &e)
+{
+    const QString message = e.GetErrorMessage();
+    qDebug().noquote() << "Error reported:" << message;
+    CommonInfoDialog dialog;
+    QEventLoop loop;
+    connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.ShowInfo(2, message, false);
+    MessageAutoDismiss::Arm(&dialog);
+    if (dialog.isVisible())
+        loop.exec();
 }

@@ -22,6 +22,10 @@ public:
     // The exception that ended the event loop; only valid while one is pending.
     GameException TakePendingException();
 
+    // Shows the error's message in the error dialog and returns once the
+    // user has closed it.
+    static void ReportError(const GameException &e);
+
 private:
     std::unique_ptr<GameException> m_pending;
 };

@@ -1,4 +1,3 @@
-#include "CommonInfoDialog.h"
 #include "FunctionTrace.h"
 #include "GameException.h"
 #include "ILoginView.h"
@@ -10,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QTranslator>
 
@@ -24,20 +22,6 @@ void ShowStartMessage(const QString &text)
     QMessageBox box(QMessageBox::Information, QCoreApplication::translate("main", "Error"), text, QMessageBox::Ok);
     MessageAutoDismiss::Arm(&box);
     box.exec();
-}
-
-// Shows the error and waits until the user has closed it.
-void ReportError(const GameException &e)
-{
-    const QString message = e.GetErrorMessage();
-    qDebug().noquote() << "Error reported:" << message;
-    CommonInfoDialog dialog;
-    QEventLoop loop;
-    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
-    dialog.ShowInfo(2, message, false);
-    MessageAutoDismiss::Arm(&dialog);
-    if (dialog.isVisible())
-        loop.exec();
 }
 }
 
@@ -77,7 +61,7 @@ int main(int argc, char *argv[])
         loginWindow.reset();
     } catch (const GameException &e) {
         loginWindow.reset();
-        ReportError(e);
+        KarvemoApplication::ReportError(e);
         exitCode = 0;
     }
     return exitCode;

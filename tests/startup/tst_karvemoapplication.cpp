@@ -1,6 +1,10 @@
+#include "CommonInfoDialog.h"
 #include "GameException.h"
 #include "KarvemoApplication.h"
 
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -47,11 +51,38 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(after); // the program goes on after the report
     }
+
+    // The report waits until the user closes the error dialog.
+    void reportWaitsForTheUser()
+    {
+        QString shown;
+        bool errorIcon = false, cancelHidden = false;
+        QTimer::singleShot(100, [&]() {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                CommonInfoDialog *d = qobject_cast<CommonInfoDialog *>(w);
+                if (!d || !d->isVisible())
+                    continue;
+                shown = d->findChild<QLabel *>("label_text")->text();
+                errorIcon = !d->findChild<QLabel *>("label_icon")->pixmap(Qt::ReturnByValue).isNull();
+                cancelHidden = !d->findChild<QPushButton *>("pushButton_cancel")->isVisible();
+                d->findChild<QPushButton *>("pushButton_ok")->click();
+            }
+        });
+        QElapsedTimer timer;
+        timer.start();
+        KarvemoApplication::ReportError(GameException(2, "Bad parameter: userName"));
+        QVERIFY(timer.elapsed() >= 90);
+        QCOMPARE(shown, QString("Bad parameter: userName"));
+        QVERIFY(errorIcon);
+        QVERIFY(cancelHidden);
+    }
 };
 
 int main(int argc, char *argv[])
 {
     KarvemoApplication app(argc, argv);
+    // The dialog's pictures come from the program's folder.
+    QDir::setCurrent(qEnvironmentVariable("KARVEMO_PROGRAM_DIR"));
     TestKarvemoApplication test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -127,6 +127,28 @@ private slots:
         Stop(first);
     }
 
+    // The login window's close button ends the program.
+    void closeButtonEndsTheProgram()
+    {
+        QProcess process;
+        Start(process, QStringList() << "from_updater");
+        QByteArray log;
+        QVERIFY2(WaitForLog(process, log, "out LoginWindow::ShowWindow"), log.constData());
+        QProcess search;
+        search.start("xdotool", QStringList() << "search" << "--sync" << "--onlyvisible" << "--pid"
+                                              << QString::number(process.processId()) << "--name" << "^Dialog$");
+        QVERIFY(search.waitForFinished(10000));
+        const QString window = QString::fromLatin1(search.readAllStandardOutput()).split('\n').first().trimmed();
+        QVERIFY(!window.isEmpty());
+        // The close button sits at the top right corner of the frameless window.
+        QCOMPARE(QProcess::execute("xdotool", QStringList() << "mousemove" << "--window" << window << "465" << "10"
+                                                            << "click" << "1"),
+                 0);
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+    }
+
     // A client that ended without releasing its lock (killed) does not keep
     // the next one away.
     void startsAfterAKilledClient()
