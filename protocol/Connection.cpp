@@ -125,7 +125,6 @@ void Connection::StartConnecting()
 
 void Connection::Open()
 {
-    qDebug().noquote() << Now() + " : in Open";
     if (!m_socket)
         CreateSocket();
     if (IsConnected())
