@@ -47,6 +47,7 @@ private slots:
     void initTestCase();
     void init();
 
+    void stateAtStart();
     void listTickAsksForTheActiveTab_data();
     void listTickAsksForTheActiveTab();
     void fullListUntilCached_data();
@@ -104,6 +105,28 @@ void TestGameLobbyPresenter::init()
     ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, QStringLiteral("http://www.karvemo.test"));
 }
 
+void TestGameLobbyPresenter::stateAtStart()
+{
+    Lobby lobby;
+    QVERIFY(StartLobby(lobby));
+    QCOMPARE(lobby.presenter->GetTimerInterval(LobbyTimer::List), 15000);
+    QCOMPARE(lobby.presenter->GetTimerInterval(LobbyTimer::PlayersInTable), 3000);
+    QCOMPARE(lobby.presenter->GetTimerInterval(LobbyTimer::PlayerInfo), 5000);
+    QCOMPARE(lobby.presenter->GetTimerInterval(LobbyTimer::Mail), 30000);
+    QCOMPARE(lobby.presenter->GetTimerInterval(LobbyTimer::Ping), 15000);
+    QVERIFY(QMetaType::type("SharedGameTableListPtr") != QMetaType::UnknownType);
+    QVERIFY(QMetaType::type("SharedContestListPtr") != QMetaType::UnknownType);
+    QCOMPARE(lobby.presenter->GetSelectedTableId(), -1);
+    QVERIFY(lobby.presenter->GetMyContestIds()->isEmpty());
+    QVERIFY(lobby.presenter->GetMyContestConnections()->isEmpty());
+    QVERIFY(lobby.presenter->GetWindowConnections()->isEmpty());
+    QCOMPARE(lobby.connection->GetMaxRetries(), 100);
+    // No timer fires at once.
+    QTest::qWait(200);
+    QCOMPARE(lobby.peer.received().size(), 0);
+    QCOMPARE(lobby.view->calls, QStringList());
+}
+
 void TestGameLobbyPresenter::listTickAsksForTheActiveTab_data()
 {
     QTest::addColumn<bool>("texas");
@@ -138,7 +161,6 @@ void TestGameLobbyPresenter::listTickAsksForTheActiveTab()
     lobby.view->contestTab = mtt;
     lobby.view->sngTab = sng;
     lobby.view->omahaTab = omaha;
-    QCOMPARE(lobby.presenter->GetTimerInterval(LobbyTimer::List), 15000);
     lobby.presenter->SetTimerInterval(LobbyTimer::List, 20);
     QVERIFY(lobby.peer.waitForCommand(38));
 
@@ -334,7 +356,6 @@ void TestGameLobbyPresenter::playerFiguresAndServerClock()
     lobby.peer.reply(43, 1,
                      {{"PLAYER_ID", LobbyTest::PLAYER_ID}, {"USER_MONEY", 1500.7}, {"USER_LEVEL", 3},
                       {"SERVER_TIME", "21:05"}});
-    QCOMPARE(lobby.presenter->GetTimerInterval(LobbyTimer::PlayerInfo), 5000);
     lobby.presenter->SetTimerInterval(LobbyTimer::PlayerInfo, 20);
 
     QTRY_VERIFY(!lobby.view->serverTimes.isEmpty());
@@ -510,6 +531,7 @@ void TestGameLobbyPresenter::lobbyNotification_data()
     QTest::newRow("other host") << 1 << "http://evil.example/notice.html" << "";
     QTest::newRow("look-alike host") << 1 << "http://www.karvemo.test.evil.example/" << "";
     QTest::newRow("web host as user name") << 1 << "http://www.karvemo.test@evil.example/" << "";
+    QTest::newRow("backslash before the user name") << 1 << "http://www.karvemo.test\\@evil.example/" << "";
     QTest::newRow("user info on the web host") << 1 << "http://u:p@www.karvemo.test/" << "";
     QTest::newRow("script") << 1 << "javascript:alert(1)" << "";
     QTest::newRow("local file") << 1 << "file:///etc/passwd" << "";
