@@ -43,6 +43,11 @@ int GameTable::GetBetLow() const
     return static_cast<int>(m_betLow);
 }
 
+qint64 GameTable::GetBetLow64() const
+{
+    return m_betLow;
+}
+
 void GameTable::SetBetLow(qint64 value)
 {
     m_betLow = value;

@@ -21,6 +21,8 @@ public:
     // narrowed to 32 bits.
     int GetBetLow() const;
     void SetBetLow(qint64 value);
+    // The small blind as stored, for lists that order tables by it.
+    qint64 GetBetLow64() const;
     int GetBetHigh() const;
     void SetBetHigh(qint64 value);
 
