@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QWebView>
 #include <QtTest>
 
@@ -552,6 +553,29 @@ private slots:
                     colours.insert(part.pixel(x, y));
             QVERIFY2(colours.size() > 3, name);
         }
+    }
+
+    // The program's messages come through the client's translation.
+    void translatedMessages_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << "" << QString::fromUtf8("请输入用户名。");
+        QTest::newRow("no password") << "li" << QString::fromUtf8("请输入密码。");
+    }
+    void translatedMessages()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QTranslator translator;
+        QVERIFY(translator.load("texaspoker_zh", qEnvironmentVariable("KARVEMO_PROGRAM_DIR")));
+        QCoreApplication::installTranslator(&translator);
+        boost::shared_ptr<LoginWindow> w = NewWindow();
+        Type(w.get(), name, "");
+        QTest::mouseClick(OkButton(w.get()), Qt::LeftButton);
+        const QString shown = WaitForMessage();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, message);
     }
 };
 

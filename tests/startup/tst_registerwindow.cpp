@@ -93,6 +93,20 @@ private slots:
         QCOMPARE(m_web.requestCount("/gamec/html/register.html"), 1);
     }
 
+    void screenshot()
+    {
+        m_web.route("/gamec/html/register.html",
+                    TestWebServer::Reply::html("<html><body style=\"background:#f4f4f4\"><h3>Register</h3>"
+                                               "<p>Name <input></p></body></html>"));
+        boost::shared_ptr<RegisterWindow> w = CreateRegisterWindow();
+        QSignalSpy loaded(WebView(w.get()), &QWebView::loadFinished);
+        w->show();
+        QVERIFY(loaded.wait(5000));
+        const QString dir = qEnvironmentVariable("KARVEMO_SCREENSHOT_DIR");
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(w->grab().save(QDir(dir).filePath("register_window.png")));
+    }
+
     void pageClosesTheWindow()
     {
         m_web.route("/gamec/html/register.html",
