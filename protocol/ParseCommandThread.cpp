@@ -30,8 +30,19 @@ void ParseCommandThread::run()
         // connection is never let go here.
         const boost::weak_ptr<Connection> owner = m_owner;
         QMetaObject::invokeMethod(application, [owner, response]() {
-            if (const boost::shared_ptr<Connection> connection = owner.lock())
+            const boost::shared_ptr<Connection> connection = owner.lock();
+            if (!connection)
+                return;
+            try {
                 connection->DispatchResponse(response);
+            } catch (const GameException &e) {
+                qWarning().noquote() << "A receiver failed on message" << response->GetCommandId() << ":"
+                                     << e.GetErrorMessage();
+            } catch (const std::exception &e) {
+                qWarning().noquote() << "A receiver failed on message" << response->GetCommandId() << ":" << e.what();
+            } catch (...) {
+                qWarning().noquote() << "A receiver failed on message" << response->GetCommandId();
+            }
         }, Qt::QueuedConnection);
     } catch (const GameException &e) {
         qWarning().noquote() << "Dropped a malformed server message:" << e.GetErrorMessage();

@@ -183,6 +183,7 @@ void TestConnection::malformedLineThenNext_data()
     QTest::newRow("not JSON") << PeerCipher::PlainLine("{\"CMD_ID\":");
     QTest::newRow("bad header") << QByteArray("!!1!1!QWERTY\n");
     QTest::newRow("empty") << QByteArray("\r\n");
+    QTest::newRow("large, fails on the pool") << PeerCipher::CompressedLine("{\"CMD_ID\":2," + QByteArray(5000, ' '));
 }
 
 void TestConnection::malformedLineThenNext()
@@ -210,6 +211,16 @@ void TestConnection::receiverThrows()
     m_peer->sendRaw(Line(1) + Line(2));
     QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, WAIT);
     QCOMPARE(order, (QList<int>{1, 2}));
+
+    // The same for a response that comes from the pool.
+    bool poolDelivered = false;
+    connect(m_connection.get(), &Connection::SignalGetGameTableList, this, [&poolDelivered](boost::shared_ptr<BaseResponse>) {
+        poolDelivered = true;
+        throw GameException(GameException::UNKNOWN_ERROR);
+    });
+    m_peer->sendRaw(PeerCipher::CompressedLine(EnvelopeOfLength(5000, 2)) + Line(3));
+    QTRY_VERIFY_WITH_TIMEOUT(poolDelivered, WAIT);
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, WAIT);
 }
 
 void TestConnection::largeLineParsedOnPool()
@@ -298,6 +309,13 @@ void TestConnection::reconnectsAfterLoss()
     QCOMPARE(connected.count(), 1);
     QCOMPARE(reconnected.at(0).at(0).value<long>(), 1L);
     QVERIFY(m_peer->waitForConnections(2));
+
+    // A first connection carries 0.
+    const boost::shared_ptr<Connection> fresh = Connection::CreateConnection(m_peer->host(), m_peer->port());
+    QSignalSpy first(fresh.get(), &Connection::SignalReconnected);
+    fresh->Open();
+    QVERIFY(first.wait(WAIT));
+    QCOMPARE(first.at(0).at(0).value<long>(), 0L);
 
     // The regained connection carries lines again.
     QSignalSpy money(m_connection.get(), &Connection::SignalRefreshMoney);
