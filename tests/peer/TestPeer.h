@@ -34,6 +34,8 @@ class QTcpSocket;
 //   peer.closeAll();                            // the clients see the remote end close
 //   peer.refuse(true);                          // new connections are refused
 //
+// By hand: tests/bin/testpeer_server [port] (see main_testpeer.cpp).
+//
 // Keys are spelt out as texts here on purpose: the peer is the server and
 // does not use the client's key constants.
 class TestPeer : public QObject
