@@ -1,0 +1,25 @@
+#include "OmahaGameTableWindow.h"
+
+#include "FunctionTrace.h"
+#include "WindowFactory.h"
+
+OmahaGameTableWindow::OmahaGameTableWindow(QWidget *parent, Qt::WindowFlags flags)
+    : GameTableWindow(parent, flags)
+{
+    TRACE_FUNCTION("OmahaGameTableWindow");
+}
+
+OmahaGameTableWindow::~OmahaGameTableWindow()
+{
+    TRACE_FUNCTION("~OmahaGameTableWindow");
+}
+
+void OmahaGameTableWindow::InitializePresenter()
+{
+    TRACE_FUNCTION("OmahaGameTableWindow::InitializePresenter");
+}
+
+boost::shared_ptr<OmahaGameTableWindow> CreateOmahaGameTableWindow(QWidget *parent, Qt::WindowFlags flags)
+{
+    return CreateWindow<OmahaGameTableWindow>(parent, flags);
+}
