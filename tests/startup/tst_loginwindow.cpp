@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QWebView>
 #include <QtTest>
@@ -579,5 +580,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLoginWindow)
+int main(int argc, char *argv[])
+{
+    // A home of its own, so that the settings file of this test meets no
+    // other test's.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    TestLoginWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_loginwindow.moc"
