@@ -1,0 +1,56 @@
+#include "ContestRowOrder.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QTime>
+#include <limits>
+
+const qint64 ContestRowOrder::UnknownStartTime = std::numeric_limits<qint64>::min();
+
+namespace {
+const int StatusOpen = 2;
+const int StatusTen = 10;
+const int StatusEight = 8;
+const int MinutesPerDay = 24 * 60;
+// Any leap year: the text carries no year.
+const int LeapYear = 2000;
+}
+
+int ContestRowOrder::CodeRank(int code)
+{
+    switch (code) {
+    case StatusOpen:
+        return 3;
+    case StatusTen:
+        return 2;
+    case StatusEight:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+bool ContestRowOrder::MttDateLess(int leftCode, const QString &leftStart, int rightCode, const QString &rightStart)
+{
+    if (leftCode != rightCode) {
+        const int leftRank = CodeRank(leftCode);
+        const int rightRank = CodeRank(rightCode);
+        if (leftRank != rightRank)
+            return leftRank < rightRank;
+        return leftCode > rightCode;
+    }
+    return StartTimeKey(leftStart) > StartTimeKey(rightStart);
+}
+
+qint64 ContestRowOrder::StartTimeKey(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d\\d)-(\\d\\d) (\\d\\d):(\\d\\d)$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return UnknownStartTime;
+    const QDate date(LeapYear, match.captured(1).toInt(), match.captured(2).toInt());
+    const QTime time(match.captured(3).toInt(), match.captured(4).toInt());
+    if (!date.isValid() || !time.isValid())
+        return UnknownStartTime;
+    return qint64(date.dayOfYear()) * MinutesPerDay + time.hour() * 60 + time.minute();
+}

@@ -1,0 +1,376 @@
+// The rules of the tournament lists, without widgets: merging a new list into
+// the rows, the filters, the sort order, the row style and the information
+// lines.
+#include "ContestInfoLines.h"
+#include "ContestListMerge.h"
+#include "ContestRowFilter.h"
+#include "ContestRowOrder.h"
+#include "ContestRowStyle.h"
+#include "ContestStatus.h"
+
+#include <QtTest>
+
+namespace {
+ContestPtr MakeContest(int id, const QString &status = QStringLiteral("2:open"), const QString &name = QString())
+{
+    ContestPtr contest(new Contest);
+    contest->SetContestId(id);
+    contest->SetContestStatus(status);
+    contest->SetContestName(name.isEmpty() ? QStringLiteral("contest %1").arg(id) : name);
+    return contest;
+}
+
+QList<int> Ids(const QList<ContestPtr> &contests)
+{
+    QList<int> ids;
+    for (const ContestPtr &c : contests)
+        ids << (c ? c->GetContestId() : 0);
+    return ids;
+}
+
+QList<int> Ids(const QVector<ContestPtr> &contests)
+{
+    return Ids(contests.toList());
+}
+}
+
+class TestContestLists : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void merge_data()
+    {
+        QTest::addColumn<QVector<int>>("rows");
+        QTest::addColumn<QList<int>>("list");
+        // 0 for a row that goes.
+        QTest::addColumn<QList<int>>("updates");
+        QTest::addColumn<QList<int>>("additions");
+
+        QTest::newRow("first list") << QVector<int>{} << QList<int>{3, 1, 2} << QList<int>{} << QList<int>{1, 2, 3};
+        QTest::newRow("two adjacent rows go") << QVector<int>{1, 2, 3, 4} << QList<int>{1, 4}
+                                               << QList<int>{1, 0, 0, 4} << QList<int>{};
+        QTest::newRow("one goes, the next stays once") << QVector<int>{1, 2, 3} << QList<int>{1, 3}
+                                                        << QList<int>{1, 0, 3} << QList<int>{};
+        QTest::newRow("new ids by their decimal text") << QVector<int>{5} << QList<int>{9, 10, 5, 100}
+                                                        << QList<int>{5} << QList<int>{10, 100, 9};
+        QTest::newRow("empty list clears") << QVector<int>{1, 2} << QList<int>{} << QList<int>{0, 0} << QList<int>{};
+        QTest::newRow("a second row of one id goes") << QVector<int>{7, 7} << QList<int>{7} << QList<int>{7, 0}
+                                                      << QList<int>{};
+    }
+
+    void merge()
+    {
+        QFETCH(QVector<int>, rows);
+        QFETCH(QList<int>, list);
+        QFETCH(QList<int>, updates);
+        QFETCH(QList<int>, additions);
+        ContestList contests;
+        for (int id : list)
+            contests << MakeContest(id);
+        const ContestListMerge::Plan plan = ContestListMerge::Make(rows, contests);
+        QCOMPARE(Ids(plan.rowUpdates), updates);
+        QCOMPARE(Ids(plan.additions), additions);
+    }
+
+    void mergeSkipsNullsAndKeepsTheLastDuplicate()
+    {
+        const ContestPtr first = MakeContest(4, "1:old");
+        const ContestPtr last = MakeContest(4, "2:new");
+        const ContestListMerge::Plan plan =
+            ContestListMerge::Make({4}, ContestList{first, ContestPtr(), last, ContestPtr()});
+        QCOMPARE(plan.rowUpdates.size(), 1);
+        QCOMPARE(plan.rowUpdates.first(), last);
+        QVERIFY(plan.additions.isEmpty());
+    }
+
+    void status_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("wording");
+        QTest::addColumn<bool>("hasWording");
+        QTest::newRow("code and wording") << "2:open" << "2" << "open" << true;
+        QTest::newRow("no colon") << "2" << "2" << "" << false;
+        QTest::newRow("empty wording") << "3:" << "3" << "" << true;
+        QTest::newRow("more pieces") << "3:soon:x" << "3" << "soon" << true;
+        QTest::newRow("empty") << "" << "" << "" << false;
+    }
+
+    void status()
+    {
+        QFETCH(QString, text);
+        const ContestStatus status = ContestStatus::Parse(text);
+        QTEST(status.code, "code");
+        QTEST(status.wording, "wording");
+        QTEST(status.hasWording, "hasWording");
+    }
+
+    void mttFilter_data()
+    {
+        QTest::addColumn<int>("statusCode");
+        QTest::addColumn<int>("contestType");
+        QTest::addColumn<bool>("joined");
+        QTest::addColumn<bool>("onlyMine");
+        QTest::addColumn<bool>("onlyOpen");
+        QTest::addColumn<int>("typeFilter");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("no filter") << 5 << 2 << false << false << false << 0 << true;
+        QTest::newRow("open only hides 5") << 5 << 2 << false << false << true << 0 << false;
+        QTest::newRow("open only shows 3") << 3 << 2 << false << false << true << 0 << true;
+        QTest::newRow("open only shows 2") << 2 << 2 << false << false << true << 0 << true;
+        QTest::newRow("open only hides a non-number") << 0 << 2 << false << false << true << 0 << false;
+        QTest::newRow("mine hides others") << 2 << 2 << false << true << false << 0 << false;
+        QTest::newRow("mine shows joined") << 2 << 2 << true << true << false << 0 << true;
+        QTest::newRow("type matches") << 2 << 3 << false << false << false << 3 << true;
+        QTest::newRow("type differs") << 2 << 2 << false << false << false << 3 << false;
+        QTest::newRow("type not a number") << 2 << 0 << false << false << false << 1 << false;
+        QTest::newRow("all filters combine") << 3 << 4 << true << true << true << 4 << true;
+    }
+
+    void mttFilter()
+    {
+        QFETCH(int, statusCode);
+        QFETCH(int, contestType);
+        QFETCH(bool, joined);
+        ContestRowFacts row;
+        row.contestId = 12;
+        row.statusCode = statusCode;
+        row.contestType = contestType;
+        ContestDisplayOptions options;
+        QFETCH(bool, onlyMine);
+        QFETCH(bool, onlyOpen);
+        options.onlyMine = onlyMine;
+        options.onlyOpen = onlyOpen;
+        options.myContestIds = joined ? QVector<int>{3, 12} : QVector<int>{3};
+        QFETCH(int, typeFilter);
+        QTEST(ContestRowFilter::IsMttRowShown(row, options, typeFilter), "shown");
+    }
+
+    void sngTableType_data()
+    {
+        QTest::addColumn<int>("gameCapacity");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<int>("tableType");
+        QTest::newRow("nine seats, nine players") << 1 << 9 << 1;
+        QTest::newRow("nine seats, ten players") << 1 << 10 << 2;
+        QTest::newRow("two seats, any capacity") << 3 << 100 << 3;
+        QTest::newRow("six seats, six players") << 2 << 6 << 1;
+        QTest::newRow("six seats, seven players") << 2 << 7 << 2;
+        QTest::newRow("unknown code counts six seats") << 7 << 6 << 1;
+        QTest::newRow("unknown code, more than six") << 0 << 9 << 2;
+    }
+
+    void sngTableType()
+    {
+        QFETCH(int, gameCapacity);
+        QFETCH(int, capacity);
+        QTEST(ContestRowFilter::SngTableType(gameCapacity, capacity), "tableType");
+    }
+
+    void sngFilter_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("gameCapacity");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<int>("kindFilter");
+        QTest::addColumn<int>("tableTypeFilter");
+        QTest::addColumn<bool>("onlyOpen");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("default filter, normal single") << 1 << 1 << 9 << 1 << 1 << false << true;
+        QTest::newRow("default filter hides multi-table") << 1 << 1 << 18 << 1 << 1 << false << false;
+        QTest::newRow("default filter hides qualifying") << 2 << 1 << 9 << 1 << 1 << false << false;
+        QTest::newRow("satellite filter, any table type") << 2 << 1 << 18 << 2 << 0 << false << true;
+        QTest::newRow("all, one-to-one") << 3 << 3 << 2 << 0 << 3 << false << true;
+        QTest::newRow("kind not a number") << 0 << 1 << 9 << 1 << 0 << false << false;
+        QTest::newRow("display filter applies too") << 1 << 1 << 9 << 0 << 0 << true << false;
+    }
+
+    void sngFilter()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, gameCapacity);
+        QFETCH(int, capacity);
+        QFETCH(int, kindFilter);
+        QFETCH(int, tableTypeFilter);
+        QFETCH(bool, onlyOpen);
+        ContestRowFacts row;
+        row.statusCode = 5;
+        row.contestType = kind;
+        row.gameCapacityCode = gameCapacity;
+        row.capacity = capacity;
+        ContestDisplayOptions options;
+        options.onlyOpen = onlyOpen;
+        QTEST(ContestRowFilter::IsSngRowShown(row, options, SngFilter(kindFilter, tableTypeFilter)), "shown");
+    }
+
+    void dateOrder_data()
+    {
+        QTest::addColumn<int>("leftCode");
+        QTest::addColumn<QString>("leftStart");
+        QTest::addColumn<int>("rightCode");
+        QTest::addColumn<QString>("rightStart");
+        QTest::addColumn<bool>("less");
+        QTest::newRow("3 below 2 whatever the times") << 3 << "01-01 08:00" << 2 << "12-31 23:00" << true;
+        QTest::newRow("2 above 3") << 2 << "12-31 23:00" << 3 << "01-01 08:00" << false;
+        QTest::newRow("8 below 10") << 8 << "" << 10 << "" << true;
+        QTest::newRow("10 above 8") << 10 << "" << 8 << "" << false;
+        QTest::newRow("5 below 8") << 5 << "" << 8 << "" << true;
+        QTest::newRow("higher other code is lesser") << 5 << "" << 4 << "" << true;
+        QTest::newRow("lower other code is greater") << 4 << "" << 5 << "" << false;
+        QTest::newRow("a non-number counts 0") << 1 << "" << 0 << "" << true;
+        QTest::newRow("later start is lesser") << 2 << "05-02 20:00" << 2 << "05-02 19:30" << true;
+        QTest::newRow("earlier start is greater") << 2 << "05-02 19:30" << 2 << "05-02 20:00" << false;
+        QTest::newRow("month counts") << 2 << "06-01 00:00" << 2 << "05-31 23:59" << true;
+        QTest::newRow("same start") << 2 << "05-02 20:00" << 2 << "05-02 20:00" << false;
+        QTest::newRow("29 February is a date") << 2 << "02-29 10:00" << 2 << "02-28 10:00" << true;
+        QTest::newRow("valid below unparsable") << 2 << "05-02 20:00" << 2 << "tomorrow" << true;
+        QTest::newRow("unparsable above valid") << 2 << "tomorrow" << 2 << "05-02 20:00" << false;
+        QTest::newRow("two unparsable are equal") << 2 << "x" << 2 << "" << false;
+        QTest::newRow("impossible date is unparsable") << 2 << "13-40 20:00" << 2 << "01-01 00:00" << false;
+        QTest::newRow("year in the text is unparsable") << 2 << "2026-05-02 20:00" << 2 << "01-01 00:00" << false;
+    }
+
+    void dateOrder()
+    {
+        QFETCH(int, leftCode);
+        QFETCH(QString, leftStart);
+        QFETCH(int, rightCode);
+        QFETCH(QString, rightStart);
+        QTEST(ContestRowOrder::MttDateLess(leftCode, leftStart, rightCode, rightStart), "less");
+        // Irreflexive and asymmetric: a strict order.
+        QVERIFY(!ContestRowOrder::MttDateLess(leftCode, leftStart, leftCode, leftStart));
+        QVERIFY(!(ContestRowOrder::MttDateLess(leftCode, leftStart, rightCode, rightStart)
+                  && ContestRowOrder::MttDateLess(rightCode, rightStart, leftCode, leftStart)));
+    }
+
+    void dateOrderSortsStrictly()
+    {
+        struct Row { int code; QString start; };
+        QVector<Row> rows = {{3, "01-02 10:00"}, {2, "bad"}, {2, "05-01 10:00"}, {8, ""},
+                             {10, "x"}, {2, "04-01 10:00"}, {4, ""}, {2, "bad too"}, {5, ""}};
+        // Descending, as the list starts.
+        std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
+            return ContestRowOrder::MttDateLess(b.code, b.start, a.code, a.start);
+        });
+        QStringList order;
+        for (const Row &row : rows)
+            order << QStringLiteral("%1 %2").arg(row.code).arg(row.start);
+        QCOMPARE(order, QStringList({"2 bad", "2 bad too", "2 04-01 10:00", "2 05-01 10:00", "10 x", "8 ",
+                                     "3 01-02 10:00", "4 ", "5 "}));
+    }
+
+    void rowStyle_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("joined");
+        QTest::addColumn<bool>("hasPrize");
+        QTest::addColumn<bool>("hasSub");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QColor>("colour");
+        const QColor black(0, 0, 0), red(255, 0, 0), prize(197, 53, 53), sub(51, 120, 55);
+        QTest::newRow("open and joined") << "2:open" << "Daily" << true << false << false << "joined" << false
+                                         << true << false << black;
+        QTest::newRow("open, not joined") << "2:open" << "Daily" << false << false << false << "open" << false
+                                          << false << false << black;
+        QTest::newRow("joined but not open") << "3:soon" << "Daily" << true << false << false << "soon" << false
+                                             << false << false << black;
+        QTest::newRow("no wording keeps the cell") << "7" << "Daily" << false << false << false << "" << true
+                                                   << false << false << black;
+        QTest::newRow("keyword in upper case beats the prize flag")
+            << "1:x" << "Win a LAPTOP" << false << true << true << "x" << false << false << true << red;
+        QTest::newRow("prize flag") << "1:x" << "Daily" << false << true << true << "x" << false << false << false
+                                    << prize;
+        QTest::newRow("satellite flag") << "1:x" << "Daily" << false << false << true << "x" << false << false
+                                        << false << sub;
+    }
+
+    void rowStyle()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, name);
+        QFETCH(bool, joined);
+        QFETCH(bool, hasPrize);
+        QFETCH(bool, hasSub);
+        ContestPtr contest = MakeContest(8, status, name);
+        contest->SetHasPrize(hasPrize);
+        contest->SetHasSubContest(hasSub);
+        const ContestRowStyle style = ContestRowStyle::For(*contest, joined ? QVector<int>{8} : QVector<int>{9});
+        QTEST(style.statusText, "text");
+        QTEST(style.keepStatusText, "keep");
+        QTEST(style.italic, "italic");
+        QTEST(style.bold, "bold");
+        QTEST(style.colour, "colour");
+    }
+
+    void prizeKeywords()
+    {
+        const QStringList words = ContestRowStyle::PrizeKeywords();
+        QCOMPARE(words.size(), 3);
+        for (const QString &word : words) {
+            QVERIFY(ContestRowStyle::NamesPrize("Sunday " + word.toUpper() + " cup"));
+            QVERIFY(ContestRowStyle::NamesPrize(word));
+        }
+        QVERIFY(!ContestRowStyle::NamesPrize("Sunday cup"));
+    }
+
+    void infoLines_data()
+    {
+        QTest::addColumn<bool>("mtt");
+        QTest::addColumn<bool>("hasSub");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("tags");
+        QTest::newRow("scheduled with satellites")
+            << true << true
+            << QStringList{"Cup", "unlimited texas holdem 100 9 person contest", "starts at 05-02 20:00",
+                           "open, 12 registered", "10000 chips", "game low limit is 20 person",
+                           "if not enough, will be canceled and give back the entry fee", "",
+                           "double click to view game rules", "double click to goto satellite page"}
+            << QStringList{"", "", "", "", "", "", "", "", "gamerule", "satellite"};
+        QTest::newRow("sit-and-go: no start, minimum or refund lines")
+            << false << false
+            << QStringList{"Cup", "unlimited texas holdem 100 9 person contest", "open, 12 registered",
+                           "10000 chips", "", "double click to view game rules"}
+            << QStringList{"", "", "", "", "", "gamerule"};
+    }
+
+    void infoLines()
+    {
+        QFETCH(bool, mtt);
+        QFETCH(bool, hasSub);
+        ContestPtr contest = MakeContest(3, "2:open", "Cup");
+        contest->SetGameLimit(2);
+        contest->SetGameType(1);
+        contest->SetRegisterFee("100");
+        contest->SetGameCapacity(1);
+        contest->SetStartTime("05-02 20:00");
+        contest->SetRegisterCount(12);
+        contest->SetPrize("10000 chips");
+        contest->SetMinCapacity(20);
+        contest->SetHasSubContest(hasSub);
+        QStringList texts, tags;
+        for (const ContestInfoLines::Line &line : ContestInfoLines::For(*contest, mtt)) {
+            texts << line.text;
+            tags << line.tag;
+        }
+        QTEST(texts, "texts");
+        QTEST(tags, "tags");
+    }
+
+    void infoLinesKeepPercentSignsOfTheServer()
+    {
+        ContestPtr contest = MakeContest(3, "2:50%1 off", "Cup");
+        contest->SetRegisterFee("%2");
+        contest->SetRegisterCount(4);
+        const QList<ContestInfoLines::Line> lines = ContestInfoLines::For(*contest, false);
+        QVERIFY(lines.at(1).text.contains(" %2 "));
+        QCOMPARE(lines.at(2).text, QString("50%1 off, 4 registered"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContestLists)
+#include "tst_contestlists.moc"
