@@ -305,6 +305,26 @@ private slots:
         QCOMPARE(m_peer.received(1).size(), 3);
     }
 
+    // A connection lost before the reply comes up again on its own and the
+    // command goes out once more.
+    void reconnectSendsAgain()
+    {
+        int logins = 0;
+        m_peer.onCommandRaw(1, [this, &logins](const TestPeer::Command &) {
+            if (++logins == 1) {
+                QTimer::singleShot(0, this, [this]() { m_peer.closeAll(); });
+                return QByteArray();
+            }
+            return TestPeer::plainLine(1, Refusal(2), 0);
+        });
+        boost::shared_ptr<LoginWindow> w = NewWindow();
+        Type(w.get(), "li", "pw");
+        QTest::mouseClick(OkButton(w.get()), Qt::LeftButton);
+        QCOMPARE(WaitForMessage(), QString("User hasn't been activated!"));
+        QCOMPARE(m_peer.received(1).size(), 2);
+        QCOMPARE(m_peer.received(1).at(1).body.value("USERNAME").toString(), QString("li"));
+    }
+
     void success()
     {
         m_peer.reply(1, 1,
