@@ -9,6 +9,15 @@
 namespace {
 
 // An envelope of exactly `length` characters.
+// An envelope whose body has `members` members K0, K1, ..., then `extra`.
+QByteArray ManyMembers(int members, const QByteArray &extra = QByteArray())
+{
+    QByteArray body;
+    for (int i = 0; i < members; ++i)
+        body += (i ? ",\"K" : "\"K") + QByteArray::number(i) + "\":{\"K0\":" + QByteArray::number(i) + "}";
+    return "{\"CMD_ID\":9,\"CMD_BODY\":{" + body + extra + "}}";
+}
+
 QByteArray EnvelopeOfLength(int length, int id = 2)
 {
     const QByteArray head = "{\"CMD_ID\":" + QByteArray::number(id) + ",\"CMD_STATUS\":1,\"CMD_BODY\":{\"PAD\":\"";
@@ -54,6 +63,7 @@ void TestBaseResponse::parses_data()
         << PeerCipher::PlainLine("{\"CMD_ID\":9,\"CMD_BODY\":{\"A\":\"A\",\"B\":[\"A\",\"A\",{\"A\":1}],"
                                  "\"C\":{\"A\":{\"A\":2}},\"\\\"A\":3}}")
         << 9 << 0 << qint64(0);
+    QTest::newRow("many members") << PeerCipher::PlainLine(ManyMembers(40)) << 9 << 0 << qint64(0);
     QTest::newRow("kept characters cut trailing bytes")
         << PeerCipher::CompressedLine("{\"CMD_ID\":5}garbage", 12) << 5 << 0 << qint64(0);
 }
@@ -95,6 +105,7 @@ void TestBaseResponse::malformed_data()
     QTest::newRow("member named twice") << PeerCipher::PlainLine("{\"CMD_BODY\":{\"N\":1,\"L\":[2],\"L\":[3]}}");
     QTest::newRow("member named twice, escaped")
         << PeerCipher::CompressedLine("{\"CMD_BODY\":{\"A\":{\"x\":1},\"\\u0041\":2}}");
+    QTest::newRow("many members, one twice") << PeerCipher::PlainLine(ManyMembers(40, ",\"K3\":1"));
     QTest::newRow("truncated JSON") << PeerCipher::CompressedLine("{\"CMD_ID\":1}", 8);
 }
 
