@@ -73,5 +73,7 @@ QUrl WebPageDialog::HostUrl(const QString &address, bool withCredential)
 void WebPageDialog::OnLoadFinished(bool)
 {
     m_spinner->stop();
+    // Also when its picture could not run.
+    m_spinner->hide();
     m_webView->show();
 }
