@@ -357,7 +357,9 @@ private slots:
         m_peer.closeAll();
         QVERIFY(m_peer.waitForConnections(m_peer.connectionCount() + 1));
         QTest::qWait(200);
-        QVERIFY(VisibleDialogs().isEmpty());
+        // Only the lobby tells the player about the lost connection.
+        for (CommonInfoDialog *d : VisibleDialogs())
+            QCOMPARE(d->parentWidget(), static_cast<QWidget *>(lobby.get()));
         QVERIFY(m_peer.received(1).isEmpty());
         QVERIFY(!w->isVisible());
         lobby->hide();

@@ -1,0 +1,81 @@
+#include "CashTableList.h"
+
+#include "GameTableListModel.h"
+#include "GameTableSortFilterModel.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTreeView>
+
+CashTableList::CashTableList(QTreeView *view, QObject *parent)
+    : QObject(parent), m_view(view), m_model(new GameTableListModel(this)), m_rows(new GameTableSortFilterModel(this))
+{
+    m_rows->SetTableModel(m_model);
+    m_view->setModel(m_rows);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setColumnWidth(GameTableListModel::NameColumn, 300);
+    m_view->setColumnWidth(GameTableListModel::PlayerCountColumn, 200);
+    m_view->setSortingEnabled(true);
+    m_view->sortByColumn(GameTableListModel::PlayerCountColumn, Qt::DescendingOrder);
+
+    connect(m_view, &QAbstractItemView::clicked, this, &CashTableList::OnCurrentRowChosen);
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CashTableList::OnCurrentRowChosen);
+    connect(m_view, &QAbstractItemView::doubleClicked, this, &CashTableList::SignalTableActivated);
+}
+
+void CashTableList::AddFilterButton(QAbstractButton *button, TableFilter::Group group, int code)
+{
+    m_buttons.append(FilterButton{button, group, code});
+    connect(button, &QAbstractButton::clicked, this, [this, button] { OnFilterButtonClicked(button); });
+}
+
+void CashTableList::SetFilter(const TableFilter &filter)
+{
+    for (const FilterButton &b : m_buttons)
+        b.button->setChecked(b.code != 0 && filter.Value(b.group) == b.code);
+    m_rows->SetFilter(filter);
+}
+
+const TableFilter &CashTableList::Filter() const
+{
+    return m_rows->Filter();
+}
+
+void CashTableList::OnFilterButtonClicked(QAbstractButton *button)
+{
+    for (const FilterButton &clicked : m_buttons) {
+        if (clicked.button != button)
+            continue;
+        const bool checked = button->isChecked();
+        if (checked) {
+            for (const FilterButton &other : m_buttons) {
+                if (other.group == clicked.group && other.button != button)
+                    other.button->setChecked(false);
+            }
+        }
+        TableFilter filter = m_rows->Filter();
+        filter.Click(clicked.group, clicked.code, checked);
+        m_rows->SetFilter(filter);
+        return;
+    }
+}
+
+void CashTableList::Populate(const GameTableListPtr &tables)
+{
+    m_model->SetTables(tables);
+    m_rows->SetFilter(m_rows->Filter());
+}
+
+bool CashTableList::CurrentTableId(int *tableId) const
+{
+    return m_rows->TableIdAt(m_view->currentIndex(), tableId);
+}
+
+void CashTableList::OnCurrentRowChosen()
+{
+    int tableId = 0;
+    if (CurrentTableId(&tableId))
+        emit SignalTableSelected(tableId);
+}
