@@ -1,0 +1,33 @@
+#ifndef STANDINRECORD_H
+#define STANDINRECORD_H
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QString>
+#include <QVariantMap>
+
+// The stand-in's record: one JSON object per line, written at once, so that
+// a test can read what reached the stand-in while it runs.
+//   {"ms":12,"kind":"game","client":0,"id":1,"body":{...}}   a received line
+//   {"ms":13,"kind":"answer","client":0,"id":1,"status":0}   what it answered
+//   {"ms":20,"kind":"web","method":"GET","target":"/gamec/loginmsg.do"}
+// Passwords and their digests are never written; a "cid" credential in an
+// address is written as "***".
+class StandinRecord
+{
+public:
+    StandinRecord() = default;
+
+    // An empty path records nothing.
+    bool Open(const QString &path);
+    void Write(const QString &kind, QVariantMap fields);
+
+    static QVariantMap Redacted(QVariantMap body);
+    static QString RedactedTarget(const QByteArray &target);
+
+private:
+    QFile m_file;
+    QElapsedTimer m_clock;
+};
+
+#endif

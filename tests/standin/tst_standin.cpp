@@ -1,0 +1,400 @@
+// The stand-in of the operator, spoken to as the client speaks: enciphered
+// lines to its game server, HTTP to its web host.
+#include "PeerCipher.h"
+#include "StandinGameServer.h"
+#include "StandinRecord.h"
+#include "StandinWebHost.h"
+#include "StandinWorld.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+QString Md5(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+// One client connection to the game server.
+class Client
+{
+public:
+    explicit Client(quint16 port) { m_socket.connectToHost(QStringLiteral("127.0.0.1"), port); }
+    // The server runs on this thread too: every wait runs the event loop.
+    bool Connected()
+    {
+        QDeadlineTimer deadline(3000);
+        while (m_socket.state() != QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+            if (m_socket.state() == QAbstractSocket::UnconnectedState)
+                return false;
+            QTest::qWait(5);
+        }
+        return m_socket.state() == QAbstractSocket::ConnectedState;
+    }
+
+    void Send(int id, const QVariantMap &body)
+    {
+        const QVariantMap envelope{{"CMD_ID", id}, {"CMD_TYPE", 1}, {"CMD_STATUS", 1}, {"CMD_BODY", body}};
+        const QByteArray json = QJsonDocument::fromVariant(envelope).toJson(QJsonDocument::Compact);
+        m_socket.write(PeerCipher::Encipher(json) + "\r\n");
+        m_socket.flush();
+    }
+
+    // The next message from the server, or an empty map after the time-out.
+    QVariantMap Next(int timeoutMs = 3000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!m_buffer.contains('\n') && !deadline.hasExpired()) {
+            QTest::qWait(5);
+            m_buffer += m_socket.readAll();
+        }
+        const int end = m_buffer.indexOf('\n');
+        if (end < 0)
+            return QVariantMap();
+        const QByteArray line = m_buffer.left(end + 1);
+        m_buffer.remove(0, end + 1);
+        return QJsonDocument::fromJson(PeerCipher::Decipher(line)).toVariant().toMap();
+    }
+
+    QVariantMap Ask(int id, const QVariantMap &body)
+    {
+        Send(id, body);
+        return Next();
+    }
+
+    QTcpSocket &Socket() { return m_socket; }
+
+private:
+    QTcpSocket m_socket;
+    QByteArray m_buffer;
+};
+
+QVariantMap Body(const QVariantMap &message) { return message.value("CMD_BODY").toMap(); }
+}
+
+class TestStandin : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    StandinWorld m_world;
+    StandinRecord m_record;
+    StandinGameServer *m_game = nullptr;
+    StandinWebHost *m_web = nullptr;
+    QNetworkAccessManager m_http;
+
+    QNetworkReply *Get(const QString &pathAndQuery, const QByteArray &post = QByteArray(), bool isPost = false)
+    {
+        QNetworkRequest request(QUrl(m_web->BaseUrl() + pathAndQuery));
+        request.setTransferTimeout(3000);
+        QNetworkReply *reply = nullptr;
+        if (isPost) {
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+            reply = m_http.post(request, post);
+        } else {
+            reply = m_http.get(request);
+        }
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        if (!reply->isFinished())
+            finished.wait(5000);
+        return reply;
+    }
+
+    static int Status(QNetworkReply *reply)
+    {
+        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    }
+
+    QVariantMap Login(Client &client, const QString &name, const QString &password)
+    {
+        return client.Ask(1, {{"USERNAME", name}, {"PASSWORD", StandinWorld::PasswordDigest(password)},
+                              {"FORCE", 0}, {"CASINO_ID", 0}});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_record.Open(m_dir.filePath("record.jsonl")));
+        m_game = new StandinGameServer(m_world, m_record, this);
+        m_web = new StandinWebHost(m_world, m_record, this);
+        QVERIFY(m_game->Listen());
+        QVERIFY(m_web->Listen());
+    }
+
+    void login_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("digest");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("errorCode");
+        QTest::addColumn<qlonglong>("playerId");
+        QTest::newRow("right") << "lin" << StandinWorld::PasswordDigest("lin8888") << 1 << 0 << 10001LL;
+        QTest::newRow("second player") << "chen" << StandinWorld::PasswordDigest("chen6666") << 1 << 0 << 10002LL;
+        QTest::newRow("wrong") << "lin" << StandinWorld::PasswordDigest("lin8889") << 0 << 1 << 0LL;
+        QTest::newRow("another's password") << "lin" << StandinWorld::PasswordDigest("chen6666") << 0 << 1 << 0LL;
+        QTest::newRow("digest in upper case") << "lin" << StandinWorld::PasswordDigest("lin8888").toUpper() << 0
+                                              << 1 << 0LL;
+        QTest::newRow("password in the clear") << "lin" << "lin8888" << 0 << 1 << 0LL;
+        QTest::newRow("digest cut short") << "lin" << StandinWorld::PasswordDigest("lin8888").left(31) << 0 << 1
+                                          << 0LL;
+        QTest::newRow("empty") << "lin" << QString() << 0 << 1 << 0LL;
+        QTest::newRow("unknown user") << "nobody" << StandinWorld::PasswordDigest("lin8888") << 0 << 1 << 0LL;
+        QTest::newRow("name in other case") << "LIN" << StandinWorld::PasswordDigest("lin8888") << 0 << 1 << 0LL;
+        QTest::newRow("not activated") << "wang" << StandinWorld::PasswordDigest("wang1234") << 0 << 2 << 0LL;
+    }
+
+    void login()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, digest);
+        QFETCH(int, status);
+        QFETCH(int, errorCode);
+        QFETCH(qlonglong, playerId);
+        Client client(m_game->Port());
+        QVERIFY(client.Connected());
+        const QVariantMap reply =
+            client.Ask(1, {{"USERNAME", name}, {"PASSWORD", digest}, {"FORCE", 0}, {"CASINO_ID", 0}});
+        QCOMPARE(reply.value("CMD_ID").toInt(), 1);
+        QCOMPARE(reply.value("CMD_STATUS").toInt(), status);
+        QCOMPARE(Body(reply).value("ERROR_CODE").toInt(), errorCode);
+        QCOMPARE(Body(reply).value("PLAYER_ID").toLongLong(), playerId);
+        if (status == 1) {
+            QCOMPARE(Body(reply).value("USERNAME").toString(), name);
+            QVERIFY(!Body(reply).value("USERNICK").toString().isEmpty());
+        }
+    }
+
+    void lists_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QVariantMap>("body");
+        QTest::addColumn<QString>("listKey");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("Texas tables") << 2 << QVariantMap{{"GAME_TYPE", 1}} << "GAME_TABLES" << 4;
+        QTest::newRow("Omaha tables") << 2 << QVariantMap{{"GAME_TYPE", 2}} << "GAME_TABLES" << 2;
+        QTest::newRow("other game type") << 2 << QVariantMap{{"GAME_TYPE", 16}} << "GAME_TABLES" << 0;
+        QTest::newRow("Texas increment") << 47 << QVariantMap{{"GAME_TYPE", 1}} << "GAME_TABLES" << 4;
+        QTest::newRow("tournaments") << 22 << QVariantMap{{"CONTEST_IS_SNG", false}} << "CONTEST_LIST" << 1;
+        QTest::newRow("sit-and-go") << 22 << QVariantMap{{"CONTEST_IS_SNG", true}} << "CONTEST_LIST" << 1;
+        QTest::newRow("sit-and-go increment") << 48 << QVariantMap{{"CONTEST_IS_SNG", true}} << "CONTEST_LIST" << 1;
+        QTest::newRow("joined by lin") << 38 << QVariantMap{{"PLAYER_ID", 10001}} << "JOINED_CONTEST" << 1;
+        QTest::newRow("joined by chen") << 38 << QVariantMap{{"PLAYER_ID", 10002}} << "JOINED_CONTEST" << 0;
+        QTest::newRow("players at a table") << 32 << QVariantMap{{"TABLE_ID", 102}, {"CONTEST_ID", -1}}
+                                            << "PLAYER_LIST" << 8;
+        QTest::newRow("players at no table") << 32 << QVariantMap{{"TABLE_ID", 999}, {"CONTEST_ID", -1}}
+                                             << "PLAYER_LIST" << 0;
+    }
+
+    void lists()
+    {
+        QFETCH(int, id);
+        QFETCH(QVariantMap, body);
+        QFETCH(QString, listKey);
+        QFETCH(int, rows);
+        Client client(m_game->Port());
+        QVERIFY(client.Connected());
+        // A ping gets no answer: the next message is the list's.
+        client.Send(40, {});
+        const QVariantMap reply = client.Ask(id, body);
+        QCOMPARE(reply.value("CMD_ID").toInt(), id);
+        QCOMPARE(reply.value("CMD_STATUS").toInt(), 1);
+        const QVariantList list = Body(reply).value(listKey).toList();
+        QCOMPARE(list.size(), rows);
+        for (const QVariant &row : list) {
+            const QVariantMap map = row.toMap();
+            if (map.contains("IP") || map.contains("HOST")) {
+                QCOMPARE(map.value(map.contains("IP") ? "IP" : "HOST").toString(), QString("127.0.0.1"));
+                QCOMPARE(map.value("PORT").toInt(), int(m_game->Port()));
+            }
+            if (map.contains("SERVER_LIST"))
+                QCOMPARE(map.value("SERVER_LIST").toList().value(0).toString(),
+                         QString("127.0.0.1:%1").arg(m_game->Port()));
+        }
+    }
+
+    void incrementMovesSeats()
+    {
+        Client client(m_game->Port());
+        QVERIFY(client.Connected());
+        auto counts = [](const QVariantMap &reply) {
+            QMap<int, int> result;
+            for (const QVariant &row : Body(reply).value("GAME_TABLES").toList())
+                result.insert(row.toMap().value("TABLE_ID").toInt(), row.toMap().value("PLAYER_COUNT").toInt());
+            return result;
+        };
+        const QMap<int, int> before = counts(client.Ask(2, {{"GAME_TYPE", 2}}));
+        const QMap<int, int> after = counts(client.Ask(47, {{"GAME_TYPE", 2}}));
+        QCOMPARE(after.keys(), before.keys());
+        QVERIFY(after != before);
+        const QVariantMap players = Body(client.Ask(32, {{"TABLE_ID", 201}, {"CONTEST_ID", -1}}));
+        QCOMPARE(players.value("PLAYER_LIST").toList().size(), after.value(201));
+    }
+
+    void figuresAndTournamentLobby()
+    {
+        Client client(m_game->Port());
+        QVERIFY(client.Connected());
+        const QVariantMap figures = Body(client.Ask(43, {{"PLAYER_ID", 10001}}));
+        QCOMPARE(figures.value("USER_MONEY").toLongLong(), 125800LL);
+        QVERIFY(QRegularExpression("^\\d\\d:\\d\\d$").match(figures.value("SERVER_TIME").toString()).hasMatch());
+        QCOMPARE(Body(client.Ask(25, {{"CONTEST_ID", 401}})).value("CONTEST_NAME").toString(),
+                 QString::fromUtf8("九人坐满即玩"));
+        QCOMPARE(Body(client.Ask(23, {{"CONTEST_ID", 401}, {"PLAYER_ID", 10002}})).value("CONTEST_REG_ERROR").toInt(), 0);
+        QCOMPARE(Body(client.Ask(23, {{"CONTEST_ID", 401}, {"PLAYER_ID", 10002}})).value("CONTEST_REG_ERROR").toInt(), 2);
+        QCOMPARE(Body(client.Ask(38, {{"PLAYER_ID", 10002}})).value("JOINED_CONTEST").toList().size(), 1);
+        QCOMPARE(Body(client.Ask(24, {{"CONTEST_ID", 401}, {"PLAYER_ID", 10002}})).value("CONTEST_WITHDRAW_CODE").toInt(), 0);
+        QCOMPARE(Body(client.Ask(24, {{"CONTEST_ID", 401}, {"PLAYER_ID", 10002}})).value("CONTEST_WITHDRAW_CODE").toInt(), 1);
+        // An unknown player gets no figures at all.
+        client.Send(43, {{"PLAYER_ID", 5}});
+        QVERIFY(client.Next(300).isEmpty());
+    }
+
+    void recordKeepsNoPassword()
+    {
+        Client client(m_game->Port());
+        QVERIFY(client.Connected());
+        QCOMPARE(Login(client, "lin", "lin8888").value("CMD_STATUS").toInt(), 1);
+        QVERIFY(Get("/gamec/mail/gettotal.do?cid=" + PeerCipher::Encipher("10001_lin"))->isFinished());
+        QFile file(m_dir.filePath("record.jsonl"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("\"kind\":\"game\""));
+        QVERIFY(text.contains("\"PASSWORD\":\"***\""));
+        QVERIFY(text.contains("\"kind\":\"answer\""));
+        QVERIFY(text.contains("cid=***"));
+        QVERIFY(!text.contains(StandinWorld::PasswordDigest("lin8888").toLatin1()));
+        QVERIFY(!text.contains("lin8888"));
+        QVERIFY(!text.contains(PeerCipher::Encipher("10001_lin")));
+    }
+
+    void mailCount_data()
+    {
+        QTest::addColumn<QByteArray>("cid");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("lin") << PeerCipher::Encipher("10001_lin") << 200 << QByteArray("{\"totalCount\":2}");
+        QTest::newRow("chen") << PeerCipher::Encipher("10002_chen") << 200 << QByteArray("{\"totalCount\":0}");
+        QTest::newRow("id of another") << PeerCipher::Encipher("10002_lin") << 403 << QByteArray();
+        QTest::newRow("not enciphered") << QByteArray("10001_lin") << 403 << QByteArray();
+        QTest::newRow("none") << QByteArray() << 403 << QByteArray();
+    }
+
+    void mailCount()
+    {
+        QFETCH(QByteArray, cid);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QNetworkReply *reply = Get("/gamec/mail/gettotal.do?cid=" + QString::fromLatin1(cid));
+        QCOMPARE(Status(reply), status);
+        if (status == 200)
+            QCOMPARE(reply->readAll(), body);
+        reply->deleteLater();
+    }
+
+    void updates()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath("data/lobby"));
+        const QList<QPair<QString, QByteArray>> files = {
+            {"karvemo", "client program"}, {"data/lobby/a b.png", "picture"}, {"Velmoor.ini", "[General]"}};
+        for (const auto &f : files) {
+            QFile file(folder.filePath(f.first));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(f.second);
+        }
+        m_web->ServeUpdates(folder.path());
+        QNetworkReply *list = Get(StandinWebHost::VersionListPath());
+        QCOMPARE(Status(list), 200);
+        const QVariantMap versions = QJsonDocument::fromJson(list->readAll()).toVariant().toMap();
+        QCOMPARE(versions.keys(), (QStringList{"data/lobby/a b.png", "karvemo"}));
+        QCOMPARE(versions.value("karvemo").toString(), Md5("client program"));
+        QNetworkReply *file = Get(StandinWebHost::UpdatePrefix() + "data/lobby/a%20b.png");
+        QCOMPARE(Status(file), 200);
+        QCOMPARE(file->readAll(), QByteArray("picture"));
+        QCOMPARE(Status(Get(StandinWebHost::UpdatePrefix() + "Velmoor.ini")), 404);
+        QCOMPARE(Status(Get(StandinWebHost::UpdatePrefix() + "../karvemo")), 404);
+        m_web->ServeUpdates(QString());
+        QCOMPARE(Get(StandinWebHost::VersionListPath())->readAll().trimmed(), QByteArray("{}"));
+        QCOMPARE(Status(Get(StandinWebHost::UpdatePrefix() + "karvemo")), 404);
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("contains");
+        QTest::newRow("login notice") << "/gamec/loginmsg.do" << QByteArray("lin8888");
+        QTest::newRow("registration") << "/gamec/html/register.html" << QByteArray("myObject.CloseWindow()");
+        QTest::newRow("top panel") << "/gamec/html/hall/lastmsgs.html" << QByteArray("<html>");
+        QTest::newRow("right panel") << "/gamec/html/media/gamehallright.html" << QByteArray("<html>");
+        QTest::newRow("bottom panel") << "/gamec/html/hall/star.html" << QByteArray("<html>");
+        QTest::newRow("welcome") << "/gamec/html/hall/welcome.html" << QByteArray("<html>");
+        QTest::newRow("mail box") << "/gamec/html/hall/menumail.html?cid=x" << QByteArray("<html>");
+        QTest::newRow("avatar") << "/images/thumbnail/3.jpg" << QByteArray("PNG");
+    }
+
+    void pages()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, contains);
+        QNetworkReply *reply = Get(path);
+        QCOMPARE(Status(reply), 200);
+        QVERIFY(reply->readAll().contains(contains));
+    }
+
+    void registration_data()
+    {
+        QTest::addColumn<QByteArray>("form");
+        QTest::addColumn<bool>("created");
+        QTest::newRow("new player") << QByteArray("username=zhao_9&password=secret1&nick=%E8%B5%B5") << true;
+        QTest::newRow("name taken") << QByteArray("username=lin&password=secret1&nick=x") << false;
+        QTest::newRow("name too short") << QByteArray("username=ab&password=secret1") << false;
+        QTest::newRow("name with markup") << QByteArray("username=%3Cb%3Exx&password=secret1") << false;
+        QTest::newRow("password too short") << QByteArray("username=sun_1&password=12345") << false;
+    }
+
+    void registration()
+    {
+        QFETCH(QByteArray, form);
+        QFETCH(bool, created);
+        const int before = m_world.Accounts().size();
+        QNetworkReply *reply = Get("/gamec/register.do", form, true);
+        QCOMPARE(Status(reply), 200);
+        QCOMPARE(reply->readAll().contains(QString::fromUtf8("注册成功").toUtf8()), created);
+        QCOMPARE(m_world.Accounts().size(), before + (created ? 1 : 0));
+        if (created) {
+            Client client(m_game->Port());
+            QVERIFY(client.Connected());
+            QCOMPARE(Login(client, "zhao_9", "secret1").value("CMD_STATUS").toInt(), 1);
+        }
+    }
+
+    void stoppedServers()
+    {
+        Client connected(m_game->Port());
+        QVERIFY(connected.Connected());
+        m_game->SetRunning(false);
+        QTRY_COMPARE_WITH_TIMEOUT(connected.Socket().state(), QAbstractSocket::UnconnectedState, 3000);
+        Client refused(m_game->Port());
+        QVERIFY(!refused.Connected());
+        m_game->SetRunning(true);
+        Client again(m_game->Port());
+        QVERIFY(again.Connected());
+
+        m_web->SetRunning(false);
+        QCOMPARE(Get("/gamec/loginmsg.do")->error(), QNetworkReply::ConnectionRefusedError);
+        m_web->SetRunning(true);
+        QCOMPARE(Status(Get("/gamec/loginmsg.do")), 200);
+    }
+};
+
+QTEST_MAIN(TestStandin)
+#include "tst_standin.moc"
