@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QtGlobal>
+#include <cstdlib>
 
 namespace {
 const long CashContestId = -1;
@@ -187,7 +188,7 @@ boost::shared_ptr<Connection> LobbyGameWindows::ContestConnection(const ContestP
     const ContestServerListPtr servers = contest->GetServerList();
     if (!servers || servers->isEmpty())
         return boost::shared_ptr<Connection>();
-    const int index = servers->size() == 1 ? 0 : qrand() % servers->size();
+    const int index = servers->size() == 1 ? 0 : std::rand() % servers->size();
     const ContestServer &server = servers->at(index);
     contest->SetIp(server.GetIp());
     contest->SetPort(server.GetPort());

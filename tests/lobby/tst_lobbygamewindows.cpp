@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <cstdlib>
 
 using namespace LobbyTest;
 
@@ -320,9 +321,9 @@ private slots:
         if (servers == 2)
             addresses << QString("127.0.0.1:%1").arg(second.port());
         LoadContests({ContestEntry(61, addresses)});
-        qsrand(seed);
-        const int expected = servers == 1 ? 0 : qrand() % servers;
-        qsrand(seed);
+        std::srand(seed);
+        const int expected = servers == 1 ? 0 : std::rand() % servers;
+        std::srand(seed);
 
         m_windows->OpenContestLobbyById(61);
         QCOMPARE(m_lobbies.size(), 1);

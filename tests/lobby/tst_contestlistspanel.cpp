@@ -1,0 +1,312 @@
+// The tournament trees as the lobby shows them: rows merged from each new
+// list, the filter and display buttons, the "joined" marking, the sort order
+// and the information panel with its two double-click lines.
+#include "ContestInfoLines.h"
+#include "ContestListsPanel.h"
+#include "ContestRowStyle.h"
+#include "SngFilter.h"
+#include "WebPageUrls.h"
+
+#include <QDesktopServices>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QtTest>
+
+class BrowserProbe : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+namespace {
+ContestPtr MakeContest(int id, const QString &status, const QString &start = QStringLiteral("05-02 20:00"))
+{
+    ContestPtr contest(new Contest);
+    contest->SetContestId(id);
+    contest->SetContestStatus(status);
+    contest->SetContestName(QStringLiteral("cup %1").arg(id));
+    contest->SetStartTime(start);
+    contest->SetRegisterFee(QStringLiteral("100"));
+    contest->SetRegisterCount(id);
+    contest->SetCapacity(9);
+    contest->SetGameCapacity(1);
+    contest->SetContestType(QStringLiteral("1"));
+    contest->SetTotalPrizeNum(1000 - id);
+    return contest;
+}
+
+QPushButton *Checkable(QWidget *parent)
+{
+    QPushButton *button = new QPushButton(parent);
+    button->setCheckable(true);
+    return button;
+}
+}
+
+class TestContestListsPanel : public QObject
+{
+    Q_OBJECT
+
+    QWidget *m_form = nullptr;
+    ContestListsPanel::Widgets m_w;
+    ContestListsPanel *m_panel = nullptr;
+    ContestList m_known;
+    QVector<int> m_mine;
+
+    ContestListPtr List(const ContestList &contests)
+    {
+        m_known = contests;
+        return ContestListPtr(new ContestList(contests));
+    }
+
+    QList<int> Ids(QTreeWidget *tree, bool visibleOnly = false) const
+    {
+        QList<int> ids;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            if (!visibleOnly || !tree->topLevelItem(i)->isHidden())
+                ids << tree->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+        }
+        return ids;
+    }
+
+    QTreeWidgetItem *Row(QTreeWidget *tree, int id) const
+    {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            if (tree->topLevelItem(i)->data(0, Qt::UserRole).toInt() == id)
+                return tree->topLevelItem(i);
+        }
+        return nullptr;
+    }
+
+private slots:
+    void init()
+    {
+        m_form = new QWidget;
+        m_w = ContestListsPanel::Widgets();
+        m_w.contestTree = new QTreeWidget(m_form);
+        m_w.contestTree->setColumnCount(5);
+        m_w.contestTree->setSortingEnabled(true);
+        m_w.sngTree = new QTreeWidget(m_form);
+        m_w.sngTree->setColumnCount(5);
+        m_w.sngTree->setSortingEnabled(true);
+        m_w.contestInfo = new QListWidget(m_form);
+        QAbstractButton **buttons[] = {&m_w.contestTab, &m_w.sngTab, &m_w.myContests, &m_w.openContests,
+                                       &m_w.allContest, &m_w.sponsorContest, &m_w.regularContest,
+                                       &m_w.qualifyContest, &m_w.regionalContest, &m_w.normalSng,
+                                       &m_w.qualificationSng, &m_w.freeSng, &m_w.singleSng, &m_w.mttSng,
+                                       &m_w.oneVsOneSng};
+        for (QAbstractButton **button : buttons)
+            *button = Checkable(m_form);
+        m_known.clear();
+        m_mine.clear();
+        ContestListsPanel::Source source;
+        source.findContest = [this](int id) {
+            for (const ContestPtr &c : m_known) {
+                if (c->GetContestId() == id)
+                    return c;
+            }
+            return ContestPtr();
+        };
+        source.myContestIds = [this]() { return m_mine; };
+        m_panel = new ContestListsPanel(m_w, source);
+        m_panel->Initialize();
+    }
+
+    void cleanup()
+    {
+        delete m_panel;
+        delete m_form;
+    }
+
+    void startsWithItsDefaults()
+    {
+        QCOMPARE(m_panel->GetContestTypeFilter(), 0);
+        QCOMPARE(m_panel->GetSngFilter().kind, 1);
+        QCOMPARE(m_panel->GetSngFilter().tableType, 1);
+        QVERIFY(m_w.allContest->isChecked());
+        QVERIFY(m_w.normalSng->isChecked());
+        QVERIFY(m_w.singleSng->isChecked());
+    }
+
+    void mergeKeepsRowsAndSelection()
+    {
+        m_panel->PopulateContestsView(List({MakeContest(1, "2:open"), MakeContest(2, "2:open"),
+                                            MakeContest(3, "2:open"), MakeContest(4, "2:open")}));
+        QCOMPARE(Ids(m_w.contestTree).size(), 4);
+        QTreeWidgetItem *kept = Row(m_w.contestTree, 4);
+        m_w.contestTree->setCurrentItem(kept);
+        kept->setText(1, "name kept");
+
+        m_panel->PopulateContestsView(List({MakeContest(1, "5:running"), MakeContest(4, "nocolon"),
+                                            MakeContest(5, "2:open")}));
+        QList<int> ids = Ids(m_w.contestTree);
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, (QList<int>{1, 4, 5}));
+        QCOMPARE(Row(m_w.contestTree, 4), kept);
+        QCOMPARE(m_w.contestTree->currentItem(), kept);
+        QCOMPARE(kept->text(1), QString("name kept"));
+        // A status without ":" keeps the row's status.
+        QCOMPARE(kept->text(3), QString("open"));
+        QCOMPARE(kept->data(11, Qt::UserRole).toString(), QString("2"));
+        QCOMPARE(Row(m_w.contestTree, 1)->text(3), QString("running"));
+        QCOMPARE(Row(m_w.contestTree, 5)->text(4), QString("5"));
+
+        // A null list changes nothing.
+        m_panel->PopulateContestsView(ContestListPtr());
+        QCOMPARE(Ids(m_w.contestTree).size(), 3);
+    }
+
+    void joinedOpenContestIsMarkedOnlyInTheScheduledList()
+    {
+        m_mine = {7};
+        m_panel->PopulateContestsView(List({MakeContest(7, "2:open"), MakeContest(8, "2:open")}));
+        QTreeWidgetItem *joined = Row(m_w.contestTree, 7);
+        QCOMPARE(joined->text(3), QString("joined"));
+        QVERIFY(joined->font(0).italic());
+        QVERIFY(joined->font(4).italic());
+        QCOMPARE(Row(m_w.contestTree, 8)->text(3), QString("open"));
+        QVERIFY(!Row(m_w.contestTree, 8)->font(0).italic());
+
+        m_panel->PopulateSngContestsView(List({MakeContest(7, "2:open")}));
+        QCOMPARE(Row(m_w.sngTree, 7)->text(3), QString("open"));
+        QVERIFY(!Row(m_w.sngTree, 7)->font(0).italic());
+        QCOMPARE(Row(m_w.sngTree, 7)->text(4), QString("7/9"));
+    }
+
+    void prizeKeywordIsBoldAndRed()
+    {
+        ContestPtr prize = MakeContest(9, "1:soon");
+        prize->SetContestName("Win a " + ContestRowStyle::PrizeKeywords().first().toUpper());
+        prize->SetHasPrize(true);
+        m_panel->PopulateContestsView(List({prize}));
+        QTreeWidgetItem *row = Row(m_w.contestTree, 9);
+        QVERIFY(row->font(1).bold());
+        QCOMPARE(row->foreground(2).color(), QColor(255, 0, 0));
+    }
+
+    void displayAndTypeButtons()
+    {
+        ContestPtr open = MakeContest(1, "3:soon");
+        ContestPtr running = MakeContest(2, "5:running");
+        ContestPtr regional = MakeContest(3, "2:open");
+        regional->SetContestType("4");
+        m_panel->PopulateContestsView(List({open, running, regional}));
+        m_w.contestTab->setChecked(true);
+
+        m_w.openContests->click();
+        QCOMPARE(Ids(m_w.contestTree, true).size(), 2);
+        QVERIFY(Row(m_w.contestTree, 2)->isHidden());
+
+        m_w.regionalContest->click();
+        QCOMPARE(m_panel->GetContestTypeFilter(), 4);
+        QVERIFY(!m_w.allContest->isChecked());
+        QCOMPARE(Ids(m_w.contestTree, true), QList<int>{3});
+        // Unchecking the type button shows every type again.
+        m_w.regionalContest->click();
+        QCOMPARE(m_panel->GetContestTypeFilter(), 0);
+        QCOMPARE(Ids(m_w.contestTree, true).size(), 2);
+        m_w.allContest->click();
+        m_w.allContest->click();
+        QCOMPARE(m_panel->GetContestTypeFilter(), 0);
+
+        m_mine = {3};
+        m_w.myContests->click();
+        QCOMPARE(Ids(m_w.contestTree, true), QList<int>{3});
+    }
+
+    void sngButtonsCombine()
+    {
+        ContestPtr single = MakeContest(1, "2:open");
+        ContestPtr multi = MakeContest(2, "2:open");
+        multi->SetCapacity(10);
+        ContestPtr headsUp = MakeContest(3, "2:open");
+        headsUp->SetGameCapacity(3);
+        headsUp->SetCapacity(50);
+        ContestPtr free = MakeContest(4, "2:open");
+        free->SetContestType("3");
+        m_panel->PopulateSngContestsView(List({single, multi, headsUp, free}));
+        QCOMPARE(Ids(m_w.sngTree, true), QList<int>{1});
+
+        m_w.mttSng->click();
+        QCOMPARE(Ids(m_w.sngTree, true), QList<int>{2});
+        QVERIFY(!m_w.singleSng->isChecked());
+        m_w.oneVsOneSng->click();
+        QCOMPARE(Ids(m_w.sngTree, true), QList<int>{3});
+        m_w.freeSng->click();
+        QCOMPARE(Ids(m_w.sngTree, true), QList<int>{});
+        m_w.oneVsOneSng->click();
+        QCOMPARE(m_panel->GetSngFilter().tableType, 0);
+        QCOMPARE(Ids(m_w.sngTree, true), QList<int>{4});
+    }
+
+    void informationPanelAndItsDoubleClicks()
+    {
+        BrowserProbe browser;
+        QDesktopServices::setUrlHandler("http", &browser, "open");
+        ContestPtr cup = MakeContest(6, "2:open");
+        cup->SetHasSubContest(true);
+        m_panel->PopulateContestsView(List({cup}));
+        m_panel->PopulateSngContestsView(List({cup}));
+
+        m_w.sngTree->setCurrentItem(Row(m_w.sngTree, 6));
+        QCOMPARE(m_w.contestInfo->count(), 7);
+        m_w.contestTree->setCurrentItem(Row(m_w.contestTree, 6));
+        QCOMPARE(m_w.contestInfo->count(), 10);
+        QListWidgetItem *rules = m_w.contestInfo->item(8);
+        QListWidgetItem *satellite = m_w.contestInfo->item(9);
+        QCOMPARE(rules->data(Qt::UserRole).toString(), QString(ContestInfoLines::GameRuleTag));
+
+        emit m_w.contestInfo->itemDoubleClicked(rules);
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(WebPageUrls::ContestRulesUrl())});
+        QVERIFY(browser.opened.first().toString().endsWith("/help/guize.html?cid="));
+        QDesktopServices::unsetUrlHandler("http");
+
+        QSignalSpy satellites(m_panel, &ContestListsPanel::SignalSatelliteRequested);
+        emit m_w.contestInfo->itemDoubleClicked(m_w.contestInfo->item(0));
+        QCOMPARE(satellites.size(), 0);
+        emit m_w.contestInfo->itemDoubleClicked(satellite);
+        QCOMPARE(satellites.size(), 1);
+        QVERIFY(m_w.sngTab->isChecked());
+        QVERIFY(m_w.qualificationSng->isChecked());
+        for (QAbstractButton *b : {m_w.normalSng, m_w.freeSng, m_w.singleSng, m_w.mttSng, m_w.oneVsOneSng})
+            QVERIFY(!b->isChecked());
+        QCOMPARE(m_panel->GetSngFilter().kind, 2);
+        QCOMPARE(m_panel->GetSngFilter().tableType, 0);
+        m_w.mttSng->click();
+        QVERIFY(m_w.mttSng->isChecked());
+        QCOMPARE(m_panel->GetSngFilter().tableType, 2);
+
+        // A tournament the presenter no longer knows leaves the panel empty.
+        m_known.clear();
+        m_w.contestTree->setCurrentItem(nullptr);
+        m_w.contestTree->setCurrentItem(Row(m_w.contestTree, 6));
+        QCOMPARE(m_w.contestInfo->count(), 0);
+    }
+
+    void treesSortByTheirOwnOrder()
+    {
+        m_panel->PopulateContestsView(List({MakeContest(1, "3:soon", "01-01 08:00"),
+                                            MakeContest(2, "2:open", "12-31 23:00"),
+                                            MakeContest(3, "2:open", "not a time"),
+                                            MakeContest(4, "8:x", "01-01 08:00"),
+                                            MakeContest(5, "2:open", "06-01 12:00")}));
+        m_w.contestTree->sortByColumn(0, Qt::DescendingOrder);
+        QCOMPARE(Ids(m_w.contestTree), (QList<int>{3, 5, 2, 4, 1}));
+        m_w.contestTree->sortByColumn(4, Qt::AscendingOrder);
+        QCOMPARE(Ids(m_w.contestTree), (QList<int>{1, 2, 3, 4, 5}));
+
+        m_panel->PopulateSngContestsView(List({MakeContest(10, "2:open"), MakeContest(200, "2:open"),
+                                               MakeContest(30, "2:open")}));
+        m_w.sngTree->sortByColumn(1, Qt::AscendingOrder);
+        // The hidden prize number, not its text: 1000 - id.
+        QCOMPARE(Ids(m_w.sngTree), (QList<int>{200, 30, 10}));
+    }
+};
+
+QTEST_MAIN(TestContestListsPanel)
+#include "tst_contestlistspanel.moc"
