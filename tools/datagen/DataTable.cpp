@@ -41,7 +41,7 @@ const Row kRows[] = {
     // Shared pictures.
     {"common/karvemo.png", 32, 32, Kind::Logo, 0xff1f7a3a, kGold, "K", 0},
     {"common/common_background.png", 344, 179, Kind::Backdrop, 0xff3a3f46, 0xff1e2227, "", 0},
-    {"common/text_area.png", 332, 89, Kind::Panel, 0xff2a2f35, 0xff50575f, "", 0},
+    {"common/text_area.png", 332, 89, Kind::Panel, 0xffe8e4d8, 0xff8a8f96, "", 0},
     {"common/info.png", 73, 67, Kind::Icon, 0xff2f80c8, 0xffffffff, "i", 0},
     {"common/warning.png", 73, 67, Kind::Icon, 0xffe0a020, 0xff202020, "!", 0},
     {"common/error.png", 73, 67, Kind::Icon, kRed, 0xffffffff, "x", 0},
