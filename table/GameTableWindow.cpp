@@ -113,3 +113,93 @@ boost::shared_ptr<GameTableWindow> CreateGameTableWindow(QWidget *parent, Qt::Wi
 {
     return CreateWindow<GameTableWindow>(parent, flags);
 }
+
+// Table view operations, drawn by the full table window later.
+void GameTableWindow::SetPlayer(int, boost::shared_ptr<Player>) {}
+void GameTableWindow::SetDealer(int) {}
+void GameTableWindow::SetSmallBlind(int, qint64) {}
+void GameTableWindow::SetBigBlind(int, qint64) {}
+void GameTableWindow::SetPrivateCard(int, CardListPtr) {}
+void GameTableWindow::ShowPlayerSmallCards(int) {}
+void GameTableWindow::SetPublicCards(CardListPtr) {}
+void GameTableWindow::SetFlopCards(CardListPtr) {}
+void GameTableWindow::SetTurnCards(CardListPtr) {}
+void GameTableWindow::SetRiverCards(CardListPtr) {}
+void GameTableWindow::EnableBetButton(bool) {}
+void GameTableWindow::EnableCallButton(bool, bool) {}
+void GameTableWindow::EnableRaiseButton(bool, bool) {}
+void GameTableWindow::EnableCheckButton(bool) {}
+void GameTableWindow::EnableAllInButton(bool) {}
+void GameTableWindow::EnableFoldButton(bool) {}
+void GameTableWindow::UpdateBetAmount(int, qint64) {}
+void GameTableWindow::DisableActionButtons() {}
+void GameTableWindow::SetFoldPlayer(int) {}
+void GameTableWindow::SetCallPlayer(int) {}
+void GameTableWindow::SetCheckPlayer(int) {}
+void GameTableWindow::SetBetPlayer(int) {}
+void GameTableWindow::SetRaisePlayer(int) {}
+void GameTableWindow::SetAllInPlayer(int) {}
+void GameTableWindow::SetWinnerPlayer(int) {}
+void GameTableWindow::HighlightWinningCards(int, boost::shared_ptr<QList<int> >) {}
+void GameTableWindow::ClearPlayerActions() {}
+void GameTableWindow::ClearPlayerBetAmount() {}
+void GameTableWindow::ShowFinalPrivateCard(int, CardListPtr) {}
+void GameTableWindow::SetPotAmount(qint64, boost::shared_ptr<QList<qint64> >, bool) {}
+void GameTableWindow::SetPotAmount(qint64) {}
+void GameTableWindow::ClearPotChips() {}
+void GameTableWindow::UpdatePlayerBalance(int, qint64) {}
+void GameTableWindow::AppendChatMessage(QString) {}
+void GameTableWindow::AppendChatMessage(boost::shared_ptr<ChatResponse>) {}
+void GameTableWindow::AppendHandsMessage(QString) {}
+void GameTableWindow::AppendHandsMessage(boost::shared_ptr<ChatResponse>) {}
+void GameTableWindow::ResetTable() {}
+void GameTableWindow::ClearCards() {}
+void GameTableWindow::RemovePlayer(int) {}
+void GameTableWindow::HighlightPlayer(int) {}
+void GameTableWindow::UnHighlightPlayer(int) {}
+void GameTableWindow::CloseGameTable() {}
+void GameTableWindow::ClearPlayerSeat(int) {}
+void GameTableWindow::ClearDealer() {}
+void GameTableWindow::SetCounterNumber(int) {}
+void GameTableWindow::ShowActionButtons(bool) {}
+void GameTableWindow::ShowRenewMoneyDialog() {}
+void GameTableWindow::ShowErrorMessage(QString) {}
+void GameTableWindow::ShowInfoMessage(QString) {}
+void GameTableWindow::StartCollectChipAnimation() {}
+void GameTableWindow::DispatchChipsToWinner(int, qint64, qint64, int) {}
+void GameTableWindow::ShowAutoActionBox(bool) {}
+bool GameTableWindow::IsAutoCheckFoldChecked() { return false; }
+bool GameTableWindow::IsAutoCallBBChecked() { return false; }
+bool GameTableWindow::IsAutoCallAnyChecked() { return false; }
+bool GameTableWindow::IsAutoCheckChecked() { return false; }
+bool GameTableWindow::IsAutoFoldChecked() { return false; }
+void GameTableWindow::ResetAutoActions() {}
+void GameTableWindow::ShowCounter(bool) {}
+void GameTableWindow::SetTableSN(QString) {}
+void GameTableWindow::SetTableName(QString) {}
+void GameTableWindow::ShowPlayerCards(int, CardListPtr) {}
+void GameTableWindow::SetSeatsClickable(bool) {}
+void GameTableWindow::LoadTableInfoPage(long, long) {}
+void GameTableWindow::ShowContestFinished(QString) {}
+void GameTableWindow::ShowAutoCheckFold(bool, bool, bool) {}
+void GameTableWindow::ShowAutoCheck(bool, bool, bool) {}
+void GameTableWindow::ShowAutoFold(bool, bool, bool) {}
+void GameTableWindow::ShowAutoCallBB(bool, qint64, bool, bool) {}
+void GameTableWindow::ShowAutoCallAny(bool, bool, bool) {}
+void GameTableWindow::ShowWaitForBlind(bool) {}
+void GameTableWindow::SetStatistics(TableStatistics) {}
+void GameTableWindow::ResetPublicCardPositions() {}
+void GameTableWindow::ResetPlayerCardPositions() {}
+void GameTableWindow::SetInfoHtml(QString) {}
+void GameTableWindow::SetTableBackground(QPixmap *) {}
+void GameTableWindow::ResetEmptySeats() {}
+void GameTableWindow::SetHandNumber(QString) {}
+void GameTableWindow::ShowCertification(int) {}
+void GameTableWindow::ShowRoleMark(int) {}
+void GameTableWindow::SetSitOutNextHand(bool) {}
+void GameTableWindow::SetPlayerAway(int) {}
+void GameTableWindow::ShowIAmBack(bool) {}
+void GameTableWindow::ShowSitOutNextHand(bool) {}
+bool GameTableWindow::IsSitOutNextHandChecked() { return false; }
+void GameTableWindow::RaiseActionPanel(bool) {}
+// End of the table view operations.
