@@ -4,6 +4,7 @@
 #include "CommonInfoDialog.h"
 #include "FunctionTrace.h"
 #include "GameLobbyPresenter.h"
+#include "ImageClipperWindow.h"
 #include "LinkOpener.h"
 #include "LobbyPlayerPanel.h"
 #include "Player.h"
@@ -134,6 +135,7 @@ GameLobbyWindow::~GameLobbyWindow()
     TRACE_FUNCTION("~GameLobbyWindow");
     m_presenter.reset();
     m_exitDialog.reset();
+    m_imageClipper.reset();
     m_avatarLoader.reset();
     delete m_form;
 }
@@ -453,7 +455,10 @@ void GameLobbyWindow::OnSitAndGoBtnClick()
 void GameLobbyWindow::OnImageMenuClicked()
 {
     TRACE_FUNCTION("OnImageMenuClicked");
-    // The avatar clipper opens here.
+    m_imageClipper.reset(new ImageClipperWindow(this, Qt::WindowFlags()));
+    connect(m_imageClipper.get(), &ImageClipperWindow::SignalImageClipSuccess, this,
+            &GameLobbyWindow::OnSignalImageClipSuccess);
+    static_cast<IImageClipperView *>(m_imageClipper.get())->ShowWindow(true);
 }
 
 void GameLobbyWindow::OnSignalImageClipSuccess(const QPixmap *image)

@@ -14,6 +14,7 @@ class CashTableList;
 class CommonInfoDialog;
 class Connection;
 class GameLobbyPresenter;
+class ImageClipperWindow;
 class LobbyPlayerPanel;
 class QPixmap;
 class QTimer;
@@ -81,6 +82,7 @@ public:
     ServerClock *Clock() const { return m_clock; }
     QTimer *MailSignTimer() const { return m_mailSignTimer; }
     CommonInfoDialog *ExitDialog() const { return m_exitDialog.get(); }
+    ImageClipperWindow *ImageClipper() const { return m_imageClipper.get(); }
 
 signals:
     void SignalTableMessage(QString text);
@@ -135,6 +137,7 @@ private:
     ServerClock *m_clock;
     QPoint m_lastMousePosition;
     bool m_dragging;
+    boost::shared_ptr<ImageClipperWindow> m_imageClipper;
     boost::shared_ptr<RemoteImageHelper> m_avatarLoader;
     QTimer *m_mailSignTimer;
     bool m_mailSignShown;

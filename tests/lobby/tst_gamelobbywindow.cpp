@@ -8,6 +8,7 @@
 #include "GameLobbyWindow.h"
 #include "GameTableListModel.h"
 #include "GameTableSortFilterModel.h"
+#include "ImageClipperWindow.h"
 #include "LobbyPlayerPanel.h"
 #include "LobbyTestSupport.h"
 #include "ResourcePaths.h"
@@ -93,6 +94,7 @@ private slots:
     void stackingOrder();
     void startState();
     void playerPanel();
+    void avatarMenu();
     void stars_data();
     void stars();
     void serverTime_data();
@@ -324,6 +326,22 @@ void TestGameLobbyWindow::playerPanel()
 
     View()->ShowWindow(false);
     QVERIFY(!W()->isVisible());
+}
+
+void TestGameLobbyWindow::avatarMenu()
+{
+    View()->ShowWindow(true);
+    F()->actionChange_image->trigger();
+    ImageClipperWindow *first = W()->ImageClipper();
+    QVERIFY(first && first->isVisible());
+    QCOMPARE(first->parentWidget(), static_cast<QWidget *>(W()));
+    // A new clipper replaces the last one; its success shows the picture.
+    F()->actionChange_image->trigger();
+    QVERIFY(W()->ImageClipper() && W()->ImageClipper()->isVisible());
+    QCOMPARE(W()->findChildren<ImageClipperWindow *>().size(), 1);
+    QPixmap clipped(40, 40);
+    emit W()->ImageClipper()->SignalImageClipSuccess(&clipped);
+    QCOMPARE(F()->label_usericon->pixmap()->size(), QSize(40, 40));
 }
 
 void TestGameLobbyWindow::stars_data()
