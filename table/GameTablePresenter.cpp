@@ -330,20 +330,24 @@ void GameTablePresenter::ShowStatistics()
         view->SetStatistics(m_statistics);
 }
 
+boost::shared_ptr<QTimer> GameTablePresenter::Timer(TableTimer timer) const
+{
+    switch (timer) {
+    case HighlightTimer: return m_highlightTimer;
+    case PingTimer: return m_pingTimer;
+    case ShowFinalTimer: return m_showFinalTimer;
+    case ResetTableTimer: return m_resetTableTimer;
+    case InfoTabTimer: return m_infoTabTimer;
+    }
+    return boost::shared_ptr<QTimer>();
+}
+
 void GameTablePresenter::SetTimerInterval(TableTimer timer, int ms)
 {
     if (timer < HighlightTimer || timer > InfoTabTimer || ms < 0)
         return;
     m_intervals[timer] = ms;
-    boost::shared_ptr<QTimer> running;
-    switch (timer) {
-    case HighlightTimer: running = m_highlightTimer; break;
-    case PingTimer: running = m_pingTimer; break;
-    case ShowFinalTimer: running = m_showFinalTimer; break;
-    case ResetTableTimer: running = m_resetTableTimer; break;
-    case InfoTabTimer: running = m_infoTabTimer; break;
-    }
-    if (running)
+    if (const boost::shared_ptr<QTimer> running = Timer(timer))
         running->setInterval(ms);
 }
 
@@ -356,14 +360,14 @@ int GameTablePresenter::GetTimerInterval(TableTimer timer) const
 
 bool GameTablePresenter::IsTimerActive(TableTimer timer) const
 {
-    switch (timer) {
-    case HighlightTimer: return m_highlightTimer && m_highlightTimer->isActive();
-    case PingTimer: return m_pingTimer && m_pingTimer->isActive();
-    case ShowFinalTimer: return m_showFinalTimer && m_showFinalTimer->isActive();
-    case ResetTableTimer: return m_resetTableTimer && m_resetTableTimer->isActive();
-    case InfoTabTimer: return m_infoTabTimer && m_infoTabTimer->isActive();
-    }
-    return false;
+    const boost::shared_ptr<QTimer> running = Timer(timer);
+    return running && running->isActive();
+}
+
+int GameTablePresenter::GetTimerRemaining(TableTimer timer) const
+{
+    const boost::shared_ptr<QTimer> running = Timer(timer);
+    return running ? running->remainingTime() : -1;
 }
 
 void GameTablePresenter::RestartTimer(boost::shared_ptr<QTimer> &timer, TableTimer which,

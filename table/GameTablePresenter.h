@@ -127,6 +127,8 @@ public:
     int GetContestId() const { return m_contestId; }
     const TableVariant &GetVariant() const { return m_variant; }
     bool IsTimerActive(TableTimer timer) const;
+    // Milliseconds to the timer's next timeout; -1 when it is not running.
+    int GetTimerRemaining(TableTimer timer) const;
 
 signals:
     void SignalBlockConnectionPipeline();
@@ -200,6 +202,7 @@ private:
     // A card list with no more cards than the place it goes to can hold;
     // empty for none.
     CardListPtr CheckedCards(const CardListPtr &cards, int most, const char *what) const;
+    boost::shared_ptr<QTimer> Timer(TableTimer timer) const;
     void RestartTimer(boost::shared_ptr<QTimer> &timer, TableTimer which, void (GameTablePresenter::*slot)());
 
     static bool IsValidSeat(int seat);
