@@ -69,6 +69,9 @@ public:
 
     // Shows the loading label and asks for the Texas hold'em list.
     void RetrieveGameTableAsync();
+    // Stops and drops a blinking mail sign and hides it (a count of 0, or the
+    // mail box opened); the next count other than 0 blinks again.
+    void StopMailSign();
 
     // How the program ends when the player leaves or another login took the
     // account; tests replace it. The default leaves the event loop with the
@@ -126,7 +129,6 @@ private:
     // (it was the current one), which only checks it again.
     bool SwitchTab(Tab tab);
     void ShowTabCaption(Tab tab);
-    void StopMailSign();
     void LeaveProgram();
 
     Ui::GameLobbyWindow *m_form;

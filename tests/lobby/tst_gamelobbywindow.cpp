@@ -449,6 +449,11 @@ void TestGameLobbyWindow::mailSign()
     View()->SetMailCount(2);
     QVERIFY(W()->MailSignTimer() && W()->MailSignTimer()->isActive());
     QCOMPARE(F()->pushButton_mailbox->text(), QString("MailBox(2)"));
+    // Opening the mail box stops the sign the same way.
+    W()->OnShinningMail();
+    W()->StopMailSign();
+    QVERIFY(!W()->MailSignTimer());
+    QVERIFY(F()->letter_mailbox->isHidden());
 }
 
 void TestGameLobbyWindow::dragging_data()
