@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and starts the updater, which starts the client.
+# Installs what is needed, builds, and plays the programs on the local
+# stand-in of the operator: the updater brings the files up to date and
+# starts the client (log in as "lin" with the password "lin8888").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
-BUILD_DIR=${BUILD_DIR:-build}
-cd "$BUILD_DIR/bin"
-exec ./Velmoor
+exec bash scripts/play.sh

@@ -1,0 +1,326 @@
+// The whole road as a player meets it, unattended, on the local stand-in of
+// the operator: the updater fills an empty program folder and starts the
+// client, the login window takes a wrong and then the right password, and
+// the lobby comes up with the stand-in's lists. Then the lost servers: a
+// web host that is down stops the updater with its message, a game server
+// that is down gives the login's message; nothing crashes and the settings
+// stay as they were.
+#include "PlaySession.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace
+{
+const QSize kLoginWindow(501, 326);
+const QSize kMessageDialog(344, 179);
+const QSize kLobbyWindow(1024, 738);
+// Places inside the login window: the two fields; inside the message dialog:
+// its OK button.
+const QPoint kUserNameField(175, 259);
+const QPoint kPasswordField(175, 281);
+const QPoint kMessageOk(171, 154);
+// Inside the lobby window: the four list tabs and the first row of the
+// Texas hold'em list.
+const QPoint kOmahaTab(284, 178);
+const QPoint kSngTab(455, 178);
+const QPoint kContestTab(628, 178);
+const QPoint kFirstTexasRow(150, 312);
+
+QByteArray FileMd5(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    md5.addData(&file);
+    return md5.result().toHex();
+}
+
+bool IsGame(const QVariantMap &record, int id)
+{
+    return record.value("kind") == "game" && record.value("id").toInt() == id;
+}
+
+bool IsAnswer(const QVariantMap &record, int id, int status)
+{
+    return record.value("kind") == "answer" && record.value("id").toInt() == id &&
+           record.value("status").toInt() == status;
+}
+}
+
+class TestPlaythrough : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_programs;
+    PlaySession *m_session = nullptr;
+    qint64 m_client = 0;
+    PlaySession::Window m_login;
+    QByteArray m_userSettingsBefore;
+
+    static QString UserSettingsPath()
+    {
+        return QDir::homePath() + "/.local/share/Karvemo/Config.txt";
+    }
+
+    void TypeInto(const PlaySession::Window &window, const QPoint &field, const QString &text)
+    {
+        m_session->Click(window, field.x(), field.y());
+        m_session->Key("ctrl+a");
+        m_session->Type(text);
+    }
+
+    void CheckSettingsKept()
+    {
+        QFile file(m_session->ConfigPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        const QByteArray port = QByteArray::number(m_session->GamePort());
+        QVERIFY2(text.contains("login-hostname=127.0.0.1\r\n"), text.constData());
+        QVERIFY2(text.contains("login-port=" + port + "\r\n"), text.constData());
+        QVERIFY2(text.contains("lobby-port=" + port + "\r\n"), text.constData());
+        QVERIFY2(text.contains("web-host=http://127.0.0.1:" + QByteArray::number(m_session->WebPort()) + "\r\n"),
+                 text.constData());
+        // Neither the password nor its digest is ever written there.
+        QVERIFY(!text.contains("lin8888"));
+        QVERIFY(!text.contains(QCryptographicHash::hash("lin8888", QCryptographicHash::Md5).toHex()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_programs = qEnvironmentVariable("KARVEMO_PROGRAM_DIR");
+        QVERIFY2(QFile::exists(m_programs + "/Velmoor") && QFile::exists(m_programs + "/karvemo"),
+                 qPrintable("no programs in " + m_programs));
+        QVERIFY2(!qEnvironmentVariable("DISPLAY").isEmpty(), "needs an X display (xvfb-run)");
+        for (const char *tool : {"xdotool", "import"})
+            QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), tool);
+        QFile user(UserSettingsPath());
+        if (user.open(QIODevice::ReadOnly))
+            m_userSettingsBefore = user.readAll();
+        m_session = new PlaySession(m_programs, QStringLiteral(STANDIN_PROGRAM));
+        QString reason;
+        QVERIFY2(m_session->Start(&reason), qPrintable(reason));
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_session;
+        m_session = nullptr;
+        QFile user(UserSettingsPath());
+        QByteArray after;
+        if (user.open(QIODevice::ReadOnly))
+            after = user.readAll();
+        QCOMPARE(after, m_userSettingsBefore);
+    }
+
+    // With the web host down the updater tries five times, then shows its
+    // message and ends without starting the client.
+    void webHostDown()
+    {
+        QVERIFY(m_session->Order("web off"));
+        const int status = m_session->RunUpdater("updater-web-down.log", 40000);
+        QVERIFY(m_session->Order("web on"));
+        const QString log = m_session->Log("updater-web-down.log");
+        QCOMPARE(status, 255);
+        // In the updater's translation when it is there, else in English.
+        QVERIFY2(log.contains("Velmoor status: connecting upgrade server 5 time...") ||
+                     log.contains(QString::fromUtf8("Velmoor status: 第 5 次连接升级服务器...")),
+                 qPrintable(log));
+        QVERIFY2(log.contains("Velmoor message: Error when checking new versions. Please check your network "
+                              "connection.") ||
+                     log.contains(QString::fromUtf8("Velmoor message: 检查新版本时出错，请检查您的网络连接。")),
+                 qPrintable(log));
+        QVERIFY(!QFile::exists(m_session->ProgramFolder() + "/karvemo"));
+        QCOMPARE(m_session->ClientProcess(0), qint64(0));
+    }
+
+    // The updater brings every file of the release into the empty program
+    // folder and starts the client, which shows its login window.
+    void updaterBringsFilesUpToDate()
+    {
+        const int status = m_session->RunUpdater("client.log", 60000);
+        QCOMPARE(status, 0);
+        int files = 0;
+        QDirIterator release(m_programs, QDir::Files, QDirIterator::Subdirectories);
+        while (release.hasNext()) {
+            const QString path = release.next();
+            const QString name = QDir(m_programs).relativeFilePath(path);
+            if (name == "Velmoor.ini" || name == "cipher.conf")
+                continue;
+            QVERIFY2(FileMd5(m_session->ProgramFolder() + "/" + name) == FileMd5(path), qPrintable(name));
+            ++files;
+        }
+        QVERIFY(files > 10);
+        QVERIFY(QFileInfo(m_session->ProgramFolder() + "/karvemo").isExecutable());
+        QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) {
+            return r.value("target") == "/softwares/poker/updates/karvemo";
+        }, 0) >= 0);
+
+        m_client = m_session->ClientProcess(10000);
+        QVERIFY2(m_client > 0, qPrintable(m_session->Log("client.log").right(2000)));
+        m_login = m_session->WaitForWindow(m_client, kLoginWindow, 20000);
+        QVERIFY2(!m_login.id.isEmpty(), qPrintable(m_session->Log("client.log").right(2000)));
+        // The notice page comes from the stand-in's web host.
+        QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) {
+            return r.value("target") == "/gamec/loginmsg.do";
+        }, 10000) >= 0);
+        QTest::qWait(800);
+        QVERIFY(!m_session->Screenshot("e2e_1_login_window").isEmpty());
+    }
+
+    void wrongPassword()
+    {
+        QVERIFY(m_client > 0 && !m_login.id.isEmpty());
+        const int from = m_session->Records().size();
+        TypeInto(m_login, kUserNameField, "lin");
+        TypeInto(m_login, kPasswordField, "lin8889");
+        m_session->Key("Return");
+        const int login = m_session->WaitForRecord([](const QVariantMap &r) { return IsGame(r, 1); }, 10000, from);
+        QVERIFY2(login >= 0, qPrintable(m_session->Log("client.log").right(2000)));
+        const QVariantMap sent = m_session->Records().at(login).value("body").toMap();
+        QCOMPARE(sent.value("USERNAME").toString(), QString("lin"));
+        QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) { return IsAnswer(r, 1, 0); }, 5000, login) >= 0);
+
+        // "User or password not match!" in the message dialog.
+        const PlaySession::Window dialog = m_session->WaitForWindow(m_client, kMessageDialog, 10000);
+        QVERIFY2(!dialog.id.isEmpty(), qPrintable(m_session->Log("client.log").right(2000)));
+        QVERIFY(m_session->Log("client.log").contains("In LoginWindow::ShowErrorMessage"));
+        QTest::qWait(300);
+        QVERIFY(!m_session->Screenshot("e2e_2_wrong_password").isEmpty());
+        m_session->Click(dialog, kMessageOk.x(), kMessageOk.y());
+        QVERIFY(m_session->WaitForWindowGone(m_client, dialog.id, 5000));
+        QVERIFY(m_session->IsRunning(m_client));
+    }
+
+    void loginShowsLobby()
+    {
+        QVERIFY(m_client > 0 && !m_login.id.isEmpty());
+        const int from = m_session->Records().size();
+        TypeInto(m_login, kPasswordField, "lin8888");
+        m_session->Key("Return");
+        const int accepted =
+            m_session->WaitForRecord([](const QVariantMap &r) { return IsAnswer(r, 1, 1); }, 10000, from);
+        QVERIFY2(accepted >= 0, qPrintable(m_session->Log("client.log").right(2000)));
+        const int loginClient = m_session->Records().at(accepted).value("client").toInt();
+
+        const PlaySession::Window lobby = m_session->WaitForWindow(m_client, kLobbyWindow, 15000);
+        QVERIFY2(!lobby.id.isEmpty(), qPrintable(m_session->Log("client.log").right(3000)));
+        // The lobby asks for the Texas hold'em tables on the connection the
+        // login opened, and gets the stand-in's list.
+        const int tables = m_session->WaitForRecord([](const QVariantMap &r) {
+            return IsGame(r, 2) && r.value("body").toMap().value("GAME_TYPE").toInt() == 1;
+        }, 20000, accepted);
+        QVERIFY2(tables >= 0, "the lobby never asked for the table list");
+        QCOMPARE(m_session->Records().at(tables).value("client").toInt(), loginClient);
+        QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) { return IsAnswer(r, 2, 1); }, 5000, tables) >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_session->Log("client.log").contains("In PopulateGameTableView"), 5000);
+        // Choosing a table lists its players, asked for on a connection of
+        // its own to the table's server.
+        m_session->Click(lobby, kFirstTexasRow.x(), kFirstTexasRow.y());
+        const int players = m_session->WaitForRecord([](const QVariantMap &r) { return IsGame(r, 32); }, 8000, tables);
+        QVERIFY2(players >= 0, "choosing a table did not ask for its players");
+        QVERIFY(m_session->Records().at(players).value("client").toInt() != loginClient);
+        QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) { return IsAnswer(r, 32, 1); }, 5000, players) >= 0);
+        QTest::qWait(1500);
+        QVERIFY(!m_session->Screenshot("e2e_3_lobby").isEmpty());
+
+        // The other three lists, each asked for when its tab is chosen.
+        struct Tab
+        {
+            QPoint place;
+            int id;
+            const char *key;
+            QVariant value;
+            const char *handled;   // in the client's log once the list is taken in
+            const char *screenshot;
+        };
+        const QList<Tab> tabs = {
+            {kOmahaTab, 2, "GAME_TYPE", 2, "In PopulateOmahaGameTableView", "e2e_4_lobby_omaha"},
+            {kContestTab, 22, "CONTEST_IS_SNG", false, "In OnDataRetrievedContests", "e2e_5_lobby_tournaments"},
+            {kSngTab, 22, "CONTEST_IS_SNG", true, "In OnDataRetrievedContests", "e2e_6_lobby_sit_and_go"}};
+        for (const Tab &tab : tabs) {
+            const int before = m_session->Records().size();
+            const int logged = m_session->Log("client.log").count(tab.handled);
+            m_session->Click(lobby, tab.place.x(), tab.place.y());
+            const int asked = m_session->WaitForRecord([&tab](const QVariantMap &r) {
+                return IsGame(r, tab.id) && r.value("body").toMap().value(tab.key) == tab.value;
+            }, 8000, before);
+            QVERIFY2(asked >= 0, tab.screenshot);
+            QVERIFY(m_session->WaitForRecord([&tab](const QVariantMap &r) { return IsAnswer(r, tab.id, 1); }, 5000,
+                                             asked) >= 0);
+            QTRY_VERIFY_WITH_TIMEOUT(m_session->Log("client.log").count(tab.handled) > logged, 5000);
+            QTest::qWait(700);
+            QVERIFY(!m_session->Screenshot(tab.screenshot).isEmpty());
+        }
+        QVERIFY(m_session->IsRunning(m_client));
+        QVERIFY(!m_session->Log("client.log").contains("Fatal"));
+        CheckSettingsKept();
+        m_session->StopClient(m_client);
+        QVERIFY(!m_session->IsRunning(m_client));
+    }
+
+    // With the game server down the login gives up after its retries and
+    // says so; the window stays usable.
+    void gameServerDown()
+    {
+        // A client left running by a failed step above holds the one
+        // instance the program allows.
+        if (m_client > 0)
+            m_session->StopClient(m_client);
+        QVERIFY(m_session->Order("game off"));
+        QVERIFY(m_session->StartClient("client-game-down.log"));
+        const qint64 client = m_session->ClientProcess(5000);
+        QVERIFY(client > 0);
+        const PlaySession::Window login = m_session->WaitForWindow(client, kLoginWindow, 20000);
+        QVERIFY2(!login.id.isEmpty(), qPrintable(m_session->Log("client-game-down.log").right(2000)));
+        TypeInto(login, kUserNameField, "lin");
+        TypeInto(login, kPasswordField, "lin8888");
+        m_session->Key("Return");
+        // "Cannot connect to server, please check your network connection!"
+        const PlaySession::Window dialog = m_session->WaitForWindow(client, kMessageDialog, 25000);
+        const QString log = m_session->Log("client-game-down.log");
+        QVERIFY2(!dialog.id.isEmpty(), qPrintable(log.right(2000)));
+        QVERIFY2(log.contains("In LoginPresenter::OnSignalReconnectedFail"), qPrintable(log.right(2000)));
+        QTest::qWait(300);
+        QVERIFY(!m_session->Screenshot("e2e_7_game_server_down").isEmpty());
+        QVERIFY(m_session->IsRunning(client));
+        QVERIFY(m_session->Order("game on"));
+        CheckSettingsKept();
+        m_session->StopClient(client);
+    }
+
+    // With the web host down once the files are there, the client starts,
+    // logs in and shows the lobby; its web pages stay empty, and nothing
+    // is reported for them.
+    void webHostDownForTheClient()
+    {
+        QVERIFY(m_session->Order("web off"));
+        QVERIFY(m_session->StartClient("client-web-down.log"));
+        const qint64 client = m_session->ClientProcess(5000);
+        QVERIFY(client > 0);
+        const PlaySession::Window login = m_session->WaitForWindow(client, kLoginWindow, 20000);
+        QVERIFY2(!login.id.isEmpty(), qPrintable(m_session->Log("client-web-down.log").right(2000)));
+        const int from = m_session->Records().size();
+        TypeInto(login, kUserNameField, "chen");
+        TypeInto(login, kPasswordField, "chen6666");
+        m_session->Key("Return");
+        QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) { return IsAnswer(r, 1, 1); }, 10000, from) >= 0);
+        const PlaySession::Window lobby = m_session->WaitForWindow(client, kLobbyWindow, 15000);
+        QVERIFY2(!lobby.id.isEmpty(), qPrintable(m_session->Log("client-web-down.log").right(3000)));
+        QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) { return IsAnswer(r, 2, 1); }, 10000, from) >= 0);
+        QTest::qWait(1500);
+        QVERIFY(!m_session->Screenshot("e2e_8_web_host_down_lobby").isEmpty());
+        QVERIFY(m_session->IsRunning(client));
+        QVERIFY(m_session->Order("web on"));
+        CheckSettingsKept();
+        m_session->StopClient(client);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlaythrough)
+#include "tst_playthrough.moc"
