@@ -52,7 +52,7 @@ inline boost::shared_ptr<BaseResponse> Message(int id, const QVariantMap &body, 
     return typed;
 }
 
-inline QVariantMap Card(int colour, int number)
+inline QVariantMap CardEntry(int colour, int number)
 {
     return QVariantMap{{"CARD_COLOR", colour}, {"CARD_NUMBER", number}};
 }
