@@ -1,5 +1,6 @@
 #include "CashTableList.h"
 
+#include "FunctionTrace.h"
 #include "GameTableListModel.h"
 #include "GameTableSortFilterModel.h"
 
@@ -7,6 +8,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTreeView>
+#include <memory>
 
 CashTableList::CashTableList(QTreeView *view, QObject *parent)
     : QObject(parent), m_view(view), m_model(new GameTableListModel(this)), m_rows(new GameTableSortFilterModel(this))
@@ -25,9 +27,9 @@ CashTableList::CashTableList(QTreeView *view, QObject *parent)
     connect(m_view, &QAbstractItemView::doubleClicked, this, &CashTableList::SignalTableActivated);
 }
 
-void CashTableList::AddFilterButton(QAbstractButton *button, TableFilter::Group group, int code)
+void CashTableList::AddFilterButton(QAbstractButton *button, TableFilter::Group group, int code, const char *logName)
 {
-    m_buttons.append(FilterButton{button, group, code});
+    m_buttons.append(FilterButton{button, group, code, logName});
     connect(button, &QAbstractButton::clicked, this, [this, button] { OnFilterButtonClicked(button); });
 }
 
@@ -48,6 +50,7 @@ void CashTableList::OnFilterButtonClicked(QAbstractButton *button)
     for (const FilterButton &clicked : m_buttons) {
         if (clicked.button != button)
             continue;
+        std::unique_ptr<FunctionTrace> trace(clicked.logName ? new FunctionTrace(clicked.logName) : nullptr);
         const bool checked = button->isChecked();
         if (checked) {
             for (const FilterButton &other : m_buttons) {

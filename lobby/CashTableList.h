@@ -23,8 +23,9 @@ public:
     CashTableList(QTreeView *view, QObject *parent = nullptr);
 
     // A checkable filter button of this list that sets one member of the
-    // filter to code when it ends a click checked.
-    void AddFilterButton(QAbstractButton *button, TableFilter::Group group, int code);
+    // filter to code when it ends a click checked; a click is logged under
+    // logName when one is given.
+    void AddFilterButton(QAbstractButton *button, TableFilter::Group group, int code, const char *logName = nullptr);
     // Sets the filter and checks the buttons that stand for it.
     void SetFilter(const TableFilter &filter);
     const TableFilter &Filter() const;
@@ -61,6 +62,7 @@ private:
         QAbstractButton *button;
         TableFilter::Group group;
         int code;
+        const char *logName;
     };
 
     QTreeView *m_view;

@@ -63,16 +63,16 @@ GameLobbyWindow::GameLobbyWindow(QWidget *parent, Qt::WindowFlags flags)
     m_form->sng_group->hide();
 
     m_texasList = new CashTableList(m_form->tvGameTable, this);
-    m_texasList->AddFilterButton(m_form->pushButton_limit, TableFilter::Limit, 1);
-    m_texasList->AddFilterButton(m_form->pushButton_nolimit, TableFilter::Limit, 2);
-    m_texasList->AddFilterButton(m_form->pushButton_prof, TableFilter::Level, 1);
-    m_texasList->AddFilterButton(m_form->pushButton_adv, TableFilter::Level, 2);
-    m_texasList->AddFilterButton(m_form->pushButton_medi, TableFilter::Level, 3);
-    m_texasList->AddFilterButton(m_form->pushButton_begin, TableFilter::Level, 4);
-    m_texasList->AddFilterButton(m_form->pushButton_all, TableFilter::Level, 0);
-    m_texasList->AddFilterButton(m_form->pushButton_nine, TableFilter::Capacity, 1);
-    m_texasList->AddFilterButton(m_form->pushButton_six, TableFilter::Capacity, 2);
-    m_texasList->AddFilterButton(m_form->pushButton_one, TableFilter::Capacity, 3);
+    m_texasList->AddFilterButton(m_form->pushButton_limit, TableFilter::Limit, 1, "OnLimitBtnClick");
+    m_texasList->AddFilterButton(m_form->pushButton_nolimit, TableFilter::Limit, 2, "OnNoLimitBtnClick");
+    m_texasList->AddFilterButton(m_form->pushButton_prof, TableFilter::Level, 1, "OnProfBtnClick");
+    m_texasList->AddFilterButton(m_form->pushButton_adv, TableFilter::Level, 2, "OnAdvBtnClick");
+    m_texasList->AddFilterButton(m_form->pushButton_medi, TableFilter::Level, 3, "OnMediBtnClick");
+    m_texasList->AddFilterButton(m_form->pushButton_begin, TableFilter::Level, 4, "OnBeginerBtnClick");
+    m_texasList->AddFilterButton(m_form->pushButton_all, TableFilter::Level, 0, "OnAllBtnClick");
+    m_texasList->AddFilterButton(m_form->pushButton_nine, TableFilter::Capacity, 1, "OnNineBtnClick");
+    m_texasList->AddFilterButton(m_form->pushButton_six, TableFilter::Capacity, 2, "OnSixBtnClick");
+    m_texasList->AddFilterButton(m_form->pushButton_one, TableFilter::Capacity, 3, "OnOneBtnClick");
     m_texasList->SetFilter(TableFilter(2, 4, 1));
 
     m_omahaList = new CashTableList(m_form->tvOmahaGameTable, this);

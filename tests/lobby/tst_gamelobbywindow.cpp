@@ -19,6 +19,7 @@
 #include "ui_GameLobbyWindow.h"
 
 #include <QMenu>
+#include <QMovie>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -198,6 +199,12 @@ void TestGameLobbyWindow::form()
     if (caption.isValid())
         QCOMPARE(caption.toString(), text);
 
+    // The spinners keep the size of their picture whatever their place.
+    QMovie spinner(GetSpinnerImagePath());
+    spinner.jumpToFrame(0);
+    for (QWidget *w : {static_cast<QWidget *>(F()->spinWidget), static_cast<QWidget *>(F()->spinWidget2),
+                       static_cast<QWidget *>(F()->spinWidget3)})
+        QCOMPARE(w->size(), spinner.currentPixmap().size());
     QCOMPARE(W()->minimumSize(), QSize(1024, 738));
     QCOMPARE(W()->maximumSize(), QSize(1024, 768));
     QVERIFY(W()->windowFlags() & Qt::FramelessWindowHint);
