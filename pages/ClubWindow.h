@@ -3,15 +3,22 @@
 
 #include "WebPageDialog.h"
 
-// The player's club.
+namespace Ui {
+class ClubInfoWindow;
+}
+
+// The club page.
 class ClubWindow : public WebPageDialog
 {
     Q_OBJECT
 public:
     explicit ClubWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~ClubWindow() override;
 
-protected:
     QUrl PageUrl() const override;
+
+private:
+    Ui::ClubInfoWindow *m_form;
 };
 
 #endif

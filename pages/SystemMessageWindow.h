@@ -5,22 +5,27 @@
 
 #include <QString>
 
-// A page the server or the lobby points the player to: the welcome page or a
-// notice.
+namespace Ui {
+class SystemMessageWindow;
+}
+
+// A notice page: the welcome page, or the page a lobby notice points to.
 class SystemMessageWindow : public WebPageDialog
 {
     Q_OBJECT
 public:
     explicit SystemMessageWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~SystemMessageWindow() override;
 
-    // The address the window loads when it is shown.
+    // The complete address the window loads when it is shown; set it before
+    // ShowDialog.
     void SetUrl(QString url);
     QString GetUrl() const { return m_url; }
 
-protected:
     QUrl PageUrl() const override;
 
 private:
+    Ui::SystemMessageWindow *m_form;
     QString m_url;
 };
 

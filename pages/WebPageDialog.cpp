@@ -4,62 +4,43 @@
 #include "LinkOpener.h"
 #include "LogSafeUrl.h"
 #include "QAnimationLabel.h"
-#include "QImageButton.h"
-#include "ResourcePaths.h"
 #include "SessionData.h"
 
+#include <QAbstractButton>
 #include <QDebug>
+#include <QShowEvent>
 #include <QWebView>
-
-namespace {
-const int DefaultWidth = 760;
-const int DefaultHeight = 560;
-const int CloseButtonMargin = 4;
-}
 
 WebPageDialog::WebPageDialog(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags),
-      m_webView(new QWebView(this)),
-      m_spinner(new QAnimationLabel(this)),
-      m_closeButton(new QImageButton(this))
+      m_webView(nullptr),
+      m_spinner(nullptr),
+      m_closeButton(nullptr)
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    m_webView->setObjectName(QStringLiteral("webView"));
-    m_spinner->setObjectName(QStringLiteral("spinWidget"));
-    m_closeButton->setObjectName(QStringLiteral("btn_close"));
-    m_closeButton->SetImages(GetCloseButtonNormalImagePath(), GetCloseButtonHoverImagePath(),
-                             GetCloseButtonClickImagePath(), QString());
-    LinkOpener::Instance().Attach(m_webView);
-    m_webView->hide();
-    connect(m_webView, &QWebView::loadFinished, this, &WebPageDialog::OnLoadFinished);
-    connect(m_closeButton, &QImageButton::clicked, this, &WebPageDialog::reject);
-    SetDialogSize(DefaultWidth, DefaultHeight);
 }
 
 WebPageDialog::~WebPageDialog()
 {
 }
 
-void WebPageDialog::SetDialogSize(int width, int height)
+void WebPageDialog::SetUpPage(QWebView *view, QAnimationLabel *spinner, QAbstractButton *closeButton)
 {
-    setFixedSize(width, height);
-    m_webView->setGeometry(0, 0, width, height);
-    const QSize spinner = m_spinner->sizeHint().isValid() ? m_spinner->sizeHint() : QSize(51, 51);
-    m_spinner->move((width - spinner.width()) / 2, (height - spinner.height()) / 2);
-    const QSize close = m_closeButton->sizeHint();
-    m_closeButton->setGeometry(width - close.width() - CloseButtonMargin, CloseButtonMargin, close.width(),
-                               close.height());
-    m_closeButton->raise();
+    TRACE_FUNCTION("WebPageDialog::SetUpPage");
+    m_webView = view;
+    m_spinner = spinner;
+    m_closeButton = closeButton;
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    connect(m_closeButton, &QAbstractButton::clicked, this, &WebPageDialog::reject);
+    m_webView->hide();
+    LinkOpener::Instance().Attach(m_webView);
+    m_spinner->start();
+    m_drag.Reset();
 }
 
 void WebPageDialog::ShowDialog()
 {
     TRACE_FUNCTION("WebPageDialog::ShowDialog");
     show();
-    const QUrl url = PageUrl();
-    qDebug().noquote() << "loading the page" << LogSafeUrl(url);
-    m_spinner->start();
-    m_webView->load(url);
 }
 
 QUrl WebPageDialog::HostUrl(const QString &address, bool withCredential)
@@ -70,10 +51,45 @@ QUrl WebPageDialog::HostUrl(const QString &address, bool withCredential)
     return QUrl(text, QUrl::TolerantMode);
 }
 
-void WebPageDialog::OnLoadFinished(bool)
+void WebPageDialog::Load(const QUrl &url)
+{
+    qDebug().noquote() << "loading the page" << LogSafeUrl(url);
+    m_webView->load(url);
+}
+
+void WebPageDialog::LoadMenuPage(const QUrl &url)
+{
+    TRACE_FUNCTION("WebPageDialog::LoadMenuPage");
+    m_webView->hide();
+    m_spinner->start();
+    Load(url);
+}
+
+// The window system's own re-show of a window (after it was minimised)
+// keeps the page the player was reading.
+void WebPageDialog::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        Load(PageUrl());
+}
+
+void WebPageDialog::on_webView_loadFinished()
 {
     m_spinner->stop();
-    // Also when its picture could not run.
-    m_spinner->hide();
     m_webView->show();
+}
+
+void WebPageDialog::mousePressEvent(QMouseEvent *event)
+{
+    m_drag.Press(event);
+}
+
+void WebPageDialog::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_drag.Release(event);
+}
+
+void WebPageDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    m_drag.Move(this, event);
 }
