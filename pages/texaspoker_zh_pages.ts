@@ -1,0 +1,184 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AccountInfoWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>我的账户</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeSkinWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>选择牌桌风格</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>默认风格</source>
+        <translation>默认风格</translation>
+    </message>
+    <message>
+        <source>怀旧风格</source>
+        <translation>怀旧风格</translation>
+    </message>
+    <message>
+        <source>激情红</source>
+        <translation>激情红</translation>
+    </message>
+    <message>
+        <source>清爽绿</source>
+        <translation>清爽绿</translation>
+    </message>
+    <message>
+        <source>深沉蓝</source>
+        <translation>深沉蓝</translation>
+    </message>
+    <message>
+        <source>选择牌桌风格</source>
+        <translation>选择牌桌风格</translation>
+    </message>
+    <message>
+        <source>这是您目前选定的牌桌风格，如要使用其他风格，请由左边列表中选择您喜欢的风格。</source>
+        <translation>这是您目前选定的牌桌风格，如要使用其他风格，请由左边列表中选择您喜欢的风格。</translation>
+    </message>
+</context>
+<context>
+    <name>ChatRoomWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>牌手榜</translation>
+    </message>
+    <message>
+        <source>散 桌</source>
+        <translation>散 桌</translation>
+    </message>
+    <message>
+        <source>SNG赛</source>
+        <translation>SNG赛</translation>
+    </message>
+    <message>
+        <source>MTT赛</source>
+        <translation>MTT赛</translation>
+    </message>
+    <message>
+        <source>德州扑克</source>
+        <translation>德州扑克</translation>
+    </message>
+    <message>
+        <source>奥 马 哈</source>
+        <translation>奥 马 哈</translation>
+    </message>
+</context>
+<context>
+    <name>ClubInfoWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>俱乐部</translation>
+    </message>
+</context>
+<context>
+    <name>ContactUsWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>客服中心</translation>
+    </message>
+    <message>
+        <source>   客服中心</source>
+        <translation>   客服中心</translation>
+    </message>
+</context>
+<context>
+    <name>ImageClipperWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>更换头像</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按住鼠标，拖拽选取框，以框住图片上您想选择的部位。</source>
+        <translation>按住鼠标，拖拽选取框，以框住图片上您想选择的部位。</translation>
+    </message>
+    <message>
+        <source>这是您将显示在大厅上
+的玩家头像。</source>
+        <translation>这是您将显示在大厅上
+的玩家头像。</translation>
+    </message>
+    <message>
+        <source>所有玩家图像不得包含低俗、庸俗、恶俗等内容，平台一旦发现有权采取强制换图、封号等措施，如违反相关法律法规，平台不负任何法律责任。</source>
+        <translation>所有玩家图像不得包含低俗、庸俗、恶俗等内容，平台一旦发现有权采取强制换图、封号等措施，如违反相关法律法规，平台不负任何法律责任。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp);;All Files (*.*)</source>
+        <translation>图片文件 (*.png *.jpg *.bmp);;所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>Upload image success.</source>
+        <translation>头像上传成功。</translation>
+    </message>
+    <message>
+        <source>Upload image failed.</source>
+        <translation>头像上传失败。</translation>
+    </message>
+</context>
+<context>
+    <name>MailboxWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>收件箱</translation>
+    </message>
+</context>
+<context>
+    <name>OtherUserWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>玩家信息</translation>
+    </message>
+</context>
+<context>
+    <name>PersonalInfoWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>个人信息</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMessageWindow</name>
+    <message>
+        <source>Dialog</source>
+        <translation>系统消息</translation>
+    </message>
+    <message>
+        <source>系统消息</source>
+        <translation>系统消息</translation>
+    </message>
+</context>
+</TS>
