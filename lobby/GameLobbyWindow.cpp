@@ -2,11 +2,16 @@
 
 #include "CashTableList.h"
 #include "CommonInfoDialog.h"
+#include "ContestListsPanel.h"
 #include "FunctionTrace.h"
 #include "GameLobbyPresenter.h"
 #include "ImageClipperWindow.h"
 #include "LinkOpener.h"
+#include "LobbyGameWindows.h"
+#include "LobbyLinkWindowOpener.h"
+#include "LobbyPageWindows.h"
 #include "LobbyPlayerPanel.h"
+#include "LobbyWebPanels.h"
 #include "Player.h"
 #include "RemoteImageHelper.h"
 #include "ResourcePaths.h"
@@ -21,6 +26,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <boost/make_shared.hpp>
 #include <cstdlib>
 
 namespace
@@ -128,11 +134,74 @@ GameLobbyWindow::GameLobbyWindow(QWidget *parent, Qt::WindowFlags flags)
     m_clock->Clear();
 
     // Tournament lists, web panels and openers
+    ContestListsPanel::Widgets lists;
+    lists.contestTree = m_form->tvContestList;
+    lists.sngTree = m_form->tvSngContestList;
+    lists.contestInfo = m_form->contest_info;
+    lists.contestTab = m_form->tvContest;
+    lists.sngTab = m_form->sitAndGoBtn;
+    lists.myContests = m_form->pb_display_mycontests;
+    lists.openContests = m_form->pb_display_filter;
+    lists.allContest = m_form->pushButton_all_contest;
+    lists.sponsorContest = m_form->pushButton_sponser_contest;
+    lists.regularContest = m_form->pushButton_regular_contest;
+    lists.qualifyContest = m_form->pushButton_qualify_contest;
+    lists.regionalContest = m_form->pushButton_regional_contest;
+    lists.normalSng = m_form->pushButton_normal_sng;
+    lists.qualificationSng = m_form->pushButton_qualification_sng;
+    lists.freeSng = m_form->pushButton_free_sng;
+    lists.singleSng = m_form->pushButton_single_sng;
+    lists.mttSng = m_form->pushButton_mtt_sng;
+    lists.oneVsOneSng = m_form->pushButton_1v1_sng;
+    ContestListsPanel::Source source;
+    source.findContest = [this](int contestId) {
+        return m_presenter ? m_presenter->GetContest(contestId) : ContestPtr();
+    };
+    source.myContestIds = [this]() {
+        const GameLobbyPresenter::ContestIdListPtr ids = m_presenter ? m_presenter->GetMyContestIds()
+                                                                     : GameLobbyPresenter::ContestIdListPtr();
+        return ids ? *ids : QVector<int>();
+    };
+    m_contestLists = new ContestListsPanel(lists, source, this);
+    m_contestLists->Initialize();
+    connect(m_contestLists, &ContestListsPanel::SignalSatelliteRequested, this, &GameLobbyWindow::OnSitAndGoBtnClick);
+
+    m_gameWindows = new LobbyGameWindows(this, this);
+    connect(this, &GameLobbyWindow::SignalOpenGameTableRequested, m_gameWindows,
+            [this](int tableId) { m_gameWindows->OpenGameTable(tableId); });
+    connect(this, &GameLobbyWindow::SignalOpenOmahaGameTableRequested, m_gameWindows,
+            [this](int tableId) { m_gameWindows->OpenOmahaGameTable(tableId); });
+    for (QTreeWidget *tree : {m_form->tvContestList, m_form->tvSngContestList}) {
+        connect(tree, &QTreeWidget::itemDoubleClicked, m_gameWindows, [this, tree]() {
+            if (QTreeWidgetItem *row = tree->currentItem())
+                m_gameWindows->OpenContestLobbyById(static_cast<long>(row->data(0, Qt::UserRole).toLongLong()));
+        });
+    }
+    connect(m_gameWindows, &LobbyGameWindows::SignalTableMessage, this, &GameLobbyWindow::SignalTableMessage);
+
+    m_webPanels = new LobbyWebPanels({m_form->webView, m_form->spinWidget}, {m_form->webView_2, m_form->spinWidget2},
+                                     {m_form->webView_bottomLeft, m_form->spinWidget3}, this);
+    m_pageWindows.reset(new LobbyPageWindows(this));
+    connect(m_form->pushButton_personal, &QPushButton::clicked, this, &GameLobbyWindow::OnPersonalBtnClick);
+    connect(m_form->pushButton_chat, &QPushButton::clicked, this, &GameLobbyWindow::OnChatBtnClick);
+    connect(m_form->pushButton_club, &QPushButton::clicked, this, &GameLobbyWindow::OnClubBtnClick);
+    connect(m_form->pushButton_account, &QPushButton::clicked, this, &GameLobbyWindow::OnAccountBtnClick);
+    connect(m_form->pushButton_mailbox, &QPushButton::clicked, this, &GameLobbyWindow::OnMailBoxBtnClick);
+    connect(m_form->label_help, &QPushButton::clicked, this, &GameLobbyWindow::OnTopHelpBtnClick);
+    connect(m_form->label_statement, &QPushButton::clicked, this, &GameLobbyWindow::OnTopStatementBtnClick);
+    connect(m_form->label_contactus, &QPushButton::clicked, this, &GameLobbyWindow::OnTopContactUsBtnClick);
+    connect(m_form->actionPersonal_Page, &QAction::triggered, this, &GameLobbyWindow::OnPersonalBtnClick);
+
+    m_linkWindowOpener = boost::make_shared<LobbyLinkWindowOpener>(m_gameWindows);
+    LinkOpener::Instance().SetWindowOpener(m_linkWindowOpener);
 }
 
 GameLobbyWindow::~GameLobbyWindow()
 {
     TRACE_FUNCTION("~GameLobbyWindow");
+    // Tournament lists, web panels and openers
+    if (LinkOpener::Instance().GetWindowOpener() == m_linkWindowOpener)
+        LinkOpener::Instance().SetWindowOpener(boost::shared_ptr<LinkWindowOpener>());
     m_presenter.reset();
     m_exitDialog.reset();
     m_imageClipper.reset();
@@ -160,6 +229,8 @@ void GameLobbyWindow::InitializePresenter()
     connect(m_omahaList, &CashTableList::SignalTableSelected, this, &GameLobbyWindow::OnClickOmahaTableList);
 
     m_form->tvContestList->setColumnWidth(0, 170);
+    // Tournament lists, web panels and openers
+    m_gameWindows->SetPresenter(m_presenter);
 }
 
 void GameLobbyWindow::SetConnection(const boost::shared_ptr<Connection> &connection)
@@ -213,14 +284,16 @@ void GameLobbyWindow::PopulateOmahaGameTableView(GameTableListPtr tables)
     m_form->label_Loading->hide();
 }
 
-void GameLobbyWindow::PopulateContestsView(ContestListPtr)
+void GameLobbyWindow::PopulateContestsView(ContestListPtr contests)
 {
     // Tournament lists
+    m_contestLists->PopulateContestsView(contests);
 }
 
-void GameLobbyWindow::PopulateSngContestsView(ContestListPtr)
+void GameLobbyWindow::PopulateSngContestsView(ContestListPtr contests)
 {
     // Tournament lists
+    m_contestLists->PopulateSngContestsView(contests);
 }
 
 void GameLobbyWindow::RefreshPlayerInfo(PlayerPtr player)
@@ -331,14 +404,17 @@ void GameLobbyWindow::OnShinningMail()
     m_mailSignShown = !m_mailSignShown;
 }
 
-void GameLobbyWindow::OpenContestGameTable(GameTablePtr, bool)
+void GameLobbyWindow::OpenContestGameTable(GameTablePtr table, bool firstTime)
 {
     // Opening tables
+    m_gameWindows->OpenContestGameTable(table, firstTime);
 }
 
-void GameLobbyWindow::ShowSystemMessage(QString)
+void GameLobbyWindow::ShowSystemMessage(QString url)
 {
     // Web panels and page windows
+    TRACE_FUNCTION("ShowSystemMessage");
+    m_pageWindows->ShowSystemMessage(url);
 }
 
 void GameLobbyWindow::SetServerTime(QString time)
@@ -348,7 +424,8 @@ void GameLobbyWindow::SetServerTime(QString time)
 
 void GameLobbyWindow::BroadcastTableMessage(QString text)
 {
-    emit SignalTableMessage(text);
+    // Opening tables: relayed back as SignalTableMessage, empty texts not.
+    m_gameWindows->BroadcastTableMessage(text);
 }
 
 void GameLobbyWindow::OpenGameTable()
@@ -542,4 +619,63 @@ void GameLobbyWindow::closeEvent(QCloseEvent *)
 {
     // Only the close button asks for confirmation; any other close request
     // closes the window at once.
+}
+
+// Tournament lists, web panels and openers
+
+void GameLobbyWindow::OpenContestLobbyById(long contestId)
+{
+    m_gameWindows->OpenContestLobbyById(contestId);
+}
+
+void GameLobbyWindow::showEvent(QShowEvent *)
+{
+    TRACE_FUNCTION("GameLobbyWindow::showEvent");
+    m_webPanels->LoadPages();
+}
+
+void GameLobbyWindow::OnPersonalBtnClick()
+{
+    TRACE_FUNCTION("OnPersonalBtnClick");
+    m_pageWindows->OpenPersonalInfo();
+}
+
+void GameLobbyWindow::OnChatBtnClick()
+{
+    TRACE_FUNCTION("OnChatBtnClick");
+    m_pageWindows->OpenRankings();
+}
+
+void GameLobbyWindow::OnClubBtnClick()
+{
+    TRACE_FUNCTION("OnClubBtnClick");
+    m_pageWindows->OpenClub();
+}
+
+void GameLobbyWindow::OnAccountBtnClick()
+{
+    TRACE_FUNCTION("OnAccountBtnClick");
+    m_pageWindows->OpenAccountInfo();
+}
+
+void GameLobbyWindow::OnMailBoxBtnClick()
+{
+    TRACE_FUNCTION("OnMailBoxBtnClick");
+    StopMailSign();
+    m_pageWindows->OpenMailBox();
+}
+
+void GameLobbyWindow::OnTopHelpBtnClick()
+{
+    m_pageWindows->OpenHelp();
+}
+
+void GameLobbyWindow::OnTopStatementBtnClick()
+{
+    m_pageWindows->OpenStatement();
+}
+
+void GameLobbyWindow::OnTopContactUsBtnClick()
+{
+    m_pageWindows->OpenContactUs();
 }

@@ -13,8 +13,13 @@
 class CashTableList;
 class CommonInfoDialog;
 class Connection;
+class ContestListsPanel;
 class GameLobbyPresenter;
 class ImageClipperWindow;
+class LinkWindowOpener;
+class LobbyGameWindows;
+class LobbyPageWindows;
+class LobbyWebPanels;
 class LobbyPlayerPanel;
 class QPixmap;
 class QTimer;
@@ -87,6 +92,13 @@ public:
     CommonInfoDialog *ExitDialog() const { return m_exitDialog.get(); }
     ImageClipperWindow *ImageClipper() const { return m_imageClipper.get(); }
 
+    // Tournament lists, web panels and openers
+    // The lobby of a tournament of the lists (a link of the operator's pages).
+    void OpenContestLobbyById(long contestId);
+    ContestListsPanel *ContestLists() const { return m_contestLists; }
+    LobbyGameWindows *GameWindows() const { return m_gameWindows; }
+    LobbyPageWindows *PageWindows() const { return m_pageWindows.get(); }
+
 signals:
     void SignalTableMessage(QString text);
     // The player chose a cash table to open (double click or Enter).
@@ -113,12 +125,24 @@ public slots:
     void OnShinningMail();
     void OnExitSignalOKCancel(bool ok);
     void OnSignalImageClipSuccess(const QPixmap *image);
+    // Tournament lists, web panels and openers
+    void OnPersonalBtnClick();
+    void OnChatBtnClick();
+    void OnClubBtnClick();
+    void OnAccountBtnClick();
+    void OnMailBoxBtnClick();
+    void OnTopHelpBtnClick();
+    void OnTopStatementBtnClick();
+    void OnTopContactUsBtnClick();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Tournament lists, web panels and openers: every show loads the web
+    // panels again.
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void OnForceShutDownDismissed();
@@ -145,6 +169,12 @@ private:
     bool m_mailSignShown;
     boost::shared_ptr<CommonInfoDialog> m_exitDialog;
     bool m_leaving;
+    // Tournament lists, web panels and openers
+    ContestListsPanel *m_contestLists = nullptr;
+    LobbyGameWindows *m_gameWindows = nullptr;
+    LobbyWebPanels *m_webPanels = nullptr;
+    boost::shared_ptr<LobbyPageWindows> m_pageWindows;
+    boost::shared_ptr<LinkWindowOpener> m_linkWindowOpener;
 };
 
 #endif

@@ -62,6 +62,14 @@ const char *const Pages[] = {"/gamec/html/hall/lastmsgs.html", "/gamec/html/medi
                              "/gamec/html/hall/menumail.html", "/gamec/html/hall/kefu.html",
                              "/gamec/user/index.do", "/notice/1.html"};
 
+// The page windows' close button, by either of its names.
+QAbstractButton *CloseButton(QWidget *window)
+{
+    if (QAbstractButton *button = window->findChild<QAbstractButton *>("pushButton_close"))
+        return button;
+    return window->findChild<QAbstractButton *>("btn_close");
+}
+
 template <class W>
 QList<W *> TopLevel()
 {
@@ -214,6 +222,7 @@ private slots:
         };
         QPointer<WebPageDialog> first = open();
         QVERIFY(first);
+        QSignalSpy loaded(first->GetWebView(), &QWebView::loadFinished);
         QCOMPARE(first->parentWidget(), &lobby);
         QVERIFY(first->isVisible());
         QVERIFY(m_web.waitForRequest(path));
@@ -223,9 +232,8 @@ private slots:
                      SessionData::Instance().GetUserKey(true));
         else
             QVERIFY(!request.url.hasQuery());
-        QSignalSpy loaded(first->GetWebView(), &QWebView::loadFinished);
         QVERIFY(loaded.count() > 0 || loaded.wait(5000));
-        QVERIFY(!first->GetWebView()->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!first->GetWebView()->isHidden(), 2000);
         QVERIFY(first->GetSpinner()->isHidden());
 
         QPointer<WebPageDialog> second = open();
@@ -262,7 +270,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_web.requestCount("/notice/1.html"), 2, 5000);
 
         QPointer<SystemMessageWindow> closing(notice);
-        notice->findChild<QAbstractButton *>("btn_close")->click();
+        CloseButton(notice)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!closing, 2000);
         QCOMPARE(lobby.findChildren<SystemMessageWindow *>().size(), 2);
     }
@@ -321,7 +329,7 @@ private slots:
 
         // A closed contact window goes.
         QPointer<ContactUsWindow> closing(contact);
-        contact->findChild<QAbstractButton *>("btn_close")->click();
+        CloseButton(contact)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!closing, 2000);
         SessionData::Instance().SetLobbyWindow(nullptr);
     }
