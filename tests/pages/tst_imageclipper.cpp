@@ -6,6 +6,8 @@
 #include "CommonInfoDialog.h"
 #include "ImageClipperWindow.h"
 #include "ImageSelector.h"
+#include "LinkOpener.h"
+#include "LinkWindowOpener.h"
 #include "PagesTestSupport.h"
 #include "WindowFactory.h"
 
@@ -16,7 +18,10 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWebFrame>
+#include <QWebView>
 #include <QtTest>
+#include <boost/make_shared.hpp>
 
 using namespace PagesTest;
 
@@ -56,6 +61,23 @@ void SendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseB
     QApplication::sendEvent(widget, &event);
 }
 }
+
+// Opens the clipper as the lobby does for a page's link, and keeps it.
+class ClipperOpener : public LinkWindowOpener
+{
+public:
+    QPointer<ImageClipperWindow> clipper;
+    void OpenContestLobby(QWidget *, int) override {}
+    QObject *OpenImageClipper(QWidget *lobbyWindow, QObject *sourceView) override
+    {
+        clipper = new ImageClipperWindow(lobbyWindow);
+        clipper->SetSourceView(sourceView);
+        clipper->ShowWindow(true);
+        return clipper;
+    }
+    void OpenOtherUser(qint64) override {}
+    void OpenContactUs() override {}
+};
 
 class TestImageClipper : public QObject
 {
@@ -399,6 +421,35 @@ private slots:
         delete window.data();
         QTest::qWait(400);
         QCOMPARE(successes, 0);
+    }
+
+    // A page's link opens the clipper; a saved avatar reloads that page.
+    void pageLinkThenUploadReloadsThePage()
+    {
+        m_web.route(UploadPath, TestWebServer::Reply::json("{\"save\":true}"));
+        m_web.route("/gamec/user/userinfoshowexe.do",
+                    TestWebServer::Reply::html(QByteArray("<html><body><a id='a' href='http://")
+                                               + LinkOpener::INTERNAL_HOST + "/user/image/'>x</a></body></html>"));
+        QWidget lobby;
+        SessionData::Instance().SetLobbyWindow(&lobby);
+        boost::shared_ptr<ClipperOpener> opener = boost::make_shared<ClipperOpener>();
+        LinkOpener::Instance().SetWindowOpener(opener);
+        {
+            QWebView view;
+            LinkOpener::Instance().Attach(&view);
+            QSignalSpy loaded(&view, &QWebView::loadFinished);
+            view.load(QUrl(m_web.baseUrl() + "/gamec/user/userinfoshowexe.do"));
+            QVERIFY(loaded.wait(5000));
+            view.page()->mainFrame()->evaluateJavaScript("document.getElementById('a').click()");
+            QTRY_VERIFY_WITH_TIMEOUT(opener->clipper, 2000);
+            QCOMPARE(opener->clipper->parentWidget(), &lobby);
+            QCOMPARE(opener->clipper->GetSourceView(), static_cast<QObject *>(&view));
+            opener->clipper->LoadPicture(WritePicture(m_dir, "link.png", QSize(300, 300)));
+            Click(opener->clipper, "okButton");
+            QTRY_COMPARE_WITH_TIMEOUT(m_web.requestCount("/gamec/user/userinfoshowexe.do"), 2, 5000);
+        }
+        LinkOpener::Instance().SetWindowOpener(boost::shared_ptr<LinkWindowOpener>());
+        SessionData::Instance().SetLobbyWindow(nullptr);
     }
 
     void presenterKeepsItsView()
