@@ -199,9 +199,16 @@ GameLobbyWindow::GameLobbyWindow(QWidget *parent, Qt::WindowFlags flags)
 GameLobbyWindow::~GameLobbyWindow()
 {
     TRACE_FUNCTION("~GameLobbyWindow");
-    // Tournament lists, web panels and openers
+    // Tournament lists, web panels and openers: gone before the form's
+    // widgets, which may still signal while they are destroyed.
     if (LinkOpener::Instance().GetWindowOpener() == m_linkWindowOpener)
         LinkOpener::Instance().SetWindowOpener(boost::shared_ptr<LinkWindowOpener>());
+    delete m_contestLists;
+    m_contestLists = nullptr;
+    delete m_webPanels;
+    m_webPanels = nullptr;
+    delete m_gameWindows;
+    m_gameWindows = nullptr;
     m_presenter.reset();
     m_exitDialog.reset();
     m_imageClipper.reset();
