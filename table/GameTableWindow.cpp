@@ -1,205 +1,444 @@
 #include "GameTableWindow.h"
 
+#include "CommonInfoDialog.h"
 #include "FunctionTrace.h"
+#include "GameTablePresenter.h"
+#include "GameTablePresenterHost.h"
+#include "MoneyEditWindow.h"
+#include "TableActionPanel.h"
+#include "TableCardsView.h"
+#include "TableChatPanel.h"
+#include "TableChipsView.h"
+#include "TableSeatLayout.h"
+#include "TableSeatTables.h"
+#include "TableSeatsView.h"
+#include "TableSidePanels.h"
 #include "WindowFactory.h"
+#include "ui_GameTableWindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
-#include <QVBoxLayout>
 
 GameTableWindow::GameTableWindow(QWidget *parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags),
+    : GameTableWindow(parent, flags, TableWindowVariant::Texas())
+{
+}
+
+GameTableWindow::GameTableWindow(QWidget *parent, Qt::WindowFlags flags, const TableWindowVariant &variant)
+    : QMainWindow(parent, flags),
+      m_ui(new Ui_GameTableWindow),
       m_tableId(0),
       m_contestId(-1),
-      m_backButton(new QPushButton(this)),
-      m_information(new QLabel(this)),
-      m_chat(new QPlainTextEdit(this)),
-      m_informationTimer(new QTimer(this))
+      m_seatLayout(0),
+      m_dragPosition(0, 0),
+      m_dragging(false),
+      m_tables(new TableSeatTables),
+      m_host(new GameTablePresenterHost(m_presenter))
 {
     TRACE_FUNCTION("GameTableWindow");
-    m_backButton->setObjectName(QStringLiteral("backButton"));
-    m_information->setObjectName(QStringLiteral("informationLabel"));
-    m_information->setTextFormat(Qt::PlainText);
-    m_chat->setObjectName(QStringLiteral("chatView"));
-    m_chat->setReadOnly(true);
-    m_informationTimer->setSingleShot(true);
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
-    QVBoxLayout *layout = new QVBoxLayout(this);
-    layout->addWidget(m_backButton);
-    layout->addWidget(m_information);
-    layout->addWidget(m_chat);
-    resize(800, 600);
+    m_tables->Fill(this, variant);
+    m_tables->InitCardGeometry();
+    m_layout.reset(new TableSeatLayout(this, *m_tables));
+    m_layout->LoadTableImages();
+    m_layout->ApplyTableSkin();
+    m_cards = new TableCardsView(*m_tables, *m_host, this);
+    m_chips = new TableChipsView(*m_tables, *m_host, this);
+    m_seats = new TableSeatsView(*m_tables, *m_host, *m_layout, *m_cards, *m_chips, this);
+    m_actions = new TableActionPanel(this, this, *m_host, this);
+    m_sidePanels = new TableSidePanels(this, this);
+    m_chat = new TableChatPanel(this, this);
 
-    connect(m_backButton, &QPushButton::clicked, this, &GameTableWindow::OnBackButtonClick);
-    connect(m_informationTimer, &QTimer::timeout, this, &GameTableWindow::OnInformationTimeout);
+    connect(m_ui->btn_minimize, &QPushButton::clicked, this, &GameTableWindow::OnMinimizeButtonClick);
+    connect(m_ui->btn_close, &QPushButton::clicked, this, &GameTableWindow::OnCloseButtonClick);
+    connect(m_ui->pushButton_gotolobby, &QPushButton::clicked, this, &GameTableWindow::OnBackToContestLobbyBtnClick);
+    connect(m_ui->pushButton_skin, &QPushButton::clicked, this, &GameTableWindow::OnAddMoneyClicked);
+    connect(m_seats, &TableSeatsView::SignalTakeSeat, this, [this](int seat) { GetMoneyTaken(seat, false, false, 0); });
+    connect(m_chips, &TableChipsView::SignalBetsCollected, m_seats, &TableSeatsView::ClearPlayerActions);
+    connect(m_chips, &TableChipsView::SignalWinningsArrived, m_seats, &TableSeatsView::UpdatePlayerBalance);
+    connect(m_sidePanels, &TableSidePanels::SignalChatTabShown, m_chat, [this] { m_chat->ShowChatTabBlink(false); });
+    connect(m_sidePanels, &TableSidePanels::SignalCopyHands, m_chat, &TableChatPanel::CopyHands);
+    connect(m_sidePanels, &TableSidePanels::SignalSkinChanged, this, &GameTableWindow::OnSignalSkinChanged);
+    connect(m_chat, &TableChatPanel::SignalSendChat, this, &GameTableWindow::OnSendChat);
+    connect(m_chat, &TableChatPanel::SignalChatRefused, this, &GameTableWindow::ShowErrorMessage);
+
+    for (int seat = 1; seat <= TableSeatTables::SeatCount; ++seat)
+        m_layout->ShowPlayerSeatDetail(seat, false);
 }
 
 GameTableWindow::~GameTableWindow()
 {
     TRACE_FUNCTION("~GameTableWindow");
-}
-
-void GameTableWindow::ShowWindow(bool show)
-{
-    TRACE_FUNCTION("GameTableWindow::ShowWindow");
-    setVisible(show);
+    // The dialogs are children of the window; their shared pointers go first.
+    m_buyInDialog.reset();
+    m_exitDialog.reset();
 }
 
 void GameTableWindow::InitializePresenter()
 {
-    TRACE_FUNCTION("GameTableWindow::InitializePresenter");
+    TRACE_FUNCTION("InitializePresenter");
+    m_presenter = CreateGameTablePresenter(boost::weak_ptr<IGameTableView>(shared_from_this()));
 }
 
-void GameTableWindow::ShowInformation(QString text, int ms)
+GameTablePtr GameTableWindow::GetGameTable() const
 {
-    TRACE_FUNCTION("ShowInformation");
-    m_informationTimer->stop();
-    m_information->setText(text);
-    if (ms != -1)
-        m_informationTimer->start(qMax(0, ms));
+    return m_host->GetGameTable();
+}
+
+QStringList GameTableWindow::GetChatHistory() const
+{
+    return m_chat->GetChatHistory();
+}
+
+void GameTableWindow::SetDisplayIntervals(int awayMs, int blinkMs)
+{
+    m_seats->SetAwayDisplayInterval(awayMs);
+    m_chat->SetBlinkInterval(blinkMs);
 }
 
 void GameTableWindow::SetGameTable(const GameTablePtr &table)
 {
-    TRACE_FUNCTION("GameTableWindow::SetGameTable");
+    TRACE_FUNCTION("SetGameTable");
     if (!table)
         return;
-    m_table = table;
+    m_tableId = table->GetTableId();
     m_contestId = table->GetContestId();
-    SetTableId(table->GetTableId());
+    m_seats->SetContestId(m_contestId);
+    if (m_presenter)
+        m_presenter->SetGameTable(table);
+    m_seatLayout = table->GetGameCapacity();
+    m_layout->ShowPlayerSeats(m_seatLayout);
     setWindowTitle(table->GetTableName());
-    m_backButton->setText(m_contestId == -1 ? tr("Go to game lobby") : tr("Go to contest lobby"));
+    m_ui->pushButton_gotolobby->setText(m_contestId == -1 ? tr("Go to game lobby") : tr("Go to contest lobby"));
+}
+
+void GameTableWindow::ShowWindow(bool show)
+{
+    TRACE_FUNCTION("ShowWindow");
+    if (show)
+        this->show();
+    else
+        hide();
 }
 
 void GameTableWindow::SetTableId(long tableId)
 {
-    const long former = m_tableId;
+    if (m_tableId != 0 && m_tableId != tableId)
+        emit SignalTableIdChanged(m_tableId, tableId);
     m_tableId = tableId;
-    if (former != 0 && former != tableId)
-        emit SignalTableIdChanged(former, tableId);
 }
 
-void GameTableWindow::OnSignalTableMessage(QString text)
+void GameTableWindow::mousePressEvent(QMouseEvent *event)
 {
-    TRACE_FUNCTION("GameTableWindow::OnSignalTableMessage");
-    m_chat->appendPlainText(text);
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = true;
+        m_dragPosition = event->globalPos();
+    }
+}
+
+void GameTableWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if ((event->buttons() & Qt::LeftButton) && m_dragging && !m_dragPosition.isNull()) {
+        move(pos() + event->globalPos() - m_dragPosition);
+        m_dragPosition = event->globalPos();
+    }
+}
+
+void GameTableWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragging = false;
+}
+
+void GameTableWindow::OnMinimizeButtonClick()
+{
+    setWindowState(Qt::WindowMinimized);
+}
+
+void GameTableWindow::OnCloseButtonClick()
+{
+    TRACE_FUNCTION("OnCloseButtonClick");
+    m_exitDialog.reset(new CommonInfoDialog(this));
+    connect(m_exitDialog.get(), &CommonInfoDialog::SignalOKCancel, this, &GameTableWindow::OnExitSignalOKCancel);
+    m_exitDialog->ShowInfo(0, tr("Are you sure to exit?"), true);
+}
+
+void GameTableWindow::OnExitSignalOKCancel(bool ok)
+{
+    if (ok)
+        close();
+}
+
+void GameTableWindow::CloseGameTable()
+{
+    TRACE_FUNCTION("CloseGameTable");
+    close();
 }
 
 void GameTableWindow::closeEvent(QCloseEvent *event)
 {
-    TRACE_FUNCTION("GameTableWindow::closeEvent");
+    TRACE_FUNCTION("closeEvent");
     event->accept();
+    if (m_presenter)
+        m_presenter->QuitGameTable(0);
     emit SignalGameTableWindowClosed(m_tableId, m_contestId);
 }
 
-void GameTableWindow::OnBackButtonClick()
+void GameTableWindow::OnBackToContestLobbyBtnClick()
 {
-    TRACE_FUNCTION("GameTableWindow::OnBackButtonClick");
-    if (m_contestId == -1)
+    const bool cash = m_presenter ? m_presenter->IsCashTable() : m_contestId == -1;
+    if (cash)
         emit SignalOpenGameLobby();
     else
         emit SignalOpenContestLobby(m_contestId);
 }
 
-void GameTableWindow::OnInformationTimeout()
+void GameTableWindow::ShowMessage(int type, const QString &text)
 {
-    m_information->clear();
+    // The dialog stays a child of the window after it closes.
+    CommonInfoDialog *dialog = new CommonInfoDialog(this);
+    dialog->ShowInfo(type, text, false);
+}
+
+void GameTableWindow::ShowErrorMessage(QString text)
+{
+    ShowMessage(2, text);
+}
+
+void GameTableWindow::ShowInfoMessage(QString text)
+{
+    ShowMessage(0, text);
+}
+
+void GameTableWindow::ShowContestFinished(QString text)
+{
+    ShowMessage(0, text);
+    emit SignalContestFinished(m_contestId);
+}
+
+void GameTableWindow::ShowRenewMoneyDialog()
+{
+    const int seat = m_presenter ? m_presenter->GetMyPosition() : 0;
+    if (!TableSeatTables::IsSeat(seat))
+        return;
+    m_actions->SetSitOutNextHand(true);
+    GetMoneyTaken(seat, true, true, 1);
+}
+
+void GameTableWindow::GetMoneyTaken(int seat, bool countDown, bool refill, int quitOnCancel)
+{
+    TRACE_FUNCTION("GetMoneyTaken");
+    m_buyInDialog = CreateBuyInDialog(this);
+    connect(m_buyInDialog.get(), &MoneyEditWindow::SignalTakeMoney, this, &GameTableWindow::OnSignalTakeMoney);
+    connect(m_buyInDialog.get(), &MoneyEditWindow::SignalTakenMoneyCancel, this,
+            &GameTableWindow::OnSignalTakenMoneyCancel);
+    IMoneyEditView *view = m_buyInDialog.get();
+    view->SetConnection(m_presenter ? m_presenter->GetConnection() : boost::shared_ptr<Connection>());
+    view->SetGameTable(GetGameTable());
+    view->SetGameType(tr("Texas Holdem"));
+    view->SetSeat(seat);
+    view->SetRefill(refill);
+    view->SetQuitOnCancel(quitOnCancel);
+    m_buyInDialog->ShowWithCounter(true, countDown);
+}
+
+void GameTableWindow::OnSignalTakeMoney(int seat, qint64 money, bool refill)
+{
+    if (seat <= 0 || money <= 0 || !m_presenter)
+        return;
+    if (refill)
+        m_presenter->RenewMoney(money);
+    else
+        m_presenter->SitButtonClicked(seat, money);
+}
+
+void GameTableWindow::OnSignalTakenMoneyCancel(int quit)
+{
+    if (quit != 1)
+        return;
+    ShowSitOutNextHand(false);
+    ShowIAmBack(false);
+    if (m_presenter)
+        m_presenter->QuitGameTable(1);
+}
+
+void GameTableWindow::OnAddMoneyClicked()
+{
+    if (!(m_presenter ? m_presenter->IsCashTable() : m_contestId == -1)) {
+        ShowInfoMessage(tr("You are in a contest, you cannot add money."));
+        return;
+    }
+    const int seat = m_presenter ? m_presenter->GetMyPosition() : 0;
+    if (seat != 0)
+        GetMoneyTaken(seat, false, true, 0);
+    else
+        ShowInfoMessage(tr("You need to seat before adding money."));
+}
+
+void GameTableWindow::OnSignalSkinChanged()
+{
+    m_layout->ApplyTableSkin();
+}
+
+void GameTableWindow::OnSendChat(QString message)
+{
+    if (m_presenter)
+        m_presenter->OnInputChatMessage(message);
+}
+
+void GameTableWindow::OnSignalTableMessage(QString text)
+{
+    AppendChatMessage(text);
+}
+
+// Seats and players.
+void GameTableWindow::SetPlayer(int seat, boost::shared_ptr<Player> player) { m_seats->SetPlayer(seat, player); }
+void GameTableWindow::SetDealer(int seat) { m_seats->SetDealer(seat); }
+void GameTableWindow::SetSmallBlind(int seat, qint64 amount) { m_seats->SetSmallBlind(seat, amount); }
+void GameTableWindow::SetBigBlind(int seat, qint64 amount) { m_seats->SetBigBlind(seat, amount); }
+void GameTableWindow::SetFoldPlayer(int seat) { m_seats->SetFoldPlayer(seat); }
+void GameTableWindow::SetCallPlayer(int seat) { m_seats->SetCallPlayer(seat); }
+void GameTableWindow::SetCheckPlayer(int seat) { m_seats->SetCheckPlayer(seat); }
+void GameTableWindow::SetBetPlayer(int seat) { m_seats->SetBetPlayer(seat); }
+void GameTableWindow::SetRaisePlayer(int seat) { m_seats->SetRaisePlayer(seat); }
+void GameTableWindow::SetAllInPlayer(int seat) { m_seats->SetAllInPlayer(seat); }
+void GameTableWindow::SetWinnerPlayer(int seat) { m_seats->SetWinnerPlayer(seat); }
+void GameTableWindow::ClearPlayerActions() { m_seats->ClearPlayerActions(); }
+void GameTableWindow::UpdatePlayerBalance(int seat, qint64 chips) { m_seats->UpdatePlayerBalance(seat, chips); }
+void GameTableWindow::RemovePlayer(int seat) { m_seats->RemovePlayer(seat); }
+void GameTableWindow::HighlightPlayer(int seat) { m_seats->HighlightPlayer(seat); }
+void GameTableWindow::UnHighlightPlayer(int seat) { m_seats->UnHighlightPlayer(seat); }
+void GameTableWindow::ClearPlayerSeat(int seat) { m_seats->ClearPlayerSeat(seat); }
+void GameTableWindow::ClearDealer() { m_seats->ClearDealer(); }
+void GameTableWindow::SetSeatsClickable(bool clickable) { m_seats->SetSeatsClickable(clickable); }
+void GameTableWindow::ShowCertification(int seat) { m_seats->ShowCertification(seat); }
+void GameTableWindow::ShowRoleMark(int) {}
+void GameTableWindow::SetPlayerAway(int seat) { m_seats->SetPlayerAway(seat); }
+void GameTableWindow::ResetEmptySeats() { m_seats->ResetEmptySeats(); }
+void GameTableWindow::SetTableBackground(QPixmap *pixmap) { m_layout->SetTableBackground(pixmap); }
+
+void GameTableWindow::ResetTable()
+{
+    TRACE_FUNCTION("ResetTable");
+    ClearDealer();
+    ClearPlayerBetAmount();
+    ClearCards();
+    ClearPotChips();
+    m_cards->ResetCardBackPositions();
+    ResetPublicCardPositions();
+    ResetPlayerCardPositions();
+    for (int seat = 1; seat <= TableSeatTables::SeatCount; ++seat) {
+        m_cards->ResetCardBackOpacity(seat);
+        m_cards->ResetThumbnailOpacity(seat);
+    }
+    m_ui->label_potAmount->setText("0");
+    QList<int> seats;
+    if (m_seatLayout == 1)
+        seats = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    else if (m_seatLayout == 2)
+        seats = {1, 2, 4, 6, 8, 9};
+    else if (m_seatLayout == 3)
+        seats = {2, 8};
+    for (int seat : seats)
+        ClearPlayerSeat(seat);
+    ClearPlayerActions();
+    m_seats->RenewAwayTimer();
+}
+
+// Cards.
+void GameTableWindow::SetPrivateCard(int mySeat, CardListPtr myCards) { m_cards->SetPrivateCard(mySeat, myCards); }
+void GameTableWindow::ShowPlayerSmallCards(int seat) { m_cards->ShowPlayerSmallCards(seat); }
+void GameTableWindow::SetPublicCards(CardListPtr cards) { m_cards->SetPublicCards(cards); }
+void GameTableWindow::SetFlopCards(CardListPtr cards) { m_cards->SetFlopCards(cards); }
+void GameTableWindow::SetTurnCards(CardListPtr cards) { m_cards->SetTurnCards(cards); }
+void GameTableWindow::SetRiverCards(CardListPtr cards) { m_cards->SetRiverCards(cards); }
+void GameTableWindow::ShowFinalPrivateCard(int seat, CardListPtr cards) { m_cards->ShowFinalPrivateCard(seat, cards); }
+void GameTableWindow::ShowPlayerCards(int seat, CardListPtr cards) { m_cards->ShowPlayerCards(seat, cards); }
+void GameTableWindow::ClearCards() { m_cards->ClearCards(); }
+void GameTableWindow::ResetPublicCardPositions() { m_cards->ResetPublicCardPositions(); }
+void GameTableWindow::ResetPlayerCardPositions() { m_cards->ResetPlayerCardPositions(); }
+void GameTableWindow::HighlightWinningCards(int seat, boost::shared_ptr<QList<int>> positions)
+{
+    m_cards->HighlightWinningCards(seat, positions);
+}
+
+// Bets and pots.
+void GameTableWindow::UpdateBetAmount(int seat, qint64 amount) { m_chips->UpdateBetAmount(seat, amount); }
+void GameTableWindow::ClearPlayerBetAmount() { m_chips->ClearPlayerBetAmount(); }
+void GameTableWindow::SetPotAmount(qint64 total) { m_chips->SetPotAmount(total); }
+void GameTableWindow::ClearPotChips() { m_chips->ClearPotChips(); }
+void GameTableWindow::StartCollectChipAnimation() { m_chips->StartCollectChipAnimation(); }
+void GameTableWindow::SetPotAmount(qint64 mainPot, boost::shared_ptr<QList<qint64>> sidePots, bool animate)
+{
+    m_chips->SetPotAmount(mainPot, sidePots, animate);
+}
+void GameTableWindow::DispatchChipsToWinner(int seat, qint64 winAmount, qint64 newBalance, int potIndex)
+{
+    m_chips->DispatchChipsToWinner(seat, winAmount, newBalance, potIndex);
+}
+
+// The action panel.
+void GameTableWindow::EnableBetButton(bool) { m_actions->EnableBetButton(); }
+void GameTableWindow::EnableCallButton(bool, bool allIn) { m_actions->EnableCallButton(allIn); }
+void GameTableWindow::EnableRaiseButton(bool, bool allIn) { m_actions->EnableRaiseButton(allIn); }
+void GameTableWindow::EnableCheckButton(bool) { m_actions->EnableCheckButton(); }
+void GameTableWindow::EnableAllInButton(bool) {}
+void GameTableWindow::EnableFoldButton(bool) { m_actions->EnableFoldButton(); }
+void GameTableWindow::DisableActionButtons() { m_actions->DisableActionButtons(); }
+void GameTableWindow::SetCounterNumber(int seconds) { m_actions->SetCounterNumber(seconds); }
+void GameTableWindow::ShowActionButtons(bool show) { m_actions->ShowActionButtons(show); }
+void GameTableWindow::ShowAutoActionBox(bool show) { m_actions->ShowAutoActionBox(show); }
+bool GameTableWindow::IsAutoCheckFoldChecked() { return m_actions->IsAutoCheckFoldChecked(); }
+bool GameTableWindow::IsAutoCallBBChecked() { return m_actions->IsAutoCallBBChecked(); }
+bool GameTableWindow::IsAutoCallAnyChecked() { return m_actions->IsAutoCallAnyChecked(); }
+bool GameTableWindow::IsAutoCheckChecked() { return m_actions->IsAutoCheckChecked(); }
+bool GameTableWindow::IsAutoFoldChecked() { return m_actions->IsAutoFoldChecked(); }
+void GameTableWindow::ResetAutoActions() { m_actions->ResetAutoActions(); }
+void GameTableWindow::ShowCounter(bool show) { m_actions->ShowCounter(show); }
+void GameTableWindow::ShowAutoCheckFold(bool show, bool checked, bool apply) { m_actions->ShowAutoCheckFold(show, checked, apply); }
+void GameTableWindow::ShowAutoCheck(bool show, bool checked, bool apply) { m_actions->ShowAutoCheck(show, checked, apply); }
+void GameTableWindow::ShowAutoFold(bool show, bool checked, bool apply) { m_actions->ShowAutoFold(show, checked, apply); }
+void GameTableWindow::ShowAutoCallAny(bool show, bool checked, bool apply) { m_actions->ShowAutoCallAny(show, checked, apply); }
+void GameTableWindow::ShowAutoCallBB(bool show, qint64 amount, bool checked, bool apply)
+{
+    m_actions->ShowAutoCallBB(show, amount, checked, apply);
+}
+void GameTableWindow::ShowWaitForBlind(bool show) { m_actions->ShowWaitForBlind(show); }
+void GameTableWindow::SetSitOutNextHand(bool checked) { m_actions->SetSitOutNextHand(checked); }
+void GameTableWindow::ShowIAmBack(bool show) { m_actions->ShowIAmBack(show); }
+void GameTableWindow::ShowSitOutNextHand(bool show) { m_actions->ShowSitOutNextHand(show); }
+bool GameTableWindow::IsSitOutNextHandChecked() { return m_actions->IsSitOutNextHandChecked(); }
+void GameTableWindow::RaiseActionPanel(bool raise) { m_actions->RaiseActionPanel(raise); }
+
+// Side panels.
+void GameTableWindow::SetTableSN(QString serial) { m_sidePanels->SetTableSN(serial); }
+void GameTableWindow::SetTableName(QString name) { m_sidePanels->SetTableName(name); }
+void GameTableWindow::LoadTableInfoPage(long tableId, long contestId) { m_sidePanels->LoadTableInfoPage(tableId, contestId); }
+void GameTableWindow::SetStatistics(TableStatistics statistics) { m_sidePanels->SetStatistics(statistics); }
+void GameTableWindow::ShowInformation(QString text, int ms) { m_sidePanels->ShowInformation(text, ms); }
+void GameTableWindow::SetInfoHtml(QString html) { m_sidePanels->SetInfoHtml(html); }
+void GameTableWindow::SetHandNumber(QString number) { m_sidePanels->SetHandNumber(number); }
+
+// Chat and hand history.
+void GameTableWindow::AppendChatMessage(QString text) { m_chat->AppendChatMessage(text); }
+void GameTableWindow::AppendHandsMessage(QString text) { m_chat->AppendHandsMessage(text); }
+void GameTableWindow::AppendHandsMessage(boost::shared_ptr<ChatResponse> message) { m_chat->AppendHandsMessage(message); }
+
+void GameTableWindow::AppendChatMessage(boost::shared_ptr<ChatResponse> message)
+{
+    QVector<qint64> seated;
+    if (const GameTablePtr table = GetGameTable())
+        for (int seat = 0; seat <= TableSeatTables::SeatCount; ++seat)
+            if (const PlayerPtr player = table->GetPlayerByPosition(seat))
+                seated.append(player->GetPlayerId());
+    m_chat->AppendChatMessage(message, seated);
 }
 
 boost::shared_ptr<GameTableWindow> CreateGameTableWindow(QWidget *parent, Qt::WindowFlags flags)
 {
     return CreateWindow<GameTableWindow>(parent, flags);
 }
-
-// Table view operations, drawn by the full table window later.
-void GameTableWindow::SetPlayer(int, boost::shared_ptr<Player>) {}
-void GameTableWindow::SetDealer(int) {}
-void GameTableWindow::SetSmallBlind(int, qint64) {}
-void GameTableWindow::SetBigBlind(int, qint64) {}
-void GameTableWindow::SetPrivateCard(int, CardListPtr) {}
-void GameTableWindow::ShowPlayerSmallCards(int) {}
-void GameTableWindow::SetPublicCards(CardListPtr) {}
-void GameTableWindow::SetFlopCards(CardListPtr) {}
-void GameTableWindow::SetTurnCards(CardListPtr) {}
-void GameTableWindow::SetRiverCards(CardListPtr) {}
-void GameTableWindow::EnableBetButton(bool) {}
-void GameTableWindow::EnableCallButton(bool, bool) {}
-void GameTableWindow::EnableRaiseButton(bool, bool) {}
-void GameTableWindow::EnableCheckButton(bool) {}
-void GameTableWindow::EnableAllInButton(bool) {}
-void GameTableWindow::EnableFoldButton(bool) {}
-void GameTableWindow::UpdateBetAmount(int, qint64) {}
-void GameTableWindow::DisableActionButtons() {}
-void GameTableWindow::SetFoldPlayer(int) {}
-void GameTableWindow::SetCallPlayer(int) {}
-void GameTableWindow::SetCheckPlayer(int) {}
-void GameTableWindow::SetBetPlayer(int) {}
-void GameTableWindow::SetRaisePlayer(int) {}
-void GameTableWindow::SetAllInPlayer(int) {}
-void GameTableWindow::SetWinnerPlayer(int) {}
-void GameTableWindow::HighlightWinningCards(int, boost::shared_ptr<QList<int> >) {}
-void GameTableWindow::ClearPlayerActions() {}
-void GameTableWindow::ClearPlayerBetAmount() {}
-void GameTableWindow::ShowFinalPrivateCard(int, CardListPtr) {}
-void GameTableWindow::SetPotAmount(qint64, boost::shared_ptr<QList<qint64> >, bool) {}
-void GameTableWindow::SetPotAmount(qint64) {}
-void GameTableWindow::ClearPotChips() {}
-void GameTableWindow::UpdatePlayerBalance(int, qint64) {}
-void GameTableWindow::AppendChatMessage(QString) {}
-void GameTableWindow::AppendChatMessage(boost::shared_ptr<ChatResponse>) {}
-void GameTableWindow::AppendHandsMessage(QString) {}
-void GameTableWindow::AppendHandsMessage(boost::shared_ptr<ChatResponse>) {}
-void GameTableWindow::ResetTable() {}
-void GameTableWindow::ClearCards() {}
-void GameTableWindow::RemovePlayer(int) {}
-void GameTableWindow::HighlightPlayer(int) {}
-void GameTableWindow::UnHighlightPlayer(int) {}
-void GameTableWindow::CloseGameTable() {}
-void GameTableWindow::ClearPlayerSeat(int) {}
-void GameTableWindow::ClearDealer() {}
-void GameTableWindow::SetCounterNumber(int) {}
-void GameTableWindow::ShowActionButtons(bool) {}
-void GameTableWindow::ShowRenewMoneyDialog() {}
-void GameTableWindow::ShowErrorMessage(QString) {}
-void GameTableWindow::ShowInfoMessage(QString) {}
-void GameTableWindow::StartCollectChipAnimation() {}
-void GameTableWindow::DispatchChipsToWinner(int, qint64, qint64, int) {}
-void GameTableWindow::ShowAutoActionBox(bool) {}
-bool GameTableWindow::IsAutoCheckFoldChecked() { return false; }
-bool GameTableWindow::IsAutoCallBBChecked() { return false; }
-bool GameTableWindow::IsAutoCallAnyChecked() { return false; }
-bool GameTableWindow::IsAutoCheckChecked() { return false; }
-bool GameTableWindow::IsAutoFoldChecked() { return false; }
-void GameTableWindow::ResetAutoActions() {}
-void GameTableWindow::ShowCounter(bool) {}
-void GameTableWindow::SetTableSN(QString) {}
-void GameTableWindow::SetTableName(QString) {}
-void GameTableWindow::ShowPlayerCards(int, CardListPtr) {}
-void GameTableWindow::SetSeatsClickable(bool) {}
-void GameTableWindow::LoadTableInfoPage(long, long) {}
-void GameTableWindow::ShowContestFinished(QString) {}
-void GameTableWindow::ShowAutoCheckFold(bool, bool, bool) {}
-void GameTableWindow::ShowAutoCheck(bool, bool, bool) {}
-void GameTableWindow::ShowAutoFold(bool, bool, bool) {}
-void GameTableWindow::ShowAutoCallBB(bool, qint64, bool, bool) {}
-void GameTableWindow::ShowAutoCallAny(bool, bool, bool) {}
-void GameTableWindow::ShowWaitForBlind(bool) {}
-void GameTableWindow::SetStatistics(TableStatistics) {}
-void GameTableWindow::ResetPublicCardPositions() {}
-void GameTableWindow::ResetPlayerCardPositions() {}
-void GameTableWindow::SetInfoHtml(QString) {}
-void GameTableWindow::SetTableBackground(QPixmap *) {}
-void GameTableWindow::ResetEmptySeats() {}
-void GameTableWindow::SetHandNumber(QString) {}
-void GameTableWindow::ShowCertification(int) {}
-void GameTableWindow::ShowRoleMark(int) {}
-void GameTableWindow::SetSitOutNextHand(bool) {}
-void GameTableWindow::SetPlayerAway(int) {}
-void GameTableWindow::ShowIAmBack(bool) {}
-void GameTableWindow::ShowSitOutNextHand(bool) {}
-bool GameTableWindow::IsSitOutNextHandChecked() { return false; }
-void GameTableWindow::RaiseActionPanel(bool) {}
-// End of the table view operations.

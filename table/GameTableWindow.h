@@ -4,29 +4,57 @@
 #include "BaseWindow.h"
 #include "GameTable.h"
 #include "IGameTableView.h"
+#include "TableLayout.h"
 
-#include <QWidget>
+#include <QMainWindow>
+#include <QPoint>
+#include <QScopedPointer>
 #include <boost/shared_ptr.hpp>
 
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QTimer;
+class CommonInfoDialog;
+class GameTablePresenter;
+class GameTablePresenterHost;
+class MoneyEditWindow;
+class TableActionPanel;
+class TableCardsView;
+class TableChatPanel;
+class TableChipsView;
+class TableSeatLayout;
+class TableSeatsView;
+class TableSidePanels;
+class Ui_GameTableWindow;
+struct TableSeatTables;
 
-// The window of one Texas hold'em table, cash or tournament. The lobby opens
-// it with SetGameTable and hears from it only through its signals.
-class GameTableWindow : public QWidget, public BaseWindow<GameTableWindow>, public IGameTableView
+// The frameless window of one Texas hold'em table, cash or tournament. It
+// draws what its presenter tells it through the table view and forwards the
+// user's clicks to the presenter; the lobby opens it with SetGameTable and
+// hears from it only through its signals. Seats, cards, chips, the action
+// panel, the chat and the side panels are parts of their own.
+class GameTableWindow : public QMainWindow, public BaseWindow<GameTableWindow>, public IGameTableView
 {
     Q_OBJECT
 public:
     explicit GameTableWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~GameTableWindow() override;
 
+    // A null table changes nothing. Otherwise the window takes the table's
+    // ids, seat layout and name, and its presenter opens the table.
+    void SetGameTable(const GameTablePtr &table);
+    long GetContestId() const { return m_contestId; }
+    GameTablePtr GetGameTable() const;
+    // The chat lines shown, as HTML, oldest first.
+    QStringList GetChatHistory() const;
+    // Shortens the window's display timers (away display, chat tab blink).
+    void SetDisplayIntervals(int awayMs, int blinkMs);
+    // The buy-in dialog for a seat (Texas hold'em or the variant's game).
+    void GetMoneyTaken(int seat, bool countDown, bool refill, int quitOnCancel);
+    MoneyEditWindow *GetBuyInDialog() const { return m_buyInDialog.get(); }
+
+    // The table view.
     void ShowWindow(bool show) override;
     void InitializePresenter() override;
-    void ShowInformation(QString text, int ms) override;
-
-    // Table view operations, drawn by the full table window later.
+    void SetTableId(long tableId) override;
+    long GetTableId() const override { return m_tableId; }
     void SetPlayer(int seat, boost::shared_ptr<Player> player) override;
     void SetDealer(int seat) override;
     void SetSmallBlind(int seat, qint64 amount) override;
@@ -52,11 +80,11 @@ public:
     void SetRaisePlayer(int seat) override;
     void SetAllInPlayer(int seat) override;
     void SetWinnerPlayer(int seat) override;
-    void HighlightWinningCards(int seat, boost::shared_ptr<QList<int> > positions) override;
+    void HighlightWinningCards(int seat, boost::shared_ptr<QList<int>> positions) override;
     void ClearPlayerActions() override;
     void ClearPlayerBetAmount() override;
     void ShowFinalPrivateCard(int seat, CardListPtr cards) override;
-    void SetPotAmount(qint64 mainPot, boost::shared_ptr<QList<qint64> > sidePots, bool animate) override;
+    void SetPotAmount(qint64 mainPot, boost::shared_ptr<QList<qint64>> sidePots, bool animate) override;
     void SetPotAmount(qint64 total) override;
     void ClearPotChips() override;
     void UpdatePlayerBalance(int seat, qint64 chips) override;
@@ -100,6 +128,7 @@ public:
     void ShowAutoCallAny(bool show, bool checked, bool applyChecked) override;
     void ShowWaitForBlind(bool show) override;
     void SetStatistics(TableStatistics statistics) override;
+    void ShowInformation(QString text, int ms) override;
     void ResetPublicCardPositions() override;
     void ResetPlayerCardPositions() override;
     void SetInfoHtml(QString html) override;
@@ -114,45 +143,60 @@ public:
     void ShowSitOutNextHand(bool show) override;
     bool IsSitOutNextHandChecked() override;
     void RaiseActionPanel(bool raise) override;
-    // End of the table view operations.
-
-    // A null table changes nothing. Otherwise the window takes the table's
-    // id, its tournament (-1 for a cash table) and its name as title.
-    void SetGameTable(const GameTablePtr &table);
-    // A move to another table of the tournament: a change from a non-zero id
-    // to another one is announced with SignalTableIdChanged.
-    void SetTableId(long tableId) override;
-
-    long GetTableId() const override { return m_tableId; }
-    long GetContestId() const { return m_contestId; }
-    GameTablePtr GetGameTable() const { return m_table; }
 
 signals:
     void SignalGameTableWindowClosed(long tableId, long contestId);
-    void SignalOpenGameLobby();
-    void SignalOpenContestLobby(long contestId);
     void SignalTableIdChanged(long oldId, long newId);
     void SignalContestFinished(long contestId);
+    void SignalOpenContestLobby(long contestId);
+    void SignalOpenGameLobby();
 
 public slots:
-    // Adds a lobby notice to the table's chat, as plain text.
+    // A lobby notice, added to the chat as a system line.
     void OnSignalTableMessage(QString text);
 
 protected:
+    // The Omaha window passes its variant (four hole cards).
+    GameTableWindow(QWidget *parent, Qt::WindowFlags flags, const TableWindowVariant &variant);
+    boost::shared_ptr<GameTablePresenter> &Presenter() { return m_presenter; }
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void OnBackButtonClick();
-    void OnInformationTimeout();
+    void OnMinimizeButtonClick();
+    void OnCloseButtonClick();
+    void OnExitSignalOKCancel(bool ok);
+    void OnBackToContestLobbyBtnClick();
+    void OnSignalTakeMoney(int seat, qint64 money, bool refill);
+    void OnSignalTakenMoneyCancel(int quit);
+    void OnAddMoneyClicked();
+    void OnSignalSkinChanged();
+    void OnSendChat(QString message);
 
 private:
-    GameTablePtr m_table;
+    void ShowMessage(int type, const QString &text);
+
+    QScopedPointer<Ui_GameTableWindow> m_ui;
+    boost::shared_ptr<GameTablePresenter> m_presenter;
+    boost::shared_ptr<MoneyEditWindow> m_buyInDialog;
     long m_tableId;
     long m_contestId;
-    QPushButton *m_backButton;
-    QLabel *m_information;
-    QPlainTextEdit *m_chat;
-    QTimer *m_informationTimer;
+    int m_seatLayout;
+    QPoint m_dragPosition;
+    bool m_dragging;
+    QScopedPointer<TableSeatTables> m_tables;
+    QScopedPointer<GameTablePresenterHost> m_host;
+    QScopedPointer<TableSeatLayout> m_layout;
+    TableCardsView *m_cards;
+    TableChipsView *m_chips;
+    TableSeatsView *m_seats;
+    TableActionPanel *m_actions;
+    TableSidePanels *m_sidePanels;
+    TableChatPanel *m_chat;
+    boost::shared_ptr<CommonInfoDialog> m_exitDialog;
 };
 
 // A new Texas hold'em table window, held by a shared pointer, with its

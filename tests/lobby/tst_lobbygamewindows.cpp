@@ -11,7 +11,7 @@
 #include "TestPeer.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextDocumentFragment>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -43,17 +43,17 @@ GameTablePtr ContestTable(int category, int tableId, int contestId)
 
 QString Chat(const boost::shared_ptr<GameTableWindow> &window)
 {
-    return window->findChild<QPlainTextEdit *>("chatView")->toPlainText();
+    return QTextDocumentFragment::fromHtml(window->GetChatHistory().join("\n")).toPlainText();
 }
 
 QString Information(const boost::shared_ptr<GameTableWindow> &window)
 {
-    return window->findChild<QLabel *>("informationLabel")->text();
+    return window->findChild<QLabel *>("label_information")->text();
 }
 
 QPushButton *BackButton(const boost::shared_ptr<GameTableWindow> &window)
 {
-    return window->findChild<QPushButton *>("backButton");
+    return window->findChild<QPushButton *>("pushButton_gotolobby");
 }
 }
 

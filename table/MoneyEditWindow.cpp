@@ -1,0 +1,243 @@
+#include "MoneyEditWindow.h"
+
+#include "CommonInfoDialog.h"
+#include "FunctionTrace.h"
+#include "MoneyEditPresenter.h"
+#include "ResourcePaths.h"
+#include "ui_MoneyEditWindow.h"
+
+#include <QIntValidator>
+#include <QMouseEvent>
+#include <QTimer>
+
+MoneyEditWindow::MoneyEditWindow(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_ui(new Ui_MoneyEditWindow), m_dragPosition(0, 0)
+{
+    TRACE_FUNCTION("MoneyEditWindow");
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    m_ui->editMoney->setValidator(new QIntValidator(m_ui->editMoney));
+    m_ui->btn_close->SetImages(GetCloseButtonNormalImagePath(), GetCloseButtonHoverImagePath(),
+                               GetCloseButtonClickImagePath(), QString());
+    connect(m_ui->pushButton_ok, &QPushButton::clicked, this, &MoneyEditWindow::OnOKButtonClicked);
+    connect(m_ui->pushButton_cancel, &QPushButton::clicked, this, &MoneyEditWindow::OnCancelButtonClicked);
+    connect(m_ui->btn_close, &QPushButton::clicked, this, &MoneyEditWindow::OnCancelButtonClicked);
+    connect(m_ui->radioButton, &QRadioButton::toggled, this, &MoneyEditWindow::OnRadioButtonChecked);
+    m_ui->label_notEnoughMoney->hide();
+}
+
+MoneyEditWindow::~MoneyEditWindow()
+{
+    TRACE_FUNCTION("~MoneyEditWindow");
+}
+
+void MoneyEditWindow::InitializePresenter()
+{
+    m_counterTimer = new QTimer(this);
+    connect(m_counterTimer, &QTimer::timeout, this, &MoneyEditWindow::OnBackCounter);
+    m_presenter = CreateMoneyEditPresenter(boost::weak_ptr<IMoneyEditView>(shared_from_this()));
+}
+
+void MoneyEditWindow::ShowWindow(bool show)
+{
+    ShowWithCounter(show, false);
+}
+
+void MoneyEditWindow::ShowWithCounter(bool show, bool countDown)
+{
+    TRACE_FUNCTION("ShowWithCounter");
+    if (!show) {
+        hide();
+        return;
+    }
+    if (m_presenter)
+        m_presenter->RetrieveJoinGamePrerequisite();
+    if (countDown && m_counterTimer) {
+        m_counter = CountDownSteps;
+        m_counterTimer->start(m_countDownMs);
+    }
+    setWindowModality(Qt::WindowModal);
+    this->show();
+}
+
+void MoneyEditWindow::SetGameTable(GameTablePtr table)
+{
+    if (m_presenter)
+        m_presenter->SetGameTable(table);
+    if (!table)
+        return;
+    switch (table->GetGameLimitType()) {
+    case 1:
+        m_ui->label_limitType->setText(tr("limitted"));
+        break;
+    case 2:
+        m_ui->label_limitType->setText(tr("unLimitted"));
+        break;
+    case 3:
+        m_ui->label_limitType->setText(tr("potLimitted"));
+        break;
+    default:
+        m_ui->label_limitType->clear();
+    }
+    m_ui->label_tableName->setText(table->GetTableName());
+    m_ui->label_blind->setText(table->GetTableBetRange());
+}
+
+void MoneyEditWindow::SetConnection(boost::shared_ptr<Connection> connection)
+{
+    if (m_presenter)
+        m_presenter->SetConnection(connection);
+}
+
+void MoneyEditWindow::SetMaxMoney(qint64 money)
+{
+    m_maxMoney = money;
+    m_ui->lbMaxMoney->setText(QString::number(money));
+}
+
+void MoneyEditWindow::SetMinMoney(qint64 money)
+{
+    m_minMoney = money;
+    m_ui->lbMinMoney->setText(QString::number(money));
+}
+
+void MoneyEditWindow::SetUserMoney(qint64 money)
+{
+    m_userMoney = money;
+    m_ui->label_myBalance->setText(QString::number(money));
+}
+
+void MoneyEditWindow::SetGameType(QString name)
+{
+    m_ui->label_gameType->setText(name);
+}
+
+void MoneyEditWindow::SetSeat(int seat)
+{
+    if (seat >= 1 && seat <= 9)
+        m_seat = seat;
+}
+
+void MoneyEditWindow::EnableOKButton(bool enable)
+{
+    m_ui->pushButton_ok->setEnabled(enable);
+}
+
+void MoneyEditWindow::UpdateUpperLimit()
+{
+    m_upperLimit = m_maxMoney - m_balance;
+    if (m_upperLimit >= m_userMoney)
+        m_upperLimit = m_userMoney;
+    if (m_upperLimit < 0)
+        m_upperLimit = 0;
+    m_ui->label_upperLimit2->setText(QString::number(m_upperLimit));
+}
+
+void MoneyEditWindow::UpdateLowerLimit()
+{
+    m_lowerLimit = qMax<qint64>(0, m_minMoney - m_balance);
+    if (m_lowerLimit >= m_userMoney)
+        m_lowerLimit = m_userMoney;
+    m_ui->editMoney->setText(QString::number(m_lowerLimit));
+}
+
+void MoneyEditWindow::ShowNotEnoughMoney(bool show)
+{
+    m_ui->label_notEnoughMoney->setVisible(show);
+}
+
+void MoneyEditWindow::EnableInput(bool enable)
+{
+    m_ui->radioButton->setEnabled(enable);
+    m_ui->radioButton_2->setEnabled(enable);
+    m_ui->editMoney->setEnabled(enable);
+}
+
+void MoneyEditWindow::OnRadioButtonChecked(bool checked)
+{
+    m_ui->editMoney->setEnabled(!checked);
+}
+
+int MoneyEditWindow::ValidateAmount()
+{
+    QString text;
+    if (m_ui->radioButton->isChecked())
+        text = m_ui->label_upperLimit2->text();
+    else if (m_ui->radioButton_2->isChecked())
+        text = m_ui->editMoney->text();
+    bool parsed = false;
+    const double value = text.toDouble(&parsed);
+    // Amounts beyond 64 bits cannot be brought; they count as bad input.
+    const bool inRange = parsed && value > -9.2e18 && value < 9.2e18;
+    m_moneyTaken = inRange ? qint64(value) : 0;
+    if (m_moneyTaken < 0)
+        return 1;
+    const qint64 atTable = m_moneyTaken + m_balance;
+    if (inRange && m_minMoney <= atTable && atTable <= m_maxMoney && m_moneyTaken <= m_userMoney)
+        return 3;
+    return 1;
+}
+
+void MoneyEditWindow::OnOKButtonClicked()
+{
+    TRACE_FUNCTION("OnOKButtonClicked");
+    if (ValidateAmount() == 3) {
+        if (m_counterTimer)
+            m_counterTimer->stop();
+        accept();
+        emit SignalTakeMoney(m_seat, m_moneyTaken, m_refill);
+        return;
+    }
+    m_messageDialog.reset(new CommonInfoDialog(this));
+    m_messageDialog->ShowInfo(0, tr("Bad input."), false);
+}
+
+void MoneyEditWindow::OnCancelButtonClicked()
+{
+    TRACE_FUNCTION("OnCancelButtonClicked");
+    if (m_counterTimer)
+        m_counterTimer->stop();
+    close();
+    emit SignalTakenMoneyCancel(m_quitOnCancel);
+}
+
+void MoneyEditWindow::OnBackCounter()
+{
+    if (m_counter > 0) {
+        m_ui->pushButton_ok->setText(tr("OK") + "(" + QString::number(m_counter) + ")");
+        --m_counter;
+        return;
+    }
+    m_counterTimer->stop();
+    reject();
+    emit SignalTakenMoneyCancel(m_quitOnCancel);
+}
+
+void MoneyEditWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = true;
+        m_dragPosition = event->globalPos();
+    }
+}
+
+void MoneyEditWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if ((event->buttons() & Qt::LeftButton) && m_dragging && !m_dragPosition.isNull()) {
+        move(pos() + event->globalPos() - m_dragPosition);
+        m_dragPosition = event->globalPos();
+    }
+}
+
+void MoneyEditWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragging = false;
+}
+
+boost::shared_ptr<MoneyEditWindow> CreateBuyInDialog(QWidget *parent)
+{
+    boost::shared_ptr<MoneyEditWindow> dialog(new MoneyEditWindow(parent));
+    static_cast<IMoneyEditView *>(dialog.get())->InitializePresenter();
+    return dialog;
+}

@@ -1,0 +1,183 @@
+#include "TableChatPanel.h"
+
+#include "AnimatedTextEdit.h"
+#include "ChatResponse.h"
+#include "FunctionTrace.h"
+#include "JSObject.h"
+#include "ResourcePaths.h"
+#include "TableChatLines.h"
+#include "WebViewPolicy.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QWebFrame>
+#include <QWebSettings>
+#include <QWebView>
+
+TableChatPanel::TableChatPanel(QWidget *root, QObject *parent)
+    : QObject(parent),
+      m_input(root->findChild<AnimatedTextEdit *>("lineEdit_ChatInput")),
+      m_sendButton(root->findChild<QPushButton *>("pushButton_sendChat")),
+      m_chatView(root->findChild<QWebView *>("textBrowser_Chat")),
+      m_chatTab(root->findChild<QPushButton *>("pushButton_topChat")),
+      m_avatarButton(root->findChild<QPushButton *>("pushButton_avatar")),
+      m_avatarPanel(root->findChild<QGroupBox *>("groupBox_avatar")),
+      m_avatarPage(root->findChild<QWebView *>("webView")),
+      m_hands(root->findChild<QTextBrowser *>("textBrowser_hands")),
+      m_jsObject(new JSObject(this))
+{
+    connect(m_input, &AnimatedTextEdit::SignalReturnPressed, this, &TableChatPanel::OnInputChatMessage);
+    connect(m_sendButton, &QPushButton::clicked, this, &TableChatPanel::OnInputChatMessage);
+    connect(m_jsObject, &JSObject::SignalAvatarClicked, this, &TableChatPanel::OnSignalAvatarClicked);
+    connect(m_avatarButton, &QPushButton::clicked, this, &TableChatPanel::OnAvtarButtonClick);
+    m_avatarPanel->hide();
+
+    // Received lines are shown, never run.
+    WebViewPolicy::Apply(m_chatView);
+    m_chatView->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    m_chatView->setHtml(QString(), QUrl());
+
+    WebViewPolicy::Apply(m_avatarPage);
+    connect(m_avatarPage, &QWebView::loadFinished, this, &TableChatPanel::OnAvatarPageLoaded);
+    m_avatarPage->load(QUrl::fromLocalFile(GetApplicationDirectory() + "/data/avatar/avatar.html"));
+}
+
+TableChatPanel::~TableChatPanel()
+{
+}
+
+void TableChatPanel::OnAvtarButtonClick()
+{
+    m_avatarPanel->setVisible(m_avatarButton->isChecked());
+}
+
+void TableChatPanel::OnAvatarPageLoaded()
+{
+    if (m_avatarPageReady)
+        return;
+    if (m_avatarPage->page() && m_avatarPage->page()->mainFrame())
+        WebViewPolicy::AddBridgeObject(m_avatarPage->page()->mainFrame(), m_jsObject);
+    m_avatarPageReady = true;
+}
+
+QString TableChatPanel::InputParagraph() const
+{
+    static const QRegularExpression paragraph(QStringLiteral("<p .+>(.+)</p>"),
+                                              QRegularExpression::InvertedGreedinessOption);
+    const QString html = m_input->toHtml();
+    const QRegularExpressionMatch match = paragraph.match(html);
+    return match.hasMatch() ? match.captured(1) : html;
+}
+
+void TableChatPanel::OnInputChatMessage()
+{
+    TRACE_FUNCTION("OnInputChatMessage");
+    const QString message = InputParagraph();
+    const int length = m_input->toPlainText().trimmed().length();
+    if (length == 0)
+        return;
+    if (length > MaxChatLength) {
+        emit SignalChatRefused(tr("Too many words."));
+        return;
+    }
+    const QString trimmed = message.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    emit SignalSendChat(trimmed);
+    m_input->setText(QString());
+    m_input->StopAnimations();
+}
+
+void TableChatPanel::OnSignalAvatarClicked(QString name)
+{
+    m_avatarButton->setChecked(false);
+    m_avatarPanel->hide();
+    const QString path = "data/avatar/" + name;
+    const QString content = InputParagraph() + "<img src=\"" + path + "\"/>";
+    m_input->AddAnimation(QUrl(path), path);
+    m_input->setText(content);
+}
+
+void TableChatPanel::AddChatHistory(const QString &line)
+{
+    while (m_chatHistory.size() >= MaxChatLines)
+        m_chatHistory.removeFirst();
+    m_chatHistory.append(line);
+}
+
+QString TableChatPanel::BuildChatHtml() const
+{
+    return "<html><body>" + m_chatHistory.join("<br/>") + "<a name=\"bottom\"></a></body></html>";
+}
+
+void TableChatPanel::RenderChat()
+{
+    m_chatView->setHtml(BuildChatHtml(), QUrl::fromLocalFile(GetApplicationDirectory() + "/"));
+    m_chatView->page()->mainFrame()->scrollToAnchor("bottom");
+}
+
+void TableChatPanel::AppendChatMessage(const QString &text)
+{
+    TRACE_FUNCTION("AppendChatMessage");
+    AddChatHistory(FormatSystemChatLine(text));
+    RenderChat();
+    ShowChatTabBlink(true);
+}
+
+void TableChatPanel::AppendChatMessage(const boost::shared_ptr<ChatResponse> &message,
+                                       const QVector<qint64> &seatedPlayerIds)
+{
+    TRACE_FUNCTION("AppendChatMessage");
+    if (!message)
+        return;
+    AddChatHistory(FormatChatLine(message, seatedPlayerIds));
+    RenderChat();
+    ShowChatTabBlink(true);
+}
+
+void TableChatPanel::AppendHandsMessage(const QString &text)
+{
+    TRACE_FUNCTION("AppendChatMessage");
+    m_hands->append(FormatSystemChatLine(text));
+}
+
+void TableChatPanel::AppendHandsMessage(const boost::shared_ptr<ChatResponse> &message)
+{
+    TRACE_FUNCTION("AppendChatMessage");
+    if (message)
+        m_hands->append(FormatChatLine(message, QVector<qint64>()));
+}
+
+void TableChatPanel::ShowChatTabBlink(bool on)
+{
+    if (!on) {
+        if (m_chatTabBlinkTimer) {
+            m_chatTabBlinkTimer->stop();
+            m_chatTab->setChecked(true);
+        }
+        return;
+    }
+    if (m_chatTab->isChecked() || (m_chatTabBlinkTimer && m_chatTabBlinkTimer->isActive()))
+        return;
+    delete m_chatTabBlinkTimer;
+    m_chatTabBlinkTimer = new QTimer(this);
+    connect(m_chatTabBlinkTimer, &QTimer::timeout, this, &TableChatPanel::OnChatTabBlinkTimer);
+    m_chatTabBlinkTimer->start(m_blinkMs);
+}
+
+void TableChatPanel::OnChatTabBlinkTimer()
+{
+    m_chatTab->setChecked(m_chatTabBlinkPhase);
+    m_chatTabBlinkPhase = !m_chatTabBlinkPhase;
+}
+
+void TableChatPanel::CopyHands()
+{
+    m_hands->selectAll();
+    m_hands->copy();
+}
