@@ -1,0 +1,415 @@
+#include "ChatResponse.h"
+#include "CommonInfoDialog.h"
+#include "ConfigStore.h"
+#include "GameTableWindow.h"
+#include "MoneyEditWindow.h"
+#include "Player.h"
+#include "ResourcePaths.h"
+#include "SessionData.h"
+#include "TableChatLines.h"
+#include "TexasPokerGameTable.h"
+#include "WebPageUrls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QtTest>
+
+// The table window as the lobby and the presenter see it, its side panels,
+// its chat and its buy-in dialog.
+class TestGameTableWindow : public QObject
+{
+    Q_OBJECT
+private:
+    static GameTablePtr Table(int contestId, int capacity = 1)
+    {
+        GameTablePtr table(new TexasPokerGameTable);
+        table->SetTableId(7);
+        table->SetContestId(contestId);
+        table->SetContestTable(contestId != -1);
+        table->SetGameCategory(1);
+        table->SetTableName("Table seven");
+        table->SetGameCapacity(capacity);
+        // Nobody listens there: the presenter's connection only retries.
+        table->SetIp("127.0.0.1");
+        table->SetPort(9);
+        return table;
+    }
+    static boost::shared_ptr<ChatResponse> Chat(qint64 playerId, const QString &nick, const QString &text, int admin = 0)
+    {
+        QVariantMap body;
+        body["CHAT_MSG"] = text;
+        body["CHAT_MSG_TYPE"] = 1;
+        if (playerId != 0)
+            body["PLAYER_ID"] = playerId;
+        body["USERNICK"] = nick;
+        body["IS_ADMIN"] = admin;
+        QVariantMap message;
+        message["CMD_BODY"] = body;
+        boost::shared_ptr<ChatResponse> response(new ChatResponse);
+        response->SetMap(message);
+        return response;
+    }
+    template <typename T> static T *Child(const boost::shared_ptr<GameTableWindow> &window, const char *name)
+    {
+        return window->findChild<T *>(QLatin1String(name));
+    }
+    static CommonInfoDialog *LastDialog(QWidget *parent)
+    {
+        const QList<CommonInfoDialog *> dialogs = parent->findChildren<CommonInfoDialog *>(QString(), Qt::FindDirectChildrenOnly);
+        return dialogs.isEmpty() ? nullptr : dialogs.last();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qputenv(kResourceDirectoryVariable, qgetenv("KARVEMO_PROGRAM_DIR"));
+        ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, "http://127.0.0.1:9");
+        PlayerPtr me(new Player);
+        me->SetPlayerId(500);
+        SessionData::Instance().SetCurrentPlayer(me);
+    }
+
+    void frame()
+    {
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(window->size(), QSize(1024, 738));
+        QCOMPARE(window->GetTableId(), 0L);
+        window->SetGameTable(Table(-1, 2));
+        QCOMPARE(window->windowTitle(), QString("Table seven"));
+        QCOMPARE(Child<QWidget>(window, "playerSit_3")->isHidden(), true);
+        QCOMPARE(Child<QWidget>(window, "playerSit_4")->isHidden(), false);
+        QVERIFY(!Child<QPushButton>(window, "pushButton_Fold")->isEnabled());
+        QVERIFY(Child<QWidget>(window, "groupBox_avatar")->isHidden());
+        QVERIFY(Child<QWidget>(window, "label_iamback")->isHidden());
+    }
+
+    void closing()
+    {
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        window->SetGameTable(Table(-1));
+        window->ShowWindow(true);
+        QSignalSpy closed(window.get(), &GameTableWindow::SignalGameTableWindowClosed);
+        Child<QPushButton>(window, "btn_close")->click();
+        CommonInfoDialog *question = LastDialog(window.get());
+        QVERIFY(question && question->isVisible());
+        emit question->SignalOKCancel(false);
+        QVERIFY(window->isVisible());
+        QCOMPARE(closed.count(), 0);
+        Child<QPushButton>(window, "btn_close")->click();
+        emit LastDialog(window.get())->SignalOKCancel(true);
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed.at(0).at(0).toLongLong(), 7LL);
+        QCOMPARE(closed.at(0).at(1).toLongLong(), -1LL);
+        window->ShowWindow(true);
+        window->CloseGameTable();
+        QCOMPARE(closed.count(), 2);
+    }
+
+    void tableId_data()
+    {
+        QTest::addColumn<long>("stored");
+        QTest::addColumn<long>("next");
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("first id") << 0L << 9L << false;
+        QTest::newRow("same id") << 9L << 9L << false;
+        QTest::newRow("move") << 9L << 12L << true;
+    }
+    void tableId()
+    {
+        QFETCH(long, stored);
+        QFETCH(long, next);
+        QFETCH(bool, announced);
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        window->SetTableId(stored);
+        QSignalSpy changed(window.get(), &GameTableWindow::SignalTableIdChanged);
+        window->SetTableId(next);
+        QCOMPARE(changed.count(), announced ? 1 : 0);
+        QCOMPARE(window->GetTableId(), next);
+    }
+
+    void lobbyButton_data()
+    {
+        QTest::addColumn<int>("contestId");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("cash") << -1 << "Go to game lobby";
+        QTest::newRow("contest") << 33 << "Go to contest lobby";
+    }
+    void lobbyButton()
+    {
+        QFETCH(int, contestId);
+        QFETCH(QString, caption);
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        window->SetGameTable(Table(contestId));
+        QSignalSpy gameLobby(window.get(), &GameTableWindow::SignalOpenGameLobby);
+        QSignalSpy contestLobby(window.get(), &GameTableWindow::SignalOpenContestLobby);
+        QPushButton *button = Child<QPushButton>(window, "pushButton_gotolobby");
+        QCOMPARE(button->text(), caption);
+        button->click();
+        QCOMPARE(gameLobby.count(), contestId == -1 ? 1 : 0);
+        QCOMPARE(contestLobby.count(), contestId == -1 ? 0 : 1);
+        window->ShowContestFinished("over");
+        QSignalSpy finished(window.get(), &GameTableWindow::SignalContestFinished);
+        window->ShowContestFinished("over");
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toLongLong(), qint64(contestId));
+    }
+
+    void notices()
+    {
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        QLabel *notice = Child<QLabel>(window, "label_information");
+        window->ShowInformation("timed", 100);
+        window->ShowInformation("", -1);
+        QCOMPARE(notice->text(), QString("timed"));
+        QTRY_COMPARE(notice->text(), QString());
+        window->ShowInformation("<b>lasting</b>", -1);
+        QCOMPARE(notice->textFormat(), Qt::PlainText);
+        window->ShowInformation("", -1);
+        QCOMPARE(notice->text(), QString());
+        window->ShowInformation("timed", 50);
+        window->ShowInformation("stays", -1);
+        QTest::qWait(120);
+        QCOMPARE(notice->text(), QString("stays"));
+        window->SetHandNumber("");
+        QVERIFY(Child<QLabel>(window, "label_handName")->isHidden());
+        window->SetHandNumber("1234");
+        QVERIFY(!Child<QLabel>(window, "label_handName")->isHidden());
+        QCOMPARE(Child<QLabel>(window, "label_handNum")->text(), QString("1234"));
+    }
+
+    void statistics_data()
+    {
+        QTest::addColumn<int>("smallBlindFlops");
+        QTest::addColumn<int>("smallBlindHands");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("nothing yet") << 0 << 0 << "From small blind 0/0 (%0).";
+        QTest::newRow("one of three") << 1 << 3 << "From small blind 1/3 (%33).";
+    }
+    void statistics()
+    {
+        QFETCH(int, smallBlindFlops);
+        QFETCH(int, smallBlindHands);
+        QFETCH(QString, line);
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        TableStatistics statistics;
+        statistics.smallBlindFlops = smallBlindFlops;
+        statistics.smallBlindHands = smallBlindHands;
+        statistics.handsPlayed = smallBlindHands;
+        statistics.flopsSeen = smallBlindFlops;
+        window->SetStatistics(statistics);
+        const QStringList lines = Child<QTextBrowser>(window, "textBrowser_statistics")->toPlainText().split('\n');
+        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines[1], line);
+        QCOMPARE(lines[3], QString("From other position 0/0 (%0)."));
+    }
+
+    void chatColours_data()
+    {
+        QTest::addColumn<qint64>("sender");
+        QTest::addColumn<int>("admin");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("me") << qint64(500) << 0 << "<font color='#006432'><b><i>";
+        QTest::newRow("seated") << qint64(601) << 0 << "<font color='#000000'><b><i>";
+        QTest::newRow("watcher") << qint64(777) << 0 << "<font color='#969696'><b><i>";
+        QTest::newRow("administrator") << qint64(777) << 1 << "<font color='#ff0000'><b><i>";
+        QTest::newRow("system") << qint64(0) << 1 << "<font color='#ff0000'><b>hello";
+    }
+    void chatColours()
+    {
+        QFETCH(qint64, sender);
+        QFETCH(int, admin);
+        QFETCH(QString, start);
+        const QString line = FormatChatLine(Chat(sender, "Bo", "hello", admin), QVector<qint64>({601, 602}));
+        QVERIFY2(line.startsWith(start), qPrintable(line));
+        QCOMPARE(FormatChatLine(Chat(777, "Bo", "x"), QVector<qint64>()).left(21), QString("<font color='#000000'"));
+    }
+
+    void chatTextIsSafe_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("text") << "a &amp; b" << "a &amp; b";
+        QTest::newRow("script") << "<script>alert(1)</script>x" << "alert(1)x";
+        QTest::newRow("emoticon") << "hi <img src=\"data/avatar/3.gif\" />" << "hi <img src=\"data/avatar/3.gif\"/>";
+        QTest::newRow("foreign picture") << "<img src=\"http://x/y.gif\">" << "";
+        QTest::newRow("handler") << "<img src=\"data/avatar/3.gif\" onerror=\"x()\">" << "";
+        QTest::newRow("bare ampersand") << "a & b < c" << "a &amp; b &lt; c";
+    }
+    void chatTextIsSafe()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, shown);
+        QCOMPARE(SanitizeChatHtml(html), shown);
+        QCOMPARE(FormatSystemChatLine("<b>x</b>"), QString("<font color='#ff0000'><b>&lt;b&gt;x&lt;/b&gt;</b></font>"));
+    }
+
+    void chatHistoryAndBlink()
+    {
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        window->SetDisplayIntervals(3000, 20);
+        QPushButton *chatTab = Child<QPushButton>(window, "pushButton_topChat");
+        for (int i = 1; i <= 51; ++i)
+            window->AppendChatMessage(QString("line %1").arg(i));
+        QCOMPARE(window->GetChatHistory().size(), 50);
+        QVERIFY(window->GetChatHistory().first().contains("line 2<"));
+        QVERIFY(chatTab->isChecked());
+        Child<QPushButton>(window, "pushButton_topHands")->click();
+        QVERIFY(!chatTab->isChecked());
+        QVERIFY(Child<QWidget>(window, "groupBox_chat")->isHidden());
+        window->OnSignalTableMessage("broadcast");
+        bool seenOn = false, seenOff = false;
+        for (int i = 0; i < 100 && !(seenOn && seenOff); ++i) {
+            QTest::qWait(10);
+            (chatTab->isChecked() ? seenOn : seenOff) = true;
+        }
+        QVERIFY(seenOn && seenOff);
+        chatTab->click();
+        QVERIFY(chatTab->isChecked());
+        QVERIFY(!Child<QWidget>(window, "groupBox_chat")->isHidden());
+        QTest::qWait(60);
+        QVERIFY(chatTab->isChecked());
+        window->AppendHandsMessage(Chat(777, "Bo", "raised"));
+        QVERIFY(Child<QTextBrowser>(window, "textBrowser_hands")->toPlainText().contains("Bo : raised"));
+    }
+
+    void buyInLimits_data()
+    {
+        QTest::addColumn<qint64>("balance");
+        QTest::addColumn<qint64>("minimum");
+        QTest::addColumn<qint64>("maximum");
+        QTest::addColumn<qint64>("userMoney");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("result");
+        QTest::newRow("lowest") << qint64(100) << qint64(200) << qint64(1000) << qint64(5000) << "900" << "100" << "100" << 3;
+        QTest::newRow("highest") << qint64(100) << qint64(200) << qint64(1000) << qint64(5000) << "900" << "100" << "900" << 3;
+        QTest::newRow("too few") << qint64(100) << qint64(200) << qint64(1000) << qint64(5000) << "900" << "100" << "99" << 1;
+        QTest::newRow("too many") << qint64(100) << qint64(200) << qint64(1000) << qint64(5000) << "900" << "100" << "901" << 1;
+        QTest::newRow("beyond my money") << qint64(0) << qint64(200) << qint64(1000) << qint64(500) << "500" << "200" << "600" << 1;
+        QTest::newRow("above the table's most") << qint64(1200) << qint64(200) << qint64(1000) << qint64(500) << "0" << "0" << "0" << 1;
+        QTest::newRow("not a number") << qint64(0) << qint64(200) << qint64(1000) << qint64(500) << "500" << "200" << "" << 1;
+    }
+    void buyInLimits()
+    {
+        QFETCH(qint64, balance);
+        QFETCH(qint64, minimum);
+        QFETCH(qint64, maximum);
+        QFETCH(qint64, userMoney);
+        QFETCH(QString, upper);
+        QFETCH(QString, lower);
+        QFETCH(QString, typed);
+        QFETCH(int, result);
+        boost::shared_ptr<MoneyEditWindow> dialog = CreateBuyInDialog(nullptr);
+        IMoneyEditView *view = dialog.get();
+        view->SetMinMoney(minimum);
+        view->SetMaxMoney(maximum);
+        view->SetUserMoney(userMoney);
+        view->SetBalance(balance);
+        view->UpdateUpperLimit();
+        view->UpdateLowerLimit();
+        QCOMPARE(dialog->findChild<QLabel *>("label_upperLimit2")->text(), upper);
+        QCOMPARE(dialog->findChild<QLineEdit *>("editMoney")->text(), lower);
+        dialog->findChild<QLineEdit *>("editMoney")->setText(typed);
+        QCOMPARE(dialog->ValidateAmount(), result);
+    }
+
+    void buyInAnswers()
+    {
+        boost::shared_ptr<MoneyEditWindow> dialog = CreateBuyInDialog(nullptr);
+        IMoneyEditView *view = dialog.get();
+        QSignalSpy taken(dialog.get(), &MoneyEditWindow::SignalTakeMoney);
+        QSignalSpy cancelled(dialog.get(), &MoneyEditWindow::SignalTakenMoneyCancel);
+        view->SetSeat(4);
+        view->SetSeat(12);
+        view->SetRefill(false);
+        view->SetMinMoney(200);
+        view->SetMaxMoney(1000);
+        view->SetUserMoney(5000);
+        view->UpdateUpperLimit();
+        view->UpdateLowerLimit();
+        dialog->findChild<QRadioButton *>("radioButton")->setChecked(true);
+        QVERIFY(!dialog->findChild<QLineEdit *>("editMoney")->isEnabled());
+        dialog->findChild<QPushButton *>("pushButton_ok")->click();
+        QCOMPARE(taken.count(), 1);
+        QCOMPARE(taken.at(0).at(0).toInt(), 4);
+        QCOMPARE(taken.at(0).at(1).toLongLong(), 1000LL);
+        dialog->findChild<QRadioButton *>("radioButton_2")->setChecked(true);
+        dialog->findChild<QLineEdit *>("editMoney")->setText("5");
+        dialog->findChild<QPushButton *>("pushButton_ok")->click();
+        QCOMPARE(taken.count(), 1);
+        QVERIFY(dialog->GetMessageDialog() && dialog->GetMessageDialog()->isVisible());
+        view->SetQuitOnCancel(1);
+        dialog->findChild<QPushButton *>("pushButton_cancel")->click();
+        QCOMPARE(cancelled.count(), 1);
+        QCOMPARE(cancelled.at(0).at(0).toInt(), 1);
+    }
+
+    void buyInCountDown()
+    {
+        boost::shared_ptr<MoneyEditWindow> dialog = CreateBuyInDialog(nullptr);
+        QSignalSpy cancelled(dialog.get(), &MoneyEditWindow::SignalTakenMoneyCancel);
+        dialog->SetQuitOnCancel(1);
+        dialog->ShowWithCounter(true, true);
+        QPushButton *ok = dialog->findChild<QPushButton *>("pushButton_ok");
+        QCOMPARE(ok->text(), QString::fromUtf8("确定"));
+        for (int step = 10; step >= 1; --step) {
+            QMetaObject::invokeMethod(dialog.get(), "OnBackCounter");
+            QCOMPARE(ok->text(), QString("OK(%1)").arg(step));
+            QCOMPARE(cancelled.count(), 0);
+        }
+        QMetaObject::invokeMethod(dialog.get(), "OnBackCounter");
+        QCOMPARE(cancelled.count(), 1);
+        QCOMPARE(cancelled.at(0).at(0).toInt(), 1);
+        QVERIFY(!dialog->isVisible());
+        // The real count-down steps on its own.
+        dialog->SetCountDownInterval(20);
+        dialog->ShowWithCounter(true, true);
+        QTRY_COMPARE(cancelled.count(), 2);
+    }
+
+    void notEnoughMoney()
+    {
+        boost::shared_ptr<MoneyEditWindow> dialog = CreateBuyInDialog(nullptr);
+        dialog->show();
+        dialog->ShowNotEnoughMoney(true);
+        dialog->EnableInput(false);
+        dialog->EnableOKButton(false);
+        QVERIFY(dialog->findChild<QLabel *>("label_notEnoughMoney")->isVisible());
+        QVERIFY(!dialog->findChild<QLineEdit *>("editMoney")->isEnabled());
+        QVERIFY(!dialog->findChild<QPushButton *>("pushButton_ok")->isEnabled());
+    }
+
+    void addMoneyNeedsASeat_data()
+    {
+        QTest::addColumn<int>("contestId");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cash, not seated") << -1 << "You need to seat before adding money.";
+        QTest::newRow("contest") << 12 << "You are in a contest, you cannot add money.";
+    }
+    void addMoneyNeedsASeat()
+    {
+        QFETCH(int, contestId);
+        QFETCH(QString, message);
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        window->SetGameTable(Table(contestId));
+        Child<QPushButton>(window, "pushButton_skin")->click();
+        CommonInfoDialog *dialog = LastDialog(window.get());
+        QVERIFY(dialog);
+        QVERIFY(dialog->findChild<QLabel *>("label_text")->text() == message);
+        QVERIFY(!window->GetBuyInDialog());
+        // Not seated: no renewal dialog either.
+        window->ShowRenewMoneyDialog();
+        QVERIFY(!window->GetBuyInDialog());
+    }
+};
+
+QTEST_MAIN(TestGameTableWindow)
+#include "tst_gametablewindow.moc"
