@@ -50,6 +50,12 @@ void TableSeatTables::Fill(QWidget *root, const TableWindowVariant &tableVariant
             cardFaceLabels[seat].append(Find<QLabel>(root, "big_thumbnail" + n + letter));
         }
     }
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (freeSeatLabels[seat])
+            freeSeatLabels[seat]->hide();
+    for (int seat = 1; seat <= SeatCount; ++seat)
+        if (certificationLabels[seat])
+            certificationLabels[seat]->hide();
     for (int i = 0; i < 5; ++i)
         boardCardLabels[i] = Find<QLabel>(root, QString("pixmapLabel_publicCard%1").arg(i + 1));
     winChipLabel = Find<ChipLabel>(root, "label_potAmountChipWin");

@@ -21,8 +21,8 @@ struct TableSeatTables
 {
     static const int SeatCount = 9;
 
-    // Fills every table from the widgets under root. A widget the form lacks
-    // stays null.
+    // Fills every table from the widgets under root (a widget the form lacks
+    // stays null) and hides the free-seat and certification marks.
     void Fill(QWidget *root, const TableWindowVariant &variant);
     static bool IsSeat(int seat) { return seat >= 1 && seat <= SeatCount; }
     static bool IsLeftSeat(int seat) { return seat >= 1 && seat <= 5; }

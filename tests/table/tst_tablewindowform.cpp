@@ -111,6 +111,7 @@ private slots:
             QVERIFY(form.tables.cashLabels[seat] && form.tables.foldLabels[seat] && form.tables.seatLabels[seat]);
             QVERIFY(form.tables.freeSeatLabels[seat] && form.tables.statusLabels[seat] && form.tables.potChipLabels[seat]);
             QVERIFY(form.tables.certificationLabels[seat] && form.tables.sitButtons[seat]);
+            QVERIFY(form.tables.certificationLabels[seat]->isHidden() && form.tables.freeSeatLabels[seat]->isHidden());
             QCOMPARE(form.tables.cardBackLabels[seat].size(), 2);
             QVERIFY(form.tables.cardBackLabels[seat][1] && form.tables.cardFaceLabels[seat][1]);
             for (int star = 0; star < 6; ++star)
