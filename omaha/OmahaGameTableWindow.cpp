@@ -1,6 +1,7 @@
 #include "OmahaGameTableWindow.h"
 
 #include "FunctionTrace.h"
+#include "OmahaGameTablePresenter.h"
 #include "WindowFactory.h"
 
 OmahaGameTableWindow::OmahaGameTableWindow(QWidget *parent, Qt::WindowFlags flags)
@@ -17,6 +18,7 @@ OmahaGameTableWindow::~OmahaGameTableWindow()
 void OmahaGameTableWindow::InitializePresenter()
 {
     TRACE_FUNCTION("OmahaGameTableWindow::InitializePresenter");
+    Presenter() = CreateOmahaGameTablePresenter(boost::weak_ptr<IGameTableView>(shared_from_this()));
 }
 
 boost::shared_ptr<OmahaGameTableWindow> CreateOmahaGameTableWindow(QWidget *parent, Qt::WindowFlags flags)
