@@ -114,6 +114,7 @@ private slots:
 
         // From here the window ends its animations by itself.
         view.autoUnblock = true;
+        presenter.SetTimerInterval(GameTablePresenter::ShowFinalTimer, 1000);
         view.Clear();
         QVariantList finals{QVariantMap{{"PLAYER_ID", MY_ID}, {"CARDS", QVariantList{CardEntry(1, 14), CardEntry(2, 14)}}},
                             QVariantMap{{"PLAYER_ID", 1005}, {"CARDS", QVariantList{CardEntry(4, 9), CardEntry(4, 8)}}}};

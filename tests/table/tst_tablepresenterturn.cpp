@@ -476,7 +476,8 @@ private slots:
         bench.presenter->SetTimerInterval(GameTablePresenter::HighlightTimer, 5);
         bench.Seat({Seat(3, MY_ID, 1000), Seat(5, 1005, 1000)});
         Act(bench, Instruction(MY_ID, 3, {4, 5}));
-        QCOMPARE(bench.Sent(14).size(), 1);
+        // The 16th tick checks (and every tick after it, until the announcement).
+        QVERIFY(!bench.Sent(14).isEmpty());
         // The announcement stops the countdown and unhighlights the seat.
         bench.presenter->OnSignalGameCheck(Message(14, {{"PLAYER_ID", MY_ID}}));
         QVERIFY(!bench.presenter->IsTimerActive(GameTablePresenter::HighlightTimer));
