@@ -17,17 +17,26 @@ namespace
 const QSize kLoginWindow(501, 326);
 const QSize kMessageDialog(344, 179);
 const QSize kLobbyWindow(1024, 738);
+const QSize kRegisterWindow(508, 648);
+const QSize kWelcomeWindow(710, 350);
 // Places inside the login window: the two fields; inside the message dialog:
 // its OK button.
 const QPoint kUserNameField(175, 259);
 const QPoint kPasswordField(175, 281);
 const QPoint kMessageOk(171, 154);
+// The login window's link to the registration page; in that window the first
+// field of the stand-in's form, and the close button.
+const QPoint kRegisterLink(110, 306);
+const QPoint kRegisterNameField(94, 112);
+const QPoint kRegisterClose(483, 10);
 // Inside the lobby window: the four list tabs and the first row of the
 // Texas hold'em list.
 const QPoint kOmahaTab(284, 178);
 const QPoint kSngTab(455, 178);
 const QPoint kContestTab(628, 178);
 const QPoint kFirstTexasRow(150, 312);
+// The close button of the welcome page's window.
+const QPoint kWelcomeClose(684, 12);
 
 QByteArray FileMd5(const QString &path)
 {
@@ -173,6 +182,35 @@ private slots:
         QVERIFY(!m_session->Screenshot("e2e_1_login_window").isEmpty());
     }
 
+    // The register link shows the web host's registration page, where a new
+    // player signs up (and logs in further below).
+    void registrationPage()
+    {
+        QVERIFY(m_client > 0 && !m_login.id.isEmpty());
+        const int from = m_session->Records().size();
+        m_session->Click(m_login, kRegisterLink.x(), kRegisterLink.y());
+        const PlaySession::Window window = m_session->WaitForWindow(m_client, kRegisterWindow, 10000);
+        QVERIFY2(!window.id.isEmpty(), qPrintable(m_session->Log("client.log").right(2000)));
+        QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) {
+            return r.value("target") == "/gamec/html/register.html";
+        }, 10000, from) >= 0);
+        QTest::qWait(800);
+        m_session->Click(window, kRegisterNameField.x(), kRegisterNameField.y());
+        m_session->Type("zhou_8");
+        m_session->Key("Tab");
+        m_session->Type("zhou8888");
+        m_session->Key("Tab");
+        m_session->Type("zhou");
+        m_session->Key("Return");
+        QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) {
+            return r.value("kind") == "registered" && r.value("user") == "zhou_8";
+        }, 10000, from) >= 0);
+        QTest::qWait(800);
+        QVERIFY(!m_session->Screenshot("e2e_1b_registration").isEmpty());
+        m_session->Click(window, kRegisterClose.x(), kRegisterClose.y());
+        QVERIFY(m_session->WaitForWindowGone(m_client, window.id, 5000));
+    }
+
     void wrongPassword()
     {
         QVERIFY(m_client > 0 && !m_login.id.isEmpty());
@@ -219,6 +257,25 @@ private slots:
         QCOMPARE(m_session->Records().at(tables).value("client").toInt(), loginClient);
         QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) { return IsAnswer(r, 2, 1); }, 5000, tables) >= 0);
         QTRY_VERIFY_WITH_TIMEOUT(m_session->Log("client.log").contains("In PopulateGameTableView"), 5000);
+        // Its three web panels come from the web host.
+        for (const char *panel : {"/gamec/html/hall/lastmsgs.html", "/gamec/html/media/gamehallright.html",
+                                  "/gamec/html/hall/star.html"}) {
+            QVERIFY2(m_session->WaitForRecord([panel](const QVariantMap &r) { return r.value("target") == panel; },
+                                              10000, from) >= 0,
+                     panel);
+        }
+        // The welcome page, when the lobby opens one, covers the lists: the
+        // player closes it first.
+        if (m_session->WaitForRecord([](const QVariantMap &r) {
+                return r.value("target") == "/gamec/html/hall/welcome.html";
+            }, 2000, from) >= 0) {
+            const PlaySession::Window welcome = m_session->WaitForWindow(m_client, kWelcomeWindow, 5000);
+            QVERIFY2(!welcome.id.isEmpty(), "the welcome page was asked for, but no window shows it");
+            QTest::qWait(700);
+            QVERIFY(!m_session->Screenshot("e2e_3a_welcome").isEmpty());
+            m_session->Click(welcome, kWelcomeClose.x(), kWelcomeClose.y());
+            QVERIFY(m_session->WaitForWindowGone(m_client, welcome.id, 5000));
+        }
         // Choosing a table lists its players, asked for on a connection of
         // its own to the table's server.
         m_session->Click(lobby, kFirstTexasRow.x(), kFirstTexasRow.y());
@@ -241,8 +298,8 @@ private slots:
         };
         const QList<Tab> tabs = {
             {kOmahaTab, 2, "GAME_TYPE", 2, "In PopulateOmahaGameTableView", "e2e_4_lobby_omaha"},
-            {kContestTab, 22, "CONTEST_IS_SNG", false, "In OnDataRetrievedContests", "e2e_5_lobby_tournaments"},
-            {kSngTab, 22, "CONTEST_IS_SNG", true, "In OnDataRetrievedContests", "e2e_6_lobby_sit_and_go"}};
+            {kContestTab, 22, "CONTEST_IS_SNG", false, "In PopulateContestsView", "e2e_5_lobby_tournaments"},
+            {kSngTab, 22, "CONTEST_IS_SNG", true, "In PopulateSngContestsView", "e2e_6_lobby_sit_and_go"}};
         for (const Tab &tab : tabs) {
             const int before = m_session->Records().size();
             const int logged = m_session->Log("client.log").count(tab.handled);
@@ -306,8 +363,8 @@ private slots:
         const PlaySession::Window login = m_session->WaitForWindow(client, kLoginWindow, 20000);
         QVERIFY2(!login.id.isEmpty(), qPrintable(m_session->Log("client-web-down.log").right(2000)));
         const int from = m_session->Records().size();
-        TypeInto(login, kUserNameField, "chen");
-        TypeInto(login, kPasswordField, "chen6666");
+        TypeInto(login, kUserNameField, "zhou_8");
+        TypeInto(login, kPasswordField, "zhou8888");
         m_session->Key("Return");
         QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) { return IsAnswer(r, 1, 1); }, 10000, from) >= 0);
         const PlaySession::Window lobby = m_session->WaitForWindow(client, kLobbyWindow, 15000);

@@ -11,6 +11,7 @@
 //   {"ms":12,"kind":"game","client":0,"id":1,"body":{...}}   a received line
 //   {"ms":13,"kind":"answer","client":0,"id":1,"status":0}   what it answered
 //   {"ms":20,"kind":"web","method":"GET","target":"/gamec/loginmsg.do"}
+//   {"ms":30,"kind":"registered","user":"zhou_8"}   (or "refused")
 // Passwords and their digests are never written; a "cid" credential in an
 // address is written as "***".
 class StandinRecord

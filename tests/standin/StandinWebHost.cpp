@@ -165,7 +165,7 @@ void StandinWebHost::RoutePages()
     m_server.route("/gamec/html/hall/lastmsgs.html",
                    TestWebServer::Reply::html(Page(QString::fromUtf8("最新消息"),
                                                    QString::fromUtf8("【公告】每日锦标赛今晚开赛，欢迎报名！"),
-                                                   "body{padding:2px 6px;background:transparent;}")));
+                                                   "body{padding:2px 6px;}")));
     m_server.route("/gamec/html/media/gamehallright.html",
                    TestWebServer::Reply::html(Page(QString::fromUtf8("推荐"),
                                                    QString::fromUtf8("<h1>本周推荐</h1><ul><li>每日锦标赛 18000 奖池</li>"
@@ -237,6 +237,7 @@ TestWebServer::Reply StandinWebHost::Registration(const TestWebServer::Request &
     else if (!m_world.AddAccount(name, password, nick))
         message = QString::fromUtf8("这个用户名已经有人用了。");
     const bool ok = message.isEmpty();
+    m_record.Write(ok ? QStringLiteral("registered") : QStringLiteral("refused"), {{QStringLiteral("user"), name}});
     const QString body = ok ? QString::fromUtf8("<h1>注册成功</h1><p>现在可以用 %1 登录了。</p>").arg(name.toHtmlEscaped())
                             : QString::fromUtf8("<h1>注册失败</h1><p>%1</p><p><a href=\"/gamec/html/register.html\">重试</a></p>")
                                   .arg(message);
