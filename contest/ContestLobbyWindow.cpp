@@ -1,47 +1,112 @@
 #include "ContestLobbyWindow.h"
 
+#include "CommonInfoDialog.h"
 #include "Connection.h"
+#include "ContestInfoDialog.h"
+#include "ContestLobbyPresenter.h"
 #include "FunctionTrace.h"
+#include "JoinContestWindow.h"
+#include "LinkOpener.h"
+#include "ResourcePaths.h"
+#include "WebPageUrls.h"
 #include "WindowFactory.h"
+#include "ui_ContestLobbyWindow.h"
 
 #include <QCloseEvent>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QStringList>
+#include <QTreeWidgetItem>
+#include <QUrl>
+
+namespace
+{
+const int TEXAS_HOLDEM = 1;
+const int OMAHA_HOLDEM = 2;
+
+// The texts of a ";"-separated field, empty parts kept.
+QStringList Parts(const QString &text)
+{
+    return text.split(QLatin1Char(';'), Qt::KeepEmptyParts);
+}
+}
 
 ContestLobbyWindow::ContestLobbyWindow(QWidget *parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags),
-      m_contestId(0),
-      m_title(new QLabel(this))
+    : QMainWindow(parent, flags),
+      m_form(new Ui_ContestLobbyWindowClass),
+      m_contestId(0)
 {
     TRACE_FUNCTION("ContestLobbyWindow");
-    m_title->setObjectName(QStringLiteral("contestTitle"));
-    m_title->setTextFormat(Qt::PlainText);
-    QVBoxLayout *layout = new QVBoxLayout(this);
-    layout->addWidget(m_title);
-    resize(800, 600);
+    m_form->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+
+    // The title lines come from the server and are shown as they are.
+    m_form->lable_contestTitle->setTextFormat(Qt::PlainText);
+    m_form->lable_contestFee->setTextFormat(Qt::PlainText);
+    m_form->lable_conteststatus->setTextFormat(Qt::PlainText);
+    m_form->lable_scroll_info->setTextFormat(Qt::PlainText);
+    m_form->lable_scroll_info->clear();
+
+    m_form->btn_minimize->SetImages(GetMinimizeButtonNormalImagePath(), GetMinimizeButtonHoverImagePath(),
+                                    GetMinimizeButtonClickImagePath(), QString());
+    m_form->btn_close->SetImages(GetCloseButtonNormalImagePath(), GetCloseButtonHoverImagePath(),
+                                 GetCloseButtonClickImagePath(), QString());
+
+    connect(m_form->btn_minimize, &QPushButton::clicked, this, &ContestLobbyWindow::OnMinimizeButtonClick);
+    connect(m_form->btn_close, &QPushButton::clicked, this, &ContestLobbyWindow::OnCloseButtonClick);
+    connect(m_form->pbRegister, &QPushButton::clicked, this, &ContestLobbyWindow::RegisterButtonClicked);
+    connect(m_form->pbWithdraw, &QPushButton::clicked, this, &ContestLobbyWindow::WithdrawButtonClicked);
+    connect(m_form->pbReturn, &QPushButton::clicked, this, &ContestLobbyWindow::ReturnButtonClicked);
+    connect(m_form->contestInfo, &QPushButton::clicked, this, &ContestLobbyWindow::OnContestInfoBtnClicked);
+    connect(m_form->tableList, &QTreeWidget::itemClicked, this, &ContestLobbyWindow::OnClickTableList);
+    connect(m_form->tableList, &QTreeWidget::itemDoubleClicked, this, &ContestLobbyWindow::OnWatchTable);
+    connect(m_form->satellite_list, &QTreeWidget::itemDoubleClicked, this, &ContestLobbyWindow::OnSatelliteListClicked);
+
+    m_form->pbReturn->hide();
+    m_form->pbRegister->hide();
+    m_form->pbWithdraw->hide();
+    m_form->contest_view->hide();
+    m_form->spinWidget->start();
+    m_form->spinWidget_2->show();
+    m_form->spinWidget_2->start();
+    m_form->tableList->hide();
+    m_form->tablePlayerList->hide();
+
+    m_form->satellite_list->setColumnHidden(1, true);
+    m_form->satellite_list->setColumnWidth(0, 50);
+    m_form->satellite_list->setColumnWidth(2, 250);
 }
 
 ContestLobbyWindow::~ContestLobbyWindow()
 {
     TRACE_FUNCTION("~ContestLobbyWindow");
+    delete m_form;
 }
 
 void ContestLobbyWindow::ShowWindow(bool show)
 {
     TRACE_FUNCTION("ContestLobbyWindow::ShowWindow");
-    setVisible(show);
+    if (show)
+        this->show();
+    else
+        hide();
 }
 
 void ContestLobbyWindow::InitializePresenter()
 {
     TRACE_FUNCTION("ContestLobbyWindow::InitializePresenter");
+    m_presenter = CreateContestLobbyPresenter(boost::weak_ptr<IContestLobbyView>(shared_from_this()));
+    m_infoDialog = CreateContestInfoDialog(nullptr, Qt::WindowFlags());
 }
 
 void ContestLobbyWindow::SetConnection(const boost::shared_ptr<Connection> &connection)
 {
     TRACE_FUNCTION("ContestLobbyWindow::SetConnection");
-    if (connection)
-        m_connection = connection;
+    if (connection && m_presenter)
+        m_presenter->SetConnection(connection);
+}
+
+boost::shared_ptr<Connection> ContestLobbyWindow::GetConnection() const
+{
+    return m_presenter ? m_presenter->GetConnection() : boost::shared_ptr<Connection>();
 }
 
 void ContestLobbyWindow::SetContest(ContestPtr contest)
@@ -51,17 +116,293 @@ void ContestLobbyWindow::SetContest(ContestPtr contest)
         return;
     m_contest = contest;
     m_contestId = contest->GetContestId();
-    setWindowTitle(contest->GetContestName());
-    m_title->setText(contest->GetContestName());
-    if (m_connection)
-        m_connection->Open();
+    if (m_presenter)
+        m_presenter->SetContest(contest);
+}
+
+void ContestLobbyWindow::UpdateContestInfo(ContestPtr detail)
+{
+    TRACE_FUNCTION("ContestLobbyWindow::UpdateContestInfo");
+    m_form->spinWidget_2->stop();
+    m_form->spinWidget_2->hide();
+    if (!detail)
+        return;
+
+    const QStringList title = Parts(detail->GetContestTitle());
+    if (title.size() >= 4) {
+        m_form->lable_contestTitle->setText(title.at(0));
+        m_form->lable_contestFee->setText(title.at(1));
+        m_form->lable_conteststatus->setText(title.at(2));
+        m_form->lable_scroll_info->setText(title.at(1) + QLatin1Char(' ') + title.at(0) + QLatin1Char(' ') + title.at(3));
+    }
+
+    const int action = detail->GetPlayerAction();
+    m_form->pbWithdraw->setVisible(action == 2);
+    m_form->pbRegister->setVisible(action == 1);
+    m_form->pbReturn->setVisible(action == 3);
+
+    m_form->contestInfoView->clear();
+    m_form->contestInfoView->addItems(Parts(detail->GetContestDetail()));
+
+    m_form->PrizeList->clear();
+    for (const QString &line : Parts(detail->GetPrize())) {
+        if (!line.isEmpty())
+            m_form->PrizeList->addItem(line);
+    }
+
+    m_form->tableList->clear();
+    if (const ContestTableInfoListPtr tables = detail->GetTables()) {
+        for (const ContestTableInfo &table : *tables) {
+            QTreeWidgetItem *row = new QTreeWidgetItem(m_form->tableList);
+            row->setText(0, QString::number(table.GetTableId()));
+            row->setData(0, Qt::UserRole, table.GetTableId());
+            row->setText(1, QString::number(table.GetPlayerCount()));
+            row->setText(2, QString::number(table.GetMaxChipCount()));
+            row->setText(3, QString::number(table.GetMinChipCount()));
+        }
+    }
+
+    m_form->tvPlayerList->clear();
+    if (const ContestPlayerListPtr players = detail->GetRegisters()) {
+        for (const ContestPlayer &player : *players) {
+            QTreeWidgetItem *row = new QTreeWidgetItem(m_form->tvPlayerList);
+            row->setText(0, player.GetUserNick());
+            row->setData(0, Qt::UserRole, player.GetUserNick());
+            row->setText(1, player.GetChipCount());
+            row->setText(2, QString::number(player.GetRank()));
+        }
+    }
+
+    m_form->satellite_list->clear();
+    const ContestListPtr satellites = detail->GetSatelliteList();
+    if (!satellites || satellites->isEmpty()) {
+        m_form->tableList->show();
+        m_form->tablePlayerList->show();
+        m_form->satellite_list->hide();
+        m_form->label_5->hide();
+        return;
+    }
+    m_form->tableList->hide();
+    m_form->tablePlayerList->hide();
+    m_form->satellite_list->show();
+    m_form->label_5->show();
+    for (const ContestPtr &satellite : *satellites) {
+        if (!satellite)
+            continue;
+        QTreeWidgetItem *row = new QTreeWidgetItem(m_form->satellite_list);
+        row->setText(0, QString::number(satellite->GetContestId()));
+        row->setData(0, Qt::UserRole, satellite->GetContestId());
+        row->setText(1, satellite->GetStartTime());
+        row->setText(2, satellite->GetContestName());
+        row->setText(3, satellite->GetRegisterFee());
+        const QStringList status = satellite->GetContestStatus().split(QLatin1Char(':'));
+        row->setText(4, status.size() > 1 ? status.at(1) : QString());
+        row->setText(5, QString::number(satellite->GetRegisterCount()) + QLatin1Char('/')
+                            + QString::number(satellite->GetCapacity()));
+    }
+}
+
+void ContestLobbyWindow::ShowResult(const QString &text)
+{
+    CommonInfoDialog *dialog = new CommonInfoDialog(this);
+    dialog->ShowInfo(0, text, false);
+}
+
+void ContestLobbyWindow::ShowJoinContestResult(QString text)
+{
+    TRACE_FUNCTION("ContestLobbyWindow::ShowJoinContestResult");
+    ShowResult(text);
+}
+
+void ContestLobbyWindow::ShowWithdrawContestResult(QString text)
+{
+    TRACE_FUNCTION("ContestLobbyWindow::ShowWithdrawContestResult");
+    ShowResult(text);
+}
+
+void ContestLobbyWindow::ShowPlayersInTable(long tableId, boost::shared_ptr<QList<boost::shared_ptr<Player>>> players)
+{
+    TRACE_FUNCTION("ContestLobbyWindow::ShowPlayersInTable");
+    Q_UNUSED(tableId);
+    m_form->tablePlayerList->clear();
+    if (!players)
+        return;
+    for (const PlayerPtr &player : *players) {
+        if (!player)
+            continue;
+        QTreeWidgetItem *row = new QTreeWidgetItem(m_form->tablePlayerList);
+        row->setData(0, Qt::UserRole, player->GetPlayerId());
+        row->setText(0, player->GetUserNick());
+        row->setText(1, QString::number(player->GetBalance()));
+    }
+}
+
+void ContestLobbyWindow::ShowWithdrawButton(bool visible)
+{
+    m_form->pbWithdraw->setVisible(visible);
+}
+
+void ContestLobbyWindow::ShowRegisterButton(bool visible)
+{
+    m_form->pbRegister->setVisible(visible);
+}
+
+void ContestLobbyWindow::ShowReturnButton(bool visible)
+{
+    m_form->pbReturn->setVisible(visible);
+}
+
+void ContestLobbyWindow::RegisterButtonClicked()
+{
+    TRACE_FUNCTION("ContestLobbyWindow::RegisterButtonClicked");
+    m_joinDialog = CreateJoinContestWindow(nullptr, Qt::WindowFlags());
+    if (m_presenter)
+        m_joinDialog->SetConnection(m_presenter->GetConnection());
+    connect(m_joinDialog.get(), &JoinContestWindow::OnOKCancelButtonClick, this,
+            &ContestLobbyWindow::OnJoinOKCancelButtonClick);
+    m_joinDialog->SetContestId(static_cast<int>(m_contestId));
+    m_joinDialog->ShowWindow(true);
+}
+
+void ContestLobbyWindow::OnJoinOKCancelButtonClick(bool ok)
+{
+    TRACE_FUNCTION("ContestLobbyWindow::OnJoinOKCancelButtonClick");
+    if (ok && m_presenter)
+        m_presenter->JoinContest();
+}
+
+void ContestLobbyWindow::WithdrawButtonClicked()
+{
+    TRACE_FUNCTION("ContestLobbyWindow::WithdrawButtonClicked");
+    if (m_presenter)
+        m_presenter->WithdrawContest();
+}
+
+void ContestLobbyWindow::ReturnButtonClicked()
+{
+    TRACE_FUNCTION("ContestLobbyWindow::ReturnButtonClicked");
+    if (m_presenter)
+        m_presenter->ReturnContest();
+}
+
+void ContestLobbyWindow::OnClickTableList()
+{
+    TRACE_FUNCTION("ContestLobbyWindow::OnClickTableList");
+    const QTreeWidgetItem *item = m_form->tableList->currentItem();
+    if (item && m_presenter)
+        m_presenter->SetSelectedTableId(static_cast<int>(item->data(0, Qt::UserRole).toLongLong()));
+}
+
+void ContestLobbyWindow::OnWatchTable()
+{
+    TRACE_FUNCTION("ContestLobbyWindow::OnWatchTable");
+    const QTreeWidgetItem *item = m_form->tableList->currentItem();
+    if (!item || !m_presenter)
+        return;
+    const GameTablePtr table = m_presenter->GetGameTable(static_cast<int>(item->data(0, Qt::UserRole).toLongLong()));
+    if (!table)
+        return;
+    if (table->GetGameCategory() == TEXAS_HOLDEM)
+        emit SignalWatchTable(table);
+    else if (table->GetGameCategory() == OMAHA_HOLDEM)
+        emit SignalWatchOmahaTable(table);
+}
+
+void ContestLobbyWindow::OnContestInfoBtnClicked()
+{
+    TRACE_FUNCTION("ContestLobbyWindow::OnContestInfoBtnClicked");
+    if (!m_infoDialog)
+        return;
+    m_infoDialog->SetContestInfo(m_presenter ? m_presenter->GetContest() : ContestPtr());
+    m_infoDialog->ShowWindow(true);
+}
+
+void ContestLobbyWindow::OnSatelliteListClicked()
+{
+    TRACE_FUNCTION("ContestLobbyWindow::OnSatelliteListClicked");
+    const QTreeWidgetItem *item = m_form->satellite_list->currentItem();
+    if (!item)
+        return;
+    const qint64 id = item->data(0, Qt::UserRole).toLongLong();
+    ContestPtr chosen;
+    const ContestPtr detail = m_presenter ? m_presenter->GetContest() : ContestPtr();
+    if (const ContestListPtr satellites = detail ? detail->GetSatelliteList() : ContestListPtr()) {
+        for (const ContestPtr &satellite : *satellites) {
+            if (satellite && satellite->GetContestId() == id) {
+                chosen = satellite;
+                break;
+            }
+        }
+    }
+    emit SignalOpenSatelliteContest(chosen);
+}
+
+void ContestLobbyWindow::on_contest_view_loadFinished()
+{
+    TRACE_FUNCTION("ContestLobbyWindow::on_contest_view_loadFinished");
+    m_form->spinWidget->stop();
+    m_form->contest_view->setVisible(true);
+}
+
+void ContestLobbyWindow::OnMinimizeButtonClick()
+{
+    TRACE_FUNCTION("ContestLobbyWindow::OnMinimizeButtonClick");
+    setWindowState(Qt::WindowMinimized);
+}
+
+void ContestLobbyWindow::OnCloseButtonClick()
+{
+    TRACE_FUNCTION("ContestLobbyWindow::OnCloseButtonClick");
+    m_exitConfirmation.reset(new CommonInfoDialog(this));
+    m_exitConfirmation->ShowInfo(0,
+                                 tr("If you close the contest window, the contest will not be popup when starting. "
+                                    "Are you sure to exit?"),
+                                 true);
+    connect(m_exitConfirmation.get(), &CommonInfoDialog::SignalOKCancel, this, &ContestLobbyWindow::OnExitSignalOKCancel);
+}
+
+void ContestLobbyWindow::OnExitSignalOKCancel(bool ok)
+{
+    TRACE_FUNCTION("ContestLobbyWindow::OnExitSignalOKCancel");
+    if (ok)
+        close();
+}
+
+void ContestLobbyWindow::mousePressEvent(QMouseEvent *event)
+{
+    m_drag.Press(event);
+}
+
+void ContestLobbyWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_drag.Release(event);
+}
+
+void ContestLobbyWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    m_drag.Move(this, event);
 }
 
 void ContestLobbyWindow::closeEvent(QCloseEvent *event)
 {
     TRACE_FUNCTION("ContestLobbyWindow::closeEvent");
+    if (m_presenter)
+        m_presenter->StopContestInfoTimer();
+    if (m_infoDialog)
+        m_infoDialog->close();
     event->accept();
+    // Last: the game lobby's slot may release this window's last reference.
     emit SignalContestLobbyWindowClosed(m_contestId);
+}
+
+void ContestLobbyWindow::showEvent(QShowEvent *event)
+{
+    TRACE_FUNCTION("ContestLobbyWindow::showEvent");
+    QMainWindow::showEvent(event);
+    m_form->contest_view->setVisible(true);
+    // Attached first, so that the page's own policy is in place before it loads.
+    LinkOpener::Instance().Attach(m_form->contest_view);
+    m_form->contest_view->load(QUrl(WebPageUrls::ContestHallUrl() + QString::number(m_contestId)));
 }
 
 boost::shared_ptr<ContestLobbyWindow> CreateContestLobbyWindow(QWidget *parent, Qt::WindowFlags flags)
