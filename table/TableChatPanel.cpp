@@ -8,6 +8,7 @@
 #include "TableChatLines.h"
 #include "WebViewPolicy.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -82,7 +83,7 @@ void TableChatPanel::OnInputChatMessage()
     if (length == 0)
         return;
     if (length > MaxChatLength) {
-        emit SignalChatRefused(tr("Too many words."));
+        emit SignalChatRefused(QCoreApplication::translate("GameTableWindow", "Too many words."));
         return;
     }
     const QString trimmed = message.trimmed();

@@ -7,6 +7,7 @@
 #include "ResourcePaths.h"
 #include "SessionData.h"
 #include "TableChatLines.h"
+#include "TableChatPanel.h"
 #include "TexasPokerGameTable.h"
 #include "WebPageUrls.h"
 
@@ -17,6 +18,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 // The table window as the lobby and the presenter see it, its side panels,
@@ -277,6 +280,81 @@ private slots:
         QVERIFY(chatTab->isChecked());
         window->AppendHandsMessage(Chat(777, "Bo", "raised"));
         QVERIFY(Child<QTextBrowser>(window, "textBrowser_hands")->toPlainText().contains("Bo : raised"));
+    }
+
+    void chatInput_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("blank") << "   " << false << false;
+        QTest::newRow("150 with blanks around") << "  " + QString(150, 'a') + "  " << true << false;
+        QTest::newRow("151") << QString(151, 'a') << false << true;
+    }
+    void chatInput()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, sent);
+        QFETCH(bool, refused);
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        QTextEdit *input = Child<QTextEdit>(window, "lineEdit_ChatInput");
+        input->setPlainText(typed);
+        Child<QPushButton>(window, "pushButton_sendChat")->click();
+        QCOMPARE(input->toPlainText().isEmpty(), sent);
+        QCOMPARE(LastDialog(window.get()) != nullptr, refused);
+    }
+
+    void emoticonGoesAtTheEnd()
+    {
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        QTextEdit *input = Child<QTextEdit>(window, "lineEdit_ChatInput");
+        input->setPlainText("hi");
+        QPushButton *avatar = Child<QPushButton>(window, "pushButton_avatar");
+        avatar->click();
+        QVERIFY(!Child<QWidget>(window, "groupBox_avatar")->isHidden());
+        TableChatPanel *chat = window->findChild<TableChatPanel *>();
+        chat->OnSignalAvatarClicked("3.gif");
+        QVERIFY(Child<QWidget>(window, "groupBox_avatar")->isHidden());
+        QVERIFY(!avatar->isChecked());
+        chat->OnSignalAvatarClicked("5.gif");
+        const QString html = input->toHtml();
+        QVERIFY(input->toPlainText().startsWith("hi"));
+        QVERIFY(html.indexOf("data/avatar/3.gif") > 0);
+        QVERIFY(html.indexOf("data/avatar/5.gif") > html.indexOf("data/avatar/3.gif"));
+    }
+
+    void resetTableClearsTheLayoutsSeats()
+    {
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        window->SetGameTable(Table(-1, 2));
+        PlayerPtr player(new Player);
+        player->SetUserNick("Ann");
+        window->SetPlayer(3, player);
+        window->SetPlayer(4, player);
+        window->SetDealer(4);
+        window->SetPotAmount(500);
+        window->ResetTable();
+        QCOMPARE(Child<QLabel>(window, "label_PlayerName4")->text(), QString());
+        QCOMPARE(Child<QLabel>(window, "label_PlayerName3")->text(), QString("Ann"));
+        QCOMPARE(Child<QLabel>(window, "label_potAmount")->text(), QString("0"));
+        QVERIFY(Child<QLabel>(window, "textLabel_Button4")->pixmap()->isNull());
+        QVERIFY(!Child<QWidget>(window, "textLabel_Seat_4")->isHidden());
+    }
+
+    void translated()
+    {
+        QTranslator translator;
+        QVERIFY(translator.load(qEnvironmentVariable("KARVEMO_PROGRAM_DIR") + "/texaspoker_zh.qm"));
+        QCoreApplication::installTranslator(&translator);
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        window->SetGameTable(Table(-1));
+        PlayerPtr player(new Player);
+        window->SetPlayer(2, player);
+        window->SetFoldPlayer(2);
+        QCOMPARE(Child<QLabel>(window, "label_PlayerStatus2")->text(), QString::fromUtf8("弃牌"));
+        QCOMPARE(Child<QPushButton>(window, "pushButton_gotolobby")->text(), QString::fromUtf8("返回游戏大厅"));
+        QCOMPARE(QCoreApplication::translate("MoneyEditWindow", "Bad input."), QString::fromUtf8("输入有误。"));
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void buyInLimits_data()
