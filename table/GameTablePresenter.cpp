@@ -292,7 +292,7 @@ void GameTablePresenter::OnRefreshBackground()
     TRACE_FUNCTION("OnRefreshBackground");
     if (!m_backgroundImageHelper)
         return;
-    const QString folder = m_contestId == -1 ? QStringLiteral("texas") : QString::number(m_contestId);
+    const QString folder = m_contestId == -1 ? m_variant.GetBackgroundFolder() : QString::number(m_contestId);
     m_backgroundImageHelper->Download(0, WebPageUrls::TableBackgroundUrl().arg(folder));
 }
 

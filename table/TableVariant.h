@@ -38,6 +38,8 @@ public:
     virtual QString GetGameName() const = 0;
     virtual int GetHoleCardCount() const = 0;
     virtual const char *GetTranslationContext() const = 0;
+    // The web host's folder of the cash tables' background picture.
+    virtual QString GetBackgroundFolder() const { return QStringLiteral("texas"); }
 
     // The smallest bet: the round unit, or all the chips when they are fewer.
     qint64 GetMinimumBet(const BetFigures &figures) const;
