@@ -14,6 +14,7 @@ public:
     QString GetGameName() const override { return QStringLiteral("omaha"); }
     int GetHoleCardCount() const override { return 4; }
     const char *GetTranslationContext() const override { return "OmahaGameTablePresenter"; }
+    QString GetBackgroundFolder() const override { return QStringLiteral("omaha"); }
     qint64 GetMaximumBet(const BetFigures &figures) const override;
     qint64 GetMaximumRaise(const BetFigures &figures) const override;
 };

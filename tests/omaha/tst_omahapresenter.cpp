@@ -316,6 +316,17 @@ private slots:
         QVERIFY2(bench.view->calls.contains(shown), qPrintable(bench.view->calls.join(" ")));
     }
 
+    void cashTableBackgroundFromTheOmahaFolder()
+    {
+        const QString path = QStringLiteral("/images/background/omaha/background.jpg");
+        m_web.route(path, TestWebServer::Reply::html("<html>no</html>"));
+        OmahaBench bench;
+        QVERIFY(bench.Start());
+        bench.presenter->OnRefreshBackground();
+        QVERIFY(m_web.waitForRequest(path));
+        m_web.unroute(path);
+    }
+
     void wholeHandOverThePeer()
     {
         OmahaBench bench;
