@@ -8,6 +8,7 @@
 #include "PlaySession.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
 #include <QDirIterator>
 #include <QStandardPaths>
 #include <QtTest>
@@ -322,7 +323,8 @@ private slots:
     }
 
     // With the game server down the login gives up after its retries and
-    // says so; the window stays usable.
+    // says so; the window stays usable. The updater, run again, finds the
+    // files up to date and starts the client at once.
     void gameServerDown()
     {
         // A client left running by a failed step above holds the one
@@ -330,8 +332,16 @@ private slots:
         if (m_client > 0)
             m_session->StopClient(m_client);
         QVERIFY(m_session->Order("game off"));
-        QVERIFY(m_session->StartClient("client-game-down.log"));
-        const qint64 client = m_session->ClientProcess(5000);
+        const int from = m_session->Records().size();
+        QCOMPARE(m_session->RunUpdater("client-game-down.log", 30000), 0);
+        const QList<QVariantMap> records = m_session->Records().mid(from);
+        QVERIFY(std::any_of(records.begin(), records.end(), [](const QVariantMap &r) {
+            return r.value("target") == "/softwares/poker/poker.jpg";
+        }));
+        QVERIFY(std::none_of(records.begin(), records.end(), [](const QVariantMap &r) {
+            return r.value("target").toString().startsWith("/softwares/poker/updates/");
+        }));
+        const qint64 client = m_session->ClientProcess(10000);
         QVERIFY(client > 0);
         const PlaySession::Window login = m_session->WaitForWindow(client, kLoginWindow, 20000);
         QVERIFY2(!login.id.isEmpty(), qPrintable(m_session->Log("client-game-down.log").right(2000)));
