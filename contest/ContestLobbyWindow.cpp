@@ -22,8 +22,8 @@ namespace
 const int TEXAS_HOLDEM = 1;
 const int OMAHA_HOLDEM = 2;
 
-// The texts of a ";"-separated field, empty parts kept.
-QStringList Parts(const QString &text)
+// The texts of a ";"-separated server field, empty ones kept.
+QStringList Fields(const QString &text)
 {
     return text.split(QLatin1Char(';'), Qt::KeepEmptyParts);
 }
@@ -128,7 +128,7 @@ void ContestLobbyWindow::UpdateContestInfo(ContestPtr detail)
     if (!detail)
         return;
 
-    const QStringList title = Parts(detail->GetContestTitle());
+    const QStringList title = Fields(detail->GetContestTitle());
     if (title.size() >= 4) {
         m_form->lable_contestTitle->setText(title.at(0));
         m_form->lable_contestFee->setText(title.at(1));
@@ -142,10 +142,10 @@ void ContestLobbyWindow::UpdateContestInfo(ContestPtr detail)
     m_form->pbReturn->setVisible(action == 3);
 
     m_form->contestInfoView->clear();
-    m_form->contestInfoView->addItems(Parts(detail->GetContestDetail()));
+    m_form->contestInfoView->addItems(Fields(detail->GetContestDetail()));
 
     m_form->PrizeList->clear();
-    for (const QString &line : Parts(detail->GetPrize())) {
+    for (const QString &line : Fields(detail->GetPrize())) {
         if (!line.isEmpty())
             m_form->PrizeList->addItem(line);
     }
