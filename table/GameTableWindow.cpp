@@ -76,6 +76,13 @@ GameTableWindow::~GameTableWindow()
     // The dialogs are children of the window; their shared pointers go first.
     m_buyInDialog.reset();
     m_exitDialog.reset();
+    // The parts stop their animations and timers before the widgets go.
+    delete m_chat;
+    delete m_sidePanels;
+    delete m_actions;
+    delete m_seats;
+    delete m_chips;
+    delete m_cards;
 }
 
 void GameTableWindow::InitializePresenter()
