@@ -8,10 +8,10 @@
 #include "PlaySession.h"
 
 #include <QCryptographicHash>
-#include <algorithm>
 #include <QDirIterator>
 #include <QStandardPaths>
 #include <QtTest>
+#include <algorithm>
 
 namespace
 {
@@ -283,6 +283,10 @@ private slots:
         const int players = m_session->WaitForRecord([](const QVariantMap &r) { return IsGame(r, 32); }, 8000, tables);
         QVERIFY2(players >= 0, "choosing a table did not ask for its players");
         QVERIFY(m_session->Records().at(players).value("client").toInt() != loginClient);
+        // The row was one of the stand-in's nine-seat, no-limit beginner tables
+        // that the list shows at first.
+        const int tableId = m_session->Records().at(players).value("body").toMap().value("TABLE_ID").toInt();
+        QVERIFY2(QList<int>({101, 102, 103}).contains(tableId), qPrintable(QString::number(tableId)));
         QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) { return IsAnswer(r, 32, 1); }, 5000, players) >= 0);
         QTest::qWait(1500);
         QVERIFY(!m_session->Screenshot("e2e_3_lobby").isEmpty());
