@@ -12,6 +12,7 @@
 #include "WebPageUrls.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -162,6 +163,39 @@ private slots:
         window->ShowContestFinished("over");
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toLongLong(), qint64(contestId));
+    }
+
+    void dragging()
+    {
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        window->ShowWindow(true);
+        window->move(100, 100);
+        const QPoint start = window->pos();
+        // A move with the button held but no press seen on the window.
+        QMouseEvent stray(QEvent::MouseMove, QPointF(50, 50), QPointF(150, 150), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &stray);
+        QCOMPARE(window->pos(), start);
+        QMouseEvent right(QEvent::MouseButtonPress, QPointF(50, 50), QPointF(150, 150), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &right);
+        QApplication::sendEvent(window.get(), &stray);
+        QCOMPARE(window->pos(), start);
+        QMouseEvent left(QEvent::MouseButtonPress, QPointF(50, 50), QPointF(150, 150), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &left);
+        QMouseEvent move(QEvent::MouseMove, QPointF(60, 70), QPointF(160, 170), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &move);
+        QCOMPARE(window->pos(), start + QPoint(10, 20));
+    }
+
+    void soundSwitchFollowsEveryWindow()
+    {
+        boost::shared_ptr<GameTableWindow> one = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        boost::shared_ptr<GameTableWindow> two = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        QPushButton *mute = Child<QPushButton>(one, "label_mute_button");
+        const bool wasOff = mute->isChecked();
+        mute->click();
+        QCOMPARE(Child<QPushButton>(two, "label_mute_button")->isChecked(), !wasOff);
+        mute->click();
+        QCOMPARE(Child<QPushButton>(two, "label_mute_button")->isChecked(), wasOff);
     }
 
     void notices()
