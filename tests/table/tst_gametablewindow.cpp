@@ -1,4 +1,6 @@
 #include "ChatResponse.h"
+#include "Connection.h"
+#include "JoinGameTablePrerequisiteResponse.h"
 #include "CommonInfoDialog.h"
 #include "ConfigStore.h"
 #include "GameTableWindow.h"
@@ -485,6 +487,41 @@ private slots:
         dialog->SetCountDownInterval(20);
         dialog->ShowWithCounter(true, true);
         QTRY_COMPARE(cancelled.count(), 2);
+    }
+
+    void buyInReply_data()
+    {
+        QTest::addColumn<qint64>("userMoney");
+        QTest::addColumn<bool>("okEnabled");
+        QTest::addColumn<QString>("myBalance");
+        QTest::newRow("enough") << qint64(500) << true << "500";
+        QTest::newRow("none") << qint64(0) << false << "";
+    }
+    void buyInReply()
+    {
+        QFETCH(qint64, userMoney);
+        QFETCH(bool, okEnabled);
+        QFETCH(QString, myBalance);
+        boost::shared_ptr<MoneyEditWindow> dialog = CreateBuyInDialog(nullptr);
+        const boost::shared_ptr<Connection> connection = Connection::CreateConnection("127.0.0.1", 9);
+        dialog->SetConnection(connection);
+        dialog->SetGameTable(Table(-1));
+        QVariantMap prerequisites;
+        prerequisites["MIN_MONEY"] = 200;
+        prerequisites["MAX_MONEY"] = 1000;
+        prerequisites["USER_MONEY"] = userMoney;
+        QVariantMap body;
+        body["PREREQUISITES"] = prerequisites;
+        QVariantMap message;
+        message["CMD_BODY"] = body;
+        boost::shared_ptr<JoinGameTablePrerequisiteResponse> reply(new JoinGameTablePrerequisiteResponse);
+        reply->SetMap(message);
+        emit connection->SignalGetJoinGamePrerequisite(reply);
+        QCOMPARE(dialog->findChild<QPushButton *>("pushButton_ok")->isEnabled(), okEnabled);
+        QCOMPARE(dialog->findChild<QLabel *>("label_notEnoughMoney")->isHidden(), okEnabled);
+        QCOMPARE(dialog->findChild<QLabel *>("label_myBalance")->text(), myBalance);
+        QCOMPARE(dialog->findChild<QLabel *>("lbMinMoney")->text(), QString("200"));
+        QCOMPARE(dialog->findChild<QLabel *>("label_tableName")->text(), QString("Table seven"));
     }
 
     void notEnoughMoney()
