@@ -21,14 +21,35 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+namespace
+{
+void SetUpTexasForm(QMainWindow *window)
+{
+    // The form's widgets belong to the window; the form object only names them.
+    Ui_GameTableWindow form;
+    form.setupUi(window);
+}
+
+template <typename T> T *Find(QWidget *root, const char *name)
+{
+    return root->findChild<T *>(QLatin1String(name));
+}
+}
+
+TableWindowVariant GameTableWindow::TexasVariant()
+{
+    TableWindowVariant variant = TableWindowVariant::Texas();
+    variant.setupForm = &SetUpTexasForm;
+    return variant;
+}
+
 GameTableWindow::GameTableWindow(QWidget *parent, Qt::WindowFlags flags)
-    : GameTableWindow(parent, flags, TableWindowVariant::Texas())
+    : GameTableWindow(parent, flags, TexasVariant())
 {
 }
 
 GameTableWindow::GameTableWindow(QWidget *parent, Qt::WindowFlags flags, const TableWindowVariant &variant)
     : QMainWindow(parent, flags),
-      m_ui(new Ui_GameTableWindow),
       m_tableId(0),
       m_contestId(-1),
       m_seatLayout(0),
@@ -38,7 +59,7 @@ GameTableWindow::GameTableWindow(QWidget *parent, Qt::WindowFlags flags, const T
       m_host(new GameTablePresenterHost(m_presenter))
 {
     TRACE_FUNCTION("GameTableWindow");
-    m_ui->setupUi(this);
+    (variant.setupForm ? variant.setupForm : &SetUpTexasForm)(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
     m_tables->Fill(this, variant);
@@ -53,10 +74,11 @@ GameTableWindow::GameTableWindow(QWidget *parent, Qt::WindowFlags flags, const T
     m_sidePanels = new TableSidePanels(this, this);
     m_chat = new TableChatPanel(this, this);
 
-    connect(m_ui->btn_minimize, &QPushButton::clicked, this, &GameTableWindow::OnMinimizeButtonClick);
-    connect(m_ui->btn_close, &QPushButton::clicked, this, &GameTableWindow::OnCloseButtonClick);
-    connect(m_ui->pushButton_gotolobby, &QPushButton::clicked, this, &GameTableWindow::OnBackToContestLobbyBtnClick);
-    connect(m_ui->pushButton_skin, &QPushButton::clicked, this, &GameTableWindow::OnAddMoneyClicked);
+    m_lobbyButton = Find<QPushButton>(this, "pushButton_gotolobby");
+    connect(Find<QPushButton>(this, "btn_minimize"), &QPushButton::clicked, this, &GameTableWindow::OnMinimizeButtonClick);
+    connect(Find<QPushButton>(this, "btn_close"), &QPushButton::clicked, this, &GameTableWindow::OnCloseButtonClick);
+    connect(m_lobbyButton, &QPushButton::clicked, this, &GameTableWindow::OnBackToContestLobbyBtnClick);
+    connect(Find<QPushButton>(this, "pushButton_skin"), &QPushButton::clicked, this, &GameTableWindow::OnAddMoneyClicked);
     connect(m_seats, &TableSeatsView::SignalTakeSeat, this, [this](int seat) { GetMoneyTaken(seat, false, false, 0); });
     connect(m_chips, &TableChipsView::SignalBetsCollected, m_seats, &TableSeatsView::ClearPlayerActions);
     connect(m_chips, &TableChipsView::SignalWinningsArrived, m_seats, &TableSeatsView::UpdatePlayerBalance);
@@ -120,7 +142,7 @@ void GameTableWindow::SetGameTable(const GameTablePtr &table)
     m_seatLayout = table->GetGameCapacity();
     m_layout->ShowPlayerSeats(m_seatLayout);
     setWindowTitle(table->GetTableName());
-    m_ui->pushButton_gotolobby->setText(m_contestId == -1 ? tr("Go to game lobby") : tr("Go to contest lobby"));
+    m_lobbyButton->setText(m_contestId == -1 ? tr("Go to game lobby") : tr("Go to contest lobby"));
 }
 
 void GameTableWindow::ShowWindow(bool show)
@@ -342,7 +364,8 @@ void GameTableWindow::ResetTable()
         m_cards->ResetCardBackOpacity(seat);
         m_cards->ResetThumbnailOpacity(seat);
     }
-    m_ui->label_potAmount->setText("0");
+    if (m_tables->potAmountLabel)
+        m_tables->potAmountLabel->setText("0");
     QList<int> seats;
     if (m_seatLayout == 1)
         seats = {1, 2, 3, 4, 5, 6, 7, 8, 9};

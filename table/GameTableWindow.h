@@ -22,7 +22,8 @@ class TableChipsView;
 class TableSeatLayout;
 class TableSeatsView;
 class TableSidePanels;
-class Ui_GameTableWindow;
+class QPushButton;
+class QLabel;
 struct TableSeatTables;
 
 // The frameless window of one Texas hold'em table, cash or tournament. It
@@ -156,8 +157,10 @@ public slots:
     void OnSignalTableMessage(QString text);
 
 protected:
-    // The Omaha window passes its variant (four hole cards).
+    // The Omaha window passes its variant: its form, four hole cards.
     GameTableWindow(QWidget *parent, Qt::WindowFlags flags, const TableWindowVariant &variant);
+    // The Texas hold'em window's variant.
+    static TableWindowVariant TexasVariant();
     boost::shared_ptr<GameTablePresenter> &Presenter() { return m_presenter; }
 
     void mousePressEvent(QMouseEvent *event) override;
@@ -179,7 +182,6 @@ private slots:
 private:
     void ShowMessage(int type, const QString &text);
 
-    QScopedPointer<Ui_GameTableWindow> m_ui;
     boost::shared_ptr<GameTablePresenter> m_presenter;
     boost::shared_ptr<MoneyEditWindow> m_buyInDialog;
     long m_tableId;
@@ -187,6 +189,7 @@ private:
     int m_seatLayout;
     QPoint m_dragPosition;
     bool m_dragging;
+    QPushButton *m_lobbyButton = nullptr;
     QScopedPointer<TableSeatTables> m_tables;
     QScopedPointer<GameTablePresenterHost> m_host;
     QScopedPointer<TableSeatLayout> m_layout;

@@ -21,11 +21,15 @@ extern const QPoint PotPoint;
 extern const QPoint ChipGatherPoint;
 }
 
-// What one variant's table window does differently from another's: how many
-// hole cards a seat holds, how they are spread, and the picture of folded
-// cards. The Texas hold'em values are the defaults.
+class QMainWindow;
+
+// What one variant's table window does differently from another's: its form,
+// how many hole cards a seat holds, how they are spread, and the picture of
+// folded cards. The Texas hold'em values are the defaults.
 struct TableWindowVariant
 {
+    // Builds the window's widgets; the form names them as the Texas form does.
+    void (*setupForm)(QMainWindow *window) = nullptr;
     int holeCardCount = 2;
     // Offset of each further card back from the seat's first one.
     QPoint cardBackStep = QPoint(4, 4);
