@@ -267,6 +267,8 @@ void GameLobbyWindow::ShowWindow(bool show)
 
     this->show();
     RetrieveGameTableAsync();
+    // Tournament lists, web panels and openers
+    m_pageWindows->ShowWelcome();
 }
 
 void GameLobbyWindow::RetrieveGameTableAsync()

@@ -9,6 +9,7 @@
 #include "LobbyGameWindows.h"
 #include "LoginWindow.h"
 #include "ResourcePaths.h"
+#include "SystemMessageWindow.h"
 #include "TestPeer.h"
 #include "TestWebServer.h"
 
@@ -106,8 +107,10 @@ private slots:
         auto child = [&lobby](const char *name) { return lobby->findChild<QWidget *>(name); };
         QVERIFY(QTest::qWaitForWindowExposed(lobby.get()));
 
-        // The three panels come from the web host.
+        // The welcome page and the three panels come from the web host.
+        QVERIFY(m_web.waitForRequest("/gamec/html/hall/welcome.html"));
         QVERIFY(m_web.waitForRequest("/gamec/html/hall/star.html"));
+        QCOMPARE(lobby->findChildren<SystemMessageWindow *>().size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(child("webView_2")->isVisible(), 5000);
 
         // The tournament tab lists the server's tournaments.

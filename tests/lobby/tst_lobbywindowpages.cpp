@@ -96,12 +96,16 @@ private slots:
     {
         static_cast<IGameLobbyView *>(m_lobby.get())->ShowWindow(true);
         WaitForPanels(1);
+        QVERIFY(m_web.waitForRequest("/gamec/html/hall/welcome.html"));
+        QCOMPARE(m_lobby->findChildren<SystemMessageWindow *>().size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(Child<QWebView>("webView")->isVisible(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(Child<QWebView>("webView_bottomLeft")->isVisible(), 5000);
 
         m_lobby->hide();
         m_lobby->show();
         WaitForPanels(2);
+        // Only ShowWindow opens a welcome page, not every show.
+        QCOMPARE(m_lobby->findChildren<SystemMessageWindow *>().size(), 1);
         QVERIFY(Child<QWebView>("webView")->isVisible());
 
         // The information panel's double click is connected once, however
