@@ -268,7 +268,7 @@ void GameTableWindow::GetMoneyTaken(int seat, bool countDown, bool refill, int q
     IMoneyEditView *view = m_buyInDialog.get();
     view->SetConnection(m_presenter ? m_presenter->GetConnection() : boost::shared_ptr<Connection>());
     view->SetGameTable(GetGameTable());
-    view->SetGameType(tr("Texas Holdem"));
+    view->SetGameType(m_tables->variant.gameName ? m_tables->variant.gameName() : tr("Texas Holdem"));
     view->SetSeat(seat);
     view->SetRefill(refill);
     view->SetQuitOnCancel(quitOnCancel);

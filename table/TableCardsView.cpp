@@ -295,14 +295,16 @@ void TableCardsView::HighlightWinningCards(int seat, boost::shared_ptr<QList<int
     if (!TableSeatTables::IsSeat(seat) || !positions || positions->size() != 5)
         return;
     const int holeCards = m_tables.cardFaceLabels[seat].size();
+    const int firstBoard = m_tables.variant.holeCardsFirst ? holeCards : 0;
+    const int firstHole = m_tables.variant.holeCardsFirst ? 0 : 5;
     for (int position : *positions) {
         QLabel *card = nullptr;
-        if (position >= 0 && position < 5) {
+        if (position >= firstBoard && position < firstBoard + 5) {
             if (m_boardCardsRaised)
                 continue;
-            card = m_tables.boardCardLabels[position];
-        } else if (position >= 5 && position < 5 + holeCards) {
-            card = m_tables.cardFaceLabels[seat][position - 5];
+            card = m_tables.boardCardLabels[position - firstBoard];
+        } else if (position >= firstHole && position < firstHole + holeCards) {
+            card = m_tables.cardFaceLabels[seat][position - firstHole];
         }
         if (card)
             card->move(card->x(), card->y() - 10);

@@ -34,7 +34,8 @@ public:
     void SetTurnCards(CardListPtr cards);
     void SetRiverCards(CardListPtr cards);
     void ShowFinalPrivateCard(int seat, CardListPtr cards);
-    // Positions 0 to 4 are the board, 5 on the seat's own cards.
+    // Positions 0 to 4 are the board, 5 on the seat's own cards; the other
+    // way round when the variant numbers the hole cards first.
     void HighlightWinningCards(int seat, boost::shared_ptr<QList<int>> positions);
     void ResetPublicCardPositions();
     void ResetPlayerCardPositions();

@@ -134,8 +134,28 @@ void TableSeatLayout::MoveSeat(int seat, const QPoint &panel, const QPoint &puck
         m_tables.betChipLabels[seat]->move(betChips);
 }
 
+void TableSeatLayout::PlaceSeats(const QVector<TableWindowVariant::SeatPlace> &places)
+{
+    for (const TableWindowVariant::SeatPlace &place : places) {
+        if (!TableSeatTables::IsSeat(place.seat))
+            continue;
+        MoveSeat(place.seat, place.panel, place.puck, place.betChips);
+        QVector<QRect> &rects = m_tables.cardBackRects[place.seat];
+        for (int card = 0; card < rects.size() && card < place.cardBacks.size(); ++card) {
+            rects[card] = QRect(place.cardBacks[card], QSize(20, 27));
+            if (card < m_tables.cardBackLabels[place.seat].size() && m_tables.cardBackLabels[place.seat][card])
+                m_tables.cardBackLabels[place.seat][card]->move(place.cardBacks[card]);
+        }
+        m_tables.betChipPoints[place.seat] = place.betChipHome;
+    }
+}
+
 void TableSeatLayout::LayoutTwoSeats()
 {
+    if (!m_tables.variant.twoSeatPlaces.isEmpty()) {
+        PlaceSeats(m_tables.variant.twoSeatPlaces);
+        return;
+    }
     MoveSeat(2, QPoint(1, 229), QPoint(145, 220), QPoint(180, 261));
     MoveSeat(8, QPoint(637, 229), QPoint(630, 220), QPoint(546, 261));
     // Seat 2's second card stands 4 px right and 5 px down, seat 8's 4 and 4.
@@ -160,6 +180,10 @@ void TableSeatLayout::LayoutTwoSeats()
 void TableSeatLayout::LayoutSixSeats()
 {
     LayoutTwoSeats();
+    if (!m_tables.variant.sixSeatPlaces.isEmpty()) {
+        PlaceSeats(m_tables.variant.sixSeatPlaces);
+        return;
+    }
     MoveSeat(4, QPoint(147, 370), QPoint(210, 379), QPoint(275, 334));
     MoveSeat(6, QPoint(492, 370), QPoint(567, 379), QPoint(459, 334));
     m_tables.betChipPoints[4] = QPoint(275, 334);

@@ -1,7 +1,10 @@
 #ifndef TABLESEATLAYOUT_H
 #define TABLESEATLAYOUT_H
 
+#include "TableLayout.h"
+
 #include <QPixmap>
+#include <QVector>
 
 class QLabel;
 class QWidget;
@@ -31,6 +34,7 @@ private:
     void LayoutTwoSeats();
     void LayoutSixSeats();
     void MoveSeat(int seat, const QPoint &panel, const QPoint &puck, const QPoint &betChips);
+    void PlaceSeats(const QVector<TableWindowVariant::SeatPlace> &places);
     void LoadPanelPixmaps();
 
     TableSeatTables &m_tables;

@@ -64,12 +64,14 @@ void TableSeatTables::Fill(QWidget *root, const TableWindowVariant &tableVariant
 
 void TableSeatTables::InitCardGeometry()
 {
+    const QPoint *firstBacks = variant.firstCardBacks ? variant.firstCardBacks : NineSeatFirstCardBacks;
+    const QPoint *betPoints = variant.betChipPoints ? variant.betChipPoints : NineSeatBetChipPoints;
     cardBackRects[0] = QVector<QRect>(variant.holeCardCount, QRect(0, 0, 0, 0));
     betChipPoints[0] = QPoint(0, 0);
     for (int seat = 1; seat <= SeatCount; ++seat) {
         cardBackRects[seat].clear();
         for (int card = 0; card < variant.holeCardCount; ++card)
-            cardBackRects[seat].append(QRect(NineSeatFirstCardBacks[seat] + variant.cardBackStep * card, QSize(20, 27)));
-        betChipPoints[seat] = NineSeatBetChipPoints[seat];
+            cardBackRects[seat].append(QRect(firstBacks[seat] + variant.cardBackStep * card, QSize(20, 27)));
+        betChipPoints[seat] = betPoints[seat];
     }
 }
