@@ -2,10 +2,11 @@
 
 #include "FunctionTrace.h"
 #include "OmahaGameTablePresenter.h"
+#include "OmahaTableLayout.h"
 #include "WindowFactory.h"
 
 OmahaGameTableWindow::OmahaGameTableWindow(QWidget *parent, Qt::WindowFlags flags)
-    : GameTableWindow(parent, flags)
+    : GameTableWindow(parent, flags, OmahaTableWindowVariant())
 {
     TRACE_FUNCTION("OmahaGameTableWindow");
 }

@@ -5,8 +5,9 @@
 
 #include <boost/shared_ptr.hpp>
 
-// The window of one Omaha table. It shares the table window's core and its
-// signals; what differs is Omaha's own (four hole cards, pot-limit bets).
+// The window of one Omaha table: the table window with the Omaha form, four
+// hole cards per seat and the Omaha presenter. Everything else (seats, cards,
+// chips, action panel, chat, side panels, buy-in) is the table window's own.
 class OmahaGameTableWindow : public GameTableWindow
 {
     Q_OBJECT
