@@ -64,12 +64,22 @@ function(karvemo_add_test name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${A_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
-  # Screenshots taken by tests are kept in the build tree for CI to collect.
-  set(env "KARVEMO_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots;KARVEMO_PROGRAM_DIR=${KARVEMO_PROGRAM_DIR}")
+  # Screenshots taken by tests are kept in the build tree for CI to collect;
+  # the font cache is shared, everything else of the user's is the test's own.
+  set(env "KARVEMO_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots;KARVEMO_PROGRAM_DIR=${KARVEMO_PROGRAM_DIR};XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/tests/cache")
+  set(state ${CMAKE_BINARY_DIR}/tests/state/${name})
   if(A_XVFB)
-    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    # Each X test searches for a free display from a number of its own, so
+    # parallel runs do not race for the same one.
+    get_property(n GLOBAL PROPERTY KARVEMO_NEXT_DISPLAY)
+    if(NOT n)
+      set(n 200)
+    endif()
+    math(EXPR next "${n} + 5")
+    set_property(GLOBAL PROPERTY KARVEMO_NEXT_DISPLAY ${next})
+    add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/RunTest.sh ${state} ${n} $<TARGET_FILE:${name}>)
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/RunTest.sh ${state} - $<TARGET_FILE:${name}>)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
