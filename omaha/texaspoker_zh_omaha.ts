@@ -60,4 +60,31 @@
         <translation>盲注已升至：</translation>
     </message>
 </context>
+<context>
+    <name>OmahaGameTableWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>奥马哈牌桌</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>click to sit</source>
+        <translation>点击入座</translation>
+    </message>
+    <message>
+        <source>Sit</source>
+        <translation>入座</translation>
+    </message>
+    <message>
+        <source>Omaha</source>
+        <translation>奥马哈</translation>
+    </message>
+</context>
 </TS>

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace TableTest;
@@ -185,6 +186,42 @@ private slots:
         const QList<int> raised{10, 10, 0, 0, 10};
         for (int i = 0; i < 5; ++i)
             QCOMPARE(Widget<QLabel>(window.get(), board[i])->y(), boardYs[i] - raised[i]);
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<bool>("translated");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("sitTip");
+        QTest::addColumn<QString>("game");
+        QTest::newRow("source texts") << false << "MainWindow" << "click to sit" << "Omaha";
+        QTest::newRow("Chinese") << true << QString::fromUtf8("奥马哈牌桌") << QString::fromUtf8("点击入座")
+                                 << QString::fromUtf8("奥马哈");
+    }
+
+    void captions()
+    {
+        QFETCH(bool, translated);
+        QFETCH(QString, title);
+        QFETCH(QString, sitTip);
+        QFETCH(QString, game);
+        QTranslator translator;
+        if (translated) {
+            QVERIFY(translator.load("texaspoker_zh", qEnvironmentVariable("KARVEMO_PROGRAM_DIR")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        boost::shared_ptr<OmahaGameTableWindow> window = CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
+        const QString shownTitle = window->windowTitle();
+        window->SetGameTable(OmahaTable(9));
+        window->GetMoneyTaken(3, false, false, 0);
+        const QString shownGame = window->GetBuyInDialog()->findChild<QLabel *>("label_gameType")->text();
+        window->GetBuyInDialog()->ShowWithCounter(false, false);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(Widget<QWidget>(window.get(), "sitButton1")->toolTip(), sitTip);
+        QCOMPARE(Widget<QPushButton>(window.get(), "pushButton_topChat")->text(), QString::fromUtf8("聊 天"));
+        QCOMPARE(Widget<QPushButton>(window.get(), "pushButton_Fold")->text(), QString::fromUtf8("弃牌\n\nFOLD"));
+        QCOMPARE(shownGame, game);
     }
 
     void buyInNamesTheGame()
