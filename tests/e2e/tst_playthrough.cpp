@@ -265,18 +265,18 @@ private slots:
                                               10000, from) >= 0,
                      panel);
         }
-        // The welcome page, when the lobby opens one, covers the lists: the
-        // player closes it first.
-        if (m_session->WaitForRecord([](const QVariantMap &r) {
-                return r.value("target") == "/gamec/html/hall/welcome.html";
-            }, 2000, from) >= 0) {
-            const PlaySession::Window welcome = m_session->WaitForWindow(m_client, kWelcomeWindow, 5000);
-            QVERIFY2(!welcome.id.isEmpty(), "the welcome page was asked for, but no window shows it");
-            QTest::qWait(700);
-            QVERIFY(!m_session->Screenshot("e2e_3a_welcome").isEmpty());
-            m_session->Click(welcome, kWelcomeClose.x(), kWelcomeClose.y());
-            QVERIFY(m_session->WaitForWindowGone(m_client, welcome.id, 5000));
-        }
+        // The lobby greets the player with the welcome page, which covers
+        // the lists: the player closes it first.
+        QVERIFY2(m_session->WaitForRecord([](const QVariantMap &r) {
+                     return r.value("target") == "/gamec/html/hall/welcome.html";
+                 }, 5000, from) >= 0,
+                 "the lobby did not ask for the welcome page");
+        const PlaySession::Window welcome = m_session->WaitForWindow(m_client, kWelcomeWindow, 5000);
+        QVERIFY2(!welcome.id.isEmpty(), "no window shows the welcome page");
+        QTest::qWait(700);
+        QVERIFY(!m_session->Screenshot("e2e_3a_welcome").isEmpty());
+        m_session->Click(welcome, kWelcomeClose.x(), kWelcomeClose.y());
+        QVERIFY(m_session->WaitForWindowGone(m_client, welcome.id, 5000));
         // Choosing a table lists its players, asked for on a connection of
         // its own to the table's server.
         m_session->Click(lobby, kFirstTexasRow.x(), kFirstTexasRow.y());
