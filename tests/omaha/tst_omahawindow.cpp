@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSlider>
 #include <QTranslator>
 #include <QtTest>
 
@@ -235,31 +236,44 @@ private slots:
         window->GetBuyInDialog()->ShowWithCounter(false, false);
     }
 
-    void dealtOverThePeer()
+    void dealtAndRaisedOverThePeer()
     {
         TestPeer peer;
         QVERIFY(peer.listen());
         boost::shared_ptr<OmahaGameTableWindow> window = CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
         window->SetGameTable(OmahaTable(peer.port()));
         QVERIFY(peer.waitForCommand(20));
-        peer.send(20, Snapshot({TableTest::Seat(3, MY_ID, 1000), TableTest::Seat(5, 1005, 1000)}, "Preflop",
-                               {{"GAME_LIMIT_TYPE", 3}}));
-        QLabel *myFirst = Widget<QLabel>(window.get(), "big_thumbnail3a");
-        QTRY_COMPARE(Widget<QLabel>(window.get(), "textLabel_Cash5")->text(), QString("1000"));
+        peer.send(20, Snapshot({TableTest::Seat(3, MY_ID, 1000), TableTest::Seat(5, 1005, 980, {{"BET_AMOUNT", 20}})},
+                               "Preflop", {{"GAME_LIMIT_TYPE", 3}, {"POT_AMOUNT", 30}}));
+        QTRY_COMPARE(Widget<QLabel>(window.get(), "textLabel_Cash5")->text(), QString("980"));
         QVariantList cards;
         for (int i = 0; i < 4; ++i)
             cards << CardEntry(2, 10 + i);
-        // The deal holds the connection; the check after it is read once the
-        // deal's animation has ended.
+        // The deal holds the connection; my turn is read once the deal's
+        // animation has ended.
         peer.sendRaw(TestPeer::plainLine(11, {{"CARD_TYPE", 0}, {"CARDS", cards}})
-                     + TestPeer::plainLine(20, Snapshot({TableTest::Seat(3, MY_ID, 1000), TableTest::Seat(5, 1005, 990)},
-                                                        "Preflop", {{"GAME_LIMIT_TYPE", 3}})));
+                     + TestPeer::plainLine(7, {{"PLAYER_ID", MY_ID}, {"SEAT_NO", 3}, {"AVAILABLE_ACTIONS", QVariantList{2, 3, 5}},
+                                               {"BALANCE", 1000}, {"BET_AMOUNT", 0}, {"CALL_AMOUNT", 20},
+                                               {"RAISE_AMOUNT", 40}}));
+        QLabel *myFirst = Widget<QLabel>(window.get(), "big_thumbnail3a");
         QTRY_VERIFY_WITH_TIMEOUT(!myFirst->pixmap(Qt::ReturnByValue).isNull() && !myFirst->isHidden(), 10000);
         for (QChar letter : QString("bcd")) {
             QLabel *face = Widget<QLabel>(window.get(), QString("big_thumbnail3%1").arg(letter));
+            QVERIFY(!face->isHidden());
             QVERIFY(!face->pixmap(Qt::ReturnByValue).isNull());
         }
-        QTRY_COMPARE_WITH_TIMEOUT(Widget<QLabel>(window.get(), "textLabel_Cash5")->text(), QString("990"), 10000);
+        QVERIFY(!Widget<QLabel>(window.get(), "pixmapLabel_card5d")->isHidden());
+
+        // Pot limit: the slider reaches twice the call plus the pot.
+        QPushButton *raise = Widget<QPushButton>(window.get(), "pushButton_BetRaise");
+        QTRY_VERIFY_WITH_TIMEOUT(!raise->isHidden() && raise->isEnabled(), 5000);
+        QSlider *slider = Widget<QSlider>(window.get(), "horizontalSlider_bet");
+        QCOMPARE(slider->minimum(), 40);
+        QCOMPARE(slider->maximum(), 70);
+        slider->setValue(70);
+        QTest::mouseClick(raise, Qt::LeftButton);
+        QVERIFY(peer.waitForCommand(16, 2000));
+        QCOMPARE(peer.received(16).first().body.value("RAISE_AMOUNT").toLongLong(), 70LL);
     }
 };
 
