@@ -198,6 +198,8 @@ private:
     // Shared steps of the announcements of blinds and actions.
     void ApplyBlind(int seat, qint64 amount, bool bigBlind);
     void MarkActed(qint64 playerId);
+    void ShowChipsPutIn(const PlayerPtr &player, int seat, qint64 amount, bool allIn,
+                        void (IGameTableView::*markAction)(int));
     void SendCommand(const boost::shared_ptr<BaseCommand> &command);
     // A card list with no more cards than the place it goes to can hold;
     // empty for none.

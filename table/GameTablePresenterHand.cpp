@@ -268,23 +268,7 @@ void GameTablePresenter::OnSignalGameCall(boost::shared_ptr<BaseResponse> respon
     const qint64 amount = call->GetCallAmount();
     player->SetBalance(player->GetBalance() - amount);
     player->SetBetAmount(player->GetBetAmount() + amount);
-    if (boost::shared_ptr<IGameTableView> view = m_view.lock()) {
-        if (call->IsAllIn()) {
-            player->SetAllIn(true);
-            if (IsValidSeat(seat))
-                view->SetAllInPlayer(seat);
-            player->SetBalance(0);
-        } else if (IsValidSeat(seat)) {
-            view->SetCallPlayer(seat);
-        }
-        if (IsValidSeat(seat)) {
-            view->UpdateBetAmount(seat, player->GetBetAmount());
-            view->UpdatePlayerBalance(seat, player->GetBalance());
-        }
-        view->DisableActionButtons();
-        m_table->SetPotAmount(m_table->GetPotAmount() + amount);
-        view->SetPotAmount(m_table->GetPotAmount());
-    }
+    ShowChipsPutIn(player, seat, amount, call->IsAllIn(), &IGameTableView::SetCallPlayer);
     MarkActed(id);
 }
 
@@ -341,25 +325,7 @@ void GameTablePresenter::OnSignalGameBet(boost::shared_ptr<BaseResponse> respons
     player->SetBalance(player->GetBalance() - amount);
     // A bet is the whole bet of the round.
     player->SetBetAmount(amount);
-    if (boost::shared_ptr<IGameTableView> view = m_view.lock()) {
-        if (bet->IsAllIn()) {
-            // All in, as after an all-in call or raise: no more chips, and
-            // no automatic actions offered to a player who cannot act.
-            player->SetAllIn(true);
-            player->SetBalance(0);
-            if (IsValidSeat(seat))
-                view->SetAllInPlayer(seat);
-        } else if (IsValidSeat(seat)) {
-            view->SetBetPlayer(seat);
-        }
-        if (IsValidSeat(seat)) {
-            view->UpdateBetAmount(seat, amount);
-            view->UpdatePlayerBalance(seat, player->GetBalance());
-        }
-        view->DisableActionButtons();
-        m_table->SetPotAmount(m_table->GetPotAmount() + amount);
-        view->SetPotAmount(m_table->GetPotAmount());
-    }
+    ShowChipsPutIn(player, seat, amount, bet->IsAllIn(), &IGameTableView::SetBetPlayer);
     MarkActed(id);
 }
 
@@ -379,24 +345,35 @@ void GameTablePresenter::OnSignalGameRaise(boost::shared_ptr<BaseResponse> respo
     const qint64 amount = raise->GetRaiseAmount();
     player->SetBalance(player->GetBalance() - amount);
     player->SetBetAmount(player->GetBetAmount() + amount);
-    if (boost::shared_ptr<IGameTableView> view = m_view.lock()) {
-        if (raise->IsAllIn()) {
-            player->SetAllIn(true);
-            if (IsValidSeat(seat))
-                view->SetAllInPlayer(seat);
-            player->SetBalance(0);
-        } else if (IsValidSeat(seat)) {
-            view->SetRaisePlayer(seat);
-        }
-        if (IsValidSeat(seat)) {
-            view->UpdateBetAmount(seat, player->GetBetAmount());
-            view->UpdatePlayerBalance(seat, player->GetBalance());
-        }
-        view->DisableActionButtons();
-        m_table->SetPotAmount(m_table->GetPotAmount() + amount);
-        view->SetPotAmount(m_table->GetPotAmount());
-    }
+    ShowChipsPutIn(player, seat, amount, raise->IsAllIn(), &IGameTableView::SetRaisePlayer);
     MarkActed(id);
+}
+
+// Shows chips a player put in with a bet, call or raise, once the player's
+// figures are changed: the action's mark (or all in, after which the player
+// has no chips left and is offered no automatic actions), the bet, the
+// balance and the pot.
+void GameTablePresenter::ShowChipsPutIn(const PlayerPtr &player, int seat, qint64 amount, bool allIn,
+                                        void (IGameTableView::*markAction)(int))
+{
+    boost::shared_ptr<IGameTableView> view = m_view.lock();
+    if (!view)
+        return;
+    if (allIn) {
+        player->SetAllIn(true);
+        player->SetBalance(0);
+        if (IsValidSeat(seat))
+            view->SetAllInPlayer(seat);
+    } else if (IsValidSeat(seat)) {
+        (view.get()->*markAction)(seat);
+    }
+    if (IsValidSeat(seat)) {
+        view->UpdateBetAmount(seat, player->GetBetAmount());
+        view->UpdatePlayerBalance(seat, player->GetBalance());
+    }
+    view->DisableActionButtons();
+    m_table->SetPotAmount(m_table->GetPotAmount() + amount);
+    view->SetPotAmount(m_table->GetPotAmount());
 }
 
 void GameTablePresenter::AddBetAmount(int seat, qint64 amount)
