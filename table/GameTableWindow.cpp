@@ -73,6 +73,9 @@ GameTableWindow::GameTableWindow(QWidget *parent, Qt::WindowFlags flags, const T
     m_actions = new TableActionPanel(this, this, *m_host, this);
     m_sidePanels = new TableSidePanels(this, this);
     m_chat = new TableChatPanel(this, this);
+    m_actions->SetTranslationContext(variant.translationContext);
+    m_sidePanels->SetTranslationContext(variant.translationContext);
+    m_chat->SetTranslationContext(variant.translationContext);
 
     m_lobbyButton = Find<QPushButton>(this, "pushButton_gotolobby");
     connect(Find<QPushButton>(this, "btn_minimize"), &QPushButton::clicked, this, &GameTableWindow::OnMinimizeButtonClick);
@@ -142,7 +145,7 @@ void GameTableWindow::SetGameTable(const GameTablePtr &table)
     m_seatLayout = table->GetGameCapacity();
     m_layout->ShowPlayerSeats(m_seatLayout);
     setWindowTitle(table->GetTableName());
-    m_lobbyButton->setText(m_contestId == -1 ? tr("Go to game lobby") : tr("Go to contest lobby"));
+    m_lobbyButton->setText(m_contestId == -1 ? m_tables->variant.Translate("Go to game lobby") : m_tables->variant.Translate("Go to contest lobby"));
 }
 
 void GameTableWindow::ShowWindow(bool show)
@@ -193,7 +196,7 @@ void GameTableWindow::OnCloseButtonClick()
     TRACE_FUNCTION("OnCloseButtonClick");
     m_exitDialog.reset(new CommonInfoDialog(this));
     connect(m_exitDialog.get(), &CommonInfoDialog::SignalOKCancel, this, &GameTableWindow::OnExitSignalOKCancel);
-    m_exitDialog->ShowInfo(0, tr("Are you sure to exit?"), true);
+    m_exitDialog->ShowInfo(0, m_tables->variant.Translate("Are you sure to exit?"), true);
 }
 
 void GameTableWindow::OnExitSignalOKCancel(bool ok)
@@ -298,14 +301,14 @@ void GameTableWindow::OnSignalTakenMoneyCancel(int quit)
 void GameTableWindow::OnAddMoneyClicked()
 {
     if (!(m_presenter ? m_presenter->IsCashTable() : m_contestId == -1)) {
-        ShowInfoMessage(tr("You are in a contest, you cannot add money."));
+        ShowInfoMessage(m_tables->variant.Translate("You are in a contest, you cannot add money."));
         return;
     }
     const int seat = m_presenter ? m_presenter->GetMyPosition() : 0;
     if (seat != 0)
         GetMoneyTaken(seat, false, true, 0);
     else
-        ShowInfoMessage(tr("You need to seat before adding money."));
+        ShowInfoMessage(m_tables->variant.Translate("You need to seat before adding money."));
 }
 
 void GameTableWindow::OnSignalSkinChanged()

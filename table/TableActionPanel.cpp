@@ -139,7 +139,7 @@ void TableActionPanel::ShowCounter(bool show)
 
 void TableActionPanel::SetCounterNumber(int seconds)
 {
-    m_counter->setText(QCoreApplication::translate("GameTableWindow", "Time\n\n") + QString::number(seconds));
+    m_counter->setText(QCoreApplication::translate(m_context, "Time\n\n") + QString::number(seconds));
     if (seconds > 0 && seconds < 10)
         PlaySoundFile(GetTimeAlertSoundPath());
 }
@@ -175,7 +175,7 @@ void TableActionPanel::EnableBetButton()
     m_slider->setPageStep(ToInt(m_host.GetBigBlind()));
     m_slider->setValue(ToInt(minimum));
     m_betValue->setText(QString::number(minimum));
-    m_betRaise->setText(QCoreApplication::translate("GameTableWindow", "Bet") + Gap + QString::number(minimum));
+    m_betRaise->setText(QCoreApplication::translate(m_context, "Bet") + Gap + QString::number(minimum));
 }
 
 void TableActionPanel::EnableRaiseButton(bool allIn)
@@ -188,12 +188,12 @@ void TableActionPanel::EnableRaiseButton(bool allIn)
     m_betValue->setVisible(!IsLimitTable());
     if (allIn) {
         m_betRaise->setEnabled(true);
-        m_betRaise->setText(QCoreApplication::translate("GameTableWindow", "AllIn") + Gap);
+        m_betRaise->setText(QCoreApplication::translate(m_context, "AllIn") + Gap);
         m_slider->setEnabled(false);
         return;
     }
     m_betRaise->setEnabled(true);
-    m_betRaise->setText(QCoreApplication::translate("GameTableWindow", "Raise to"));
+    m_betRaise->setText(QCoreApplication::translate(m_context, "Raise to"));
     m_slider->setEnabled(true);
     const qint64 minimum = m_host.GetMinimumRaiseAmount();
     const qint64 maximum = m_host.GetMaximumRaiseAmount();
@@ -206,7 +206,7 @@ void TableActionPanel::EnableRaiseButton(bool allIn)
         m_slider->setValue(ToInt(minimum + mine));
         m_betValue->setEnabled(true);
         m_betValue->setText(QString::number(minimum + mine));
-        m_betRaise->setText(QCoreApplication::translate("GameTableWindow", "Raise to") + Gap + QString::number(minimum + mine));
+        m_betRaise->setText(QCoreApplication::translate(m_context, "Raise to") + Gap + QString::number(minimum + mine));
     } else {
         m_slider->setEnabled(false);
         m_slider->setRange(0, 0);
@@ -221,7 +221,7 @@ void TableActionPanel::EnableCallButton(bool allIn)
     m_callAllIn = allIn;
     m_callCheck->show();
     m_callCheck->setEnabled(true);
-    m_callCheck->setText(QCoreApplication::translate("GameTableWindow", "call") + "\n\n(" + (allIn ? QCoreApplication::translate("GameTableWindow", "AllIn") : QString::number(m_host.GetMyCallAmount())) + ")");
+    m_callCheck->setText(QCoreApplication::translate(m_context, "call") + "\n\n(" + (allIn ? QCoreApplication::translate(m_context, "AllIn") : QString::number(m_host.GetMyCallAmount())) + ")");
     m_checkMode = false;
 }
 
@@ -230,7 +230,7 @@ void TableActionPanel::EnableCheckButton()
     TRACE_FUNCTION("EnableCheckButton");
     m_callCheck->show();
     m_callCheck->setEnabled(true);
-    m_callCheck->setText(QCoreApplication::translate("GameTableWindow", "Check") + Gap);
+    m_callCheck->setText(QCoreApplication::translate(m_context, "Check") + Gap);
     m_checkMode = true;
 }
 
@@ -244,7 +244,7 @@ void TableActionPanel::EnableFoldButton()
 void TableActionPanel::OnBetSliderValueChanged(int value)
 {
     m_betValue->setText(QString::number(value));
-    m_betRaise->setText((m_betMode ? QCoreApplication::translate("GameTableWindow", "Bet") : QCoreApplication::translate("GameTableWindow", "Raise to")) + Gap + QString::number(value));
+    m_betRaise->setText((m_betMode ? QCoreApplication::translate(m_context, "Bet") : QCoreApplication::translate(m_context, "Raise to")) + Gap + QString::number(value));
 }
 
 void TableActionPanel::OnBetValueLineEditChanged(const QString &text)
@@ -288,7 +288,7 @@ void TableActionPanel::CallCheckButtonClicked()
         m_host.CallAction(true);
     } else {
         m_host.CallAction(false);
-        m_callCheck->setText(QCoreApplication::translate("GameTableWindow", "Call") + Gap);
+        m_callCheck->setText(QCoreApplication::translate(m_context, "Call") + Gap);
     }
 }
 
@@ -302,7 +302,7 @@ void TableActionPanel::FoldButtonClicked()
     }
     m_foldDialog.reset(new CommonInfoDialog(m_dialogParent));
     connect(m_foldDialog.get(), &CommonInfoDialog::SignalOKCancel, this, &TableActionPanel::OnFoldSignalOKCancel);
-    m_foldDialog->ShowInfo(0, QCoreApplication::translate("GameTableWindow", "You can check, are you sure to fold?"), true);
+    m_foldDialog->ShowInfo(0, QCoreApplication::translate(m_context, "You can check, are you sure to fold?"), true);
 }
 
 void TableActionPanel::OnFoldSignalOKCancel(bool ok)
@@ -346,7 +346,7 @@ void TableActionPanel::ShowAutoFold(bool show, bool checked, bool applyChecked)
 void TableActionPanel::ShowAutoCallBB(bool show, qint64 amount, bool checked, bool applyChecked)
 {
     ShowAutoBox(m_autoCallBB, m_autoCallBBBacking, show, checked, applyChecked);
-    m_autoCallBB->setText(QCoreApplication::translate("GameTableWindow", "Call ") + QString::number(amount));
+    m_autoCallBB->setText(QCoreApplication::translate(m_context, "Call ") + QString::number(amount));
 }
 
 void TableActionPanel::ShowAutoCallAny(bool show, bool checked, bool applyChecked)

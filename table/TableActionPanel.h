@@ -26,6 +26,8 @@ public:
     // root holds the form's widgets; dialogs open over dialogParent.
     TableActionPanel(QWidget *root, QWidget *dialogParent, TableWindowHost &host, QObject *parent = nullptr);
     ~TableActionPanel() override;
+    // Context of the texts this part sets (the window's).
+    void SetTranslationContext(const char *context) { m_context = context; }
 
     void ShowActionButtons(bool show);
     void RaiseActionPanel(bool raise);
@@ -79,6 +81,7 @@ private slots:
     void OnBackToGameClicked();
 
 private:
+    const char *m_context = "GameTableWindow";
     void OnScrollChipSlider(QWheelEvent *event);
     void ShowAutoBox(QCheckBox *box, QLabel *backing, bool show, bool checked, bool applyChecked);
     void UntickOthers(int state, std::initializer_list<QCheckBox *> others);

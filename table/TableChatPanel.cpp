@@ -83,7 +83,7 @@ void TableChatPanel::OnInputChatMessage()
     if (length == 0)
         return;
     if (length > MaxChatLength) {
-        emit SignalChatRefused(QCoreApplication::translate("GameTableWindow", "Too many words."));
+        emit SignalChatRefused(QCoreApplication::translate(m_context, "Too many words."));
         return;
     }
     const QString trimmed = message.trimmed();

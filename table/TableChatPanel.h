@@ -24,6 +24,8 @@ class TableChatPanel : public QObject
 public:
     static const int MaxChatLines = 50;
     static const int MaxChatLength = 150;
+    // Context of the texts this part sets (the window's).
+    void SetTranslationContext(const char *context) { m_context = context; }
 
     explicit TableChatPanel(QWidget *root, QObject *parent = nullptr);
     ~TableChatPanel() override;
@@ -56,6 +58,7 @@ private slots:
     void OnAvtarButtonClick();
 
 private:
+    const char *m_context = "GameTableWindow";
     void AddChatHistory(const QString &line);
     void RenderChat();
     QString InputParagraph() const;

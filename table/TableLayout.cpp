@@ -2,6 +2,8 @@
 
 #include "ResourcePaths.h"
 
+#include <QCoreApplication>
+
 namespace TableLayout
 {
 const QPoint DeckPoint(340, 148);
@@ -11,6 +13,11 @@ const QRect BoardCardRects[5] = {
     QRect(433, 219, 50, 70), QRect(483, 219, 50, 70)};
 const QPoint PotPoint(374, 305);
 const QPoint ChipGatherPoint(374, 245);
+}
+
+QString TableWindowVariant::Translate(const char *sourceText) const
+{
+    return QCoreApplication::translate(translationContext, sourceText);
 }
 
 TableWindowVariant TableWindowVariant::Texas()

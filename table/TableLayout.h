@@ -63,6 +63,10 @@ struct TableWindowVariant
     // after them; empty for Texas hold'em's.
     QVector<SeatPlace> twoSeatPlaces;
     QVector<SeatPlace> sixSeatPlaces;
+    // Context of the texts the window and its parts set.
+    const char *translationContext = "GameTableWindow";
+
+    QString Translate(const char *sourceText) const;
 
     static TableWindowVariant Texas();
 };

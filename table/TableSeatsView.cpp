@@ -73,7 +73,7 @@ void TableSeatsView::SetPlayer(int seat, boost::shared_ptr<Player> player)
     m_tables.statusLabels[seat]->hide();
     m_tables.seatLabels[seat]->hide();
     m_tables.nameLabels[seat]->setText(player->GetUserNick());
-    m_tables.sitButtons[seat]->setToolTip(QCoreApplication::translate("GameTableWindow", "click to see personal information"));
+    m_tables.sitButtons[seat]->setToolTip(m_tables.variant.Translate("click to see personal information"));
     m_tables.cashLabels[seat]->setText(QString::number(player->GetBalance()));
     SetPlayerStars(seat, player->GetStarCount());
     ShowRoleMarks(seat, player->GetUserRoles());
@@ -205,49 +205,49 @@ void TableSeatsView::SetFoldPlayer(int seat)
     if (mine && m_tables.variant.foldImagePath)
         m_tables.foldLabels[seat]->setPixmap(QPixmap(m_tables.variant.foldImagePath()));
     m_cards.StartFoldAnimation(seat, mine);
-    SetActionText(seat, QCoreApplication::translate("GameTableWindow", "Fold"), GetFoldSoundPath(), true);
+    SetActionText(seat, m_tables.variant.Translate("Fold"), GetFoldSoundPath(), true);
 }
 
 void TableSeatsView::SetCallPlayer(int seat)
 {
     TRACE_FUNCTION("SetCallPlayer");
     if (!Refuse(seat, "SetCallPlayer"))
-        SetActionText(seat, QCoreApplication::translate("GameTableWindow", "Call"), GetBetSoundPath(), true);
+        SetActionText(seat, m_tables.variant.Translate("Call"), GetBetSoundPath(), true);
 }
 
 void TableSeatsView::SetCheckPlayer(int seat)
 {
     TRACE_FUNCTION("SetCheckPlayer");
     if (!Refuse(seat, "SetCheckPlayer"))
-        SetActionText(seat, QCoreApplication::translate("GameTableWindow", "Check"), GetCheckSoundPath(), true);
+        SetActionText(seat, m_tables.variant.Translate("Check"), GetCheckSoundPath(), true);
 }
 
 void TableSeatsView::SetBetPlayer(int seat)
 {
     TRACE_FUNCTION("SetBetPlayer");
     if (!Refuse(seat, "SetBetPlayer"))
-        SetActionText(seat, QCoreApplication::translate("GameTableWindow", "Bet"), GetBetSoundPath(), true);
+        SetActionText(seat, m_tables.variant.Translate("Bet"), GetBetSoundPath(), true);
 }
 
 void TableSeatsView::SetRaisePlayer(int seat)
 {
     TRACE_FUNCTION("SetRaisePlayer");
     if (!Refuse(seat, "SetRaisePlayer"))
-        SetActionText(seat, QCoreApplication::translate("GameTableWindow", "Raise"), GetBetSoundPath(), true);
+        SetActionText(seat, m_tables.variant.Translate("Raise"), GetBetSoundPath(), true);
 }
 
 void TableSeatsView::SetAllInPlayer(int seat)
 {
     TRACE_FUNCTION("SetAllInPlayer");
     if (!Refuse(seat, "SetAllInPlayer"))
-        SetActionText(seat, QCoreApplication::translate("GameTableWindow", "All-In"), QString(), true);
+        SetActionText(seat, m_tables.variant.Translate("All-In"), QString(), true);
 }
 
 void TableSeatsView::SetWinnerPlayer(int seat)
 {
     TRACE_FUNCTION("SetWinnerPlayer");
     if (!Refuse(seat, "SetWinnerPlayer"))
-        SetActionText(seat, QCoreApplication::translate("GameTableWindow", "Winner"), QString(), false);
+        SetActionText(seat, m_tables.variant.Translate("Winner"), QString(), false);
 }
 
 void TableSeatsView::ClearPlayerActions()
@@ -270,7 +270,7 @@ void TableSeatsView::SetPlayerAway(int seat)
     if (!TableSeatTables::IsSeat(seat))
         return;
     m_tables.nameLabels[seat]->hide();
-    m_tables.statusLabels[seat]->setText(QCoreApplication::translate("GameTableWindow", "Away"));
+    m_tables.statusLabels[seat]->setText(m_tables.variant.Translate("Away"));
     m_tables.statusLabels[seat]->show();
     if (m_awayTimer)
         m_awayTimer->start(m_awayDisplayMs);
@@ -278,7 +278,7 @@ void TableSeatsView::SetPlayerAway(int seat)
 
 void TableSeatsView::OnClearAwayTimeout()
 {
-    const QString away = QCoreApplication::translate("GameTableWindow", "Away");
+    const QString away = m_tables.variant.Translate("Away");
     for (int seat = 1; seat <= TableSeatTables::SeatCount; ++seat) {
         QLabel *status = m_tables.statusLabels[seat];
         if (!status->isHidden() && status->text() == away) {

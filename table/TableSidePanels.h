@@ -27,6 +27,8 @@ public:
     // root holds the form's widgets; dialogs open over it.
     explicit TableSidePanels(QWidget *root, QObject *parent = nullptr);
     ~TableSidePanels() override;
+    // Context of the texts this part sets (the window's).
+    void SetTranslationContext(const char *context) { m_context = context; }
 
     void ShowInformation(const QString &text, int ms);
     void SetTableSN(const QString &serial);
@@ -60,6 +62,7 @@ private slots:
     void OnInfoPageLoaded();
 
 private:
+    const char *m_context = "GameTableWindow";
     void ShowTab(int index);
 
     QWidget *m_root;
