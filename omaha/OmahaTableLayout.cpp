@@ -49,6 +49,7 @@ TableWindowVariant OmahaTableWindowVariant()
     variant.setupForm = &SetupOmahaForm;
     variant.gameName = &OmahaGameName;
     variant.holeCardsFirst = true;
+    variant.translationContext = "OmahaGameTableWindow";
     variant.firstCardBacks = NineSeatFirstCardBacks;
     variant.betChipPoints = NineSeatBetChipPoints;
     // Seat 2's second card back stands 5 px below its first, the others 4.

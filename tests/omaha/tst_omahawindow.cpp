@@ -195,9 +195,13 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("sitTip");
         QTest::addColumn<QString>("game");
-        QTest::newRow("source texts") << false << "MainWindow" << "click to sit" << "Omaha";
+        QTest::addColumn<QString>("lobby");
+        QTest::addColumn<QString>("fold");
+        QTest::newRow("source texts") << false << "MainWindow" << "click to sit" << "Omaha" << "Go to game lobby"
+                                      << "Fold";
         QTest::newRow("Chinese") << true << QString::fromUtf8("奥马哈牌桌") << QString::fromUtf8("点击入座")
-                                 << QString::fromUtf8("奥马哈");
+                                 << QString::fromUtf8("奥马哈") << QString::fromUtf8("返回游戏大厅")
+                                 << QString::fromUtf8("弃牌");
     }
 
     void captions()
@@ -206,6 +210,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, sitTip);
         QFETCH(QString, game);
+        QFETCH(QString, lobby);
+        QFETCH(QString, fold);
         QTranslator translator;
         if (translated) {
             QVERIFY(translator.load("texaspoker_zh", qEnvironmentVariable("KARVEMO_PROGRAM_DIR")));
@@ -217,12 +223,19 @@ private slots:
         window->GetMoneyTaken(3, false, false, 0);
         const QString shownGame = window->GetBuyInDialog()->findChild<QLabel *>("label_gameType")->text();
         window->GetBuyInDialog()->ShowWithCounter(false, false);
+        IGameTableView *view = window.get();
+        view->SetPlayer(2, PlayerPtr(new Player));
+        view->SetFoldPlayer(2);
+        const QString shownFold = Widget<QLabel>(window.get(), "label_PlayerStatus2")->text();
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(shownTitle, title);
         QCOMPARE(Widget<QWidget>(window.get(), "sitButton1")->toolTip(), sitTip);
         QCOMPARE(Widget<QPushButton>(window.get(), "pushButton_topChat")->text(), QString::fromUtf8("聊 天"));
         QCOMPARE(Widget<QPushButton>(window.get(), "pushButton_Fold")->text(), QString::fromUtf8("弃牌\n\nFOLD"));
         QCOMPARE(shownGame, game);
+        // The texts of the window's parts are the Omaha window's too.
+        QCOMPARE(Widget<QPushButton>(window.get(), "pushButton_gotolobby")->text(), lobby);
+        QCOMPARE(shownFold, fold);
     }
 
     void buyInNamesTheGame()
