@@ -5,10 +5,18 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
-(cd "$BUILD_DIR" && ctest --output-on-failure -j "$(nproc)")
+summary="$BUILD_DIR/ctest-summary.txt"
+(cd "$BUILD_DIR" && ctest --output-on-failure -j "$(nproc)") | tee "$summary"
 # Further checks that are not ctest tests (fuzzing and the like).
 for step in .ci/steps/*.sh; do
   [ -e "$step" ] || continue
   echo "== $step"
   bash "$step"
 done
+
+# The tests' tally once more, last, after the longer output of the steps.
+total=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p' "$summary" | tail -n 1)
+if [ -n "$total" ]; then
+  set -- $total
+  echo "ctest: $(( $2 - $1 )) passed, $1 failed"
+fi
