@@ -1,5 +1,6 @@
 #include "ConfigStore.h"
 #include "GameTableWindow.h"
+#include "OmahaGameTableWindow.h"
 #include "Player.h"
 #include "ResourcePaths.h"
 #include "TexasPokerGameTable.h"
@@ -9,8 +10,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-// A table in the middle of a hand, drawn through the table view alone, saved
-// as a picture for the eye.
+// A Texas hold'em and an Omaha table in the middle of a hand, drawn through
+// the table view alone, saved as pictures for the eye.
 class TestTableWindowScreenshot : public QObject
 {
     Q_OBJECT
@@ -43,17 +44,41 @@ private slots:
         ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, "http://127.0.0.1:9");
     }
 
+    void tableInTheMiddleOfAHand_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("limitType");
+        QTest::addColumn<QList<int>>("myCards");
+        QTest::addColumn<QString>("picture");
+        // My hole cards as colour, rank pairs.
+        QTest::newRow("texas") << false << "Texas 10/20" << 2 << QList<int>({1, 1, 4, 13})
+                               << "gametablewindow_hand.png";
+        QTest::newRow("omaha") << true << "Omaha 10/20" << 3 << QList<int>({1, 14, 4, 13, 2, 9, 3, 9})
+                               << "omahatablewindow_hand.png";
+    }
+
     void tableInTheMiddleOfAHand()
     {
-        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        QFETCH(bool, omaha);
+        QFETCH(QString, name);
+        QFETCH(int, limitType);
+        QFETCH(QList<int>, myCards);
+        QFETCH(QString, picture);
+
+        boost::shared_ptr<GameTableWindow> window;
+        if (omaha)
+            window = CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
+        else
+            window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
         GameTablePtr table(new TexasPokerGameTable);
         table->SetTableId(3);
         table->SetContestId(-1);
-        table->SetGameCategory(1);
+        table->SetGameCategory(omaha ? 2 : 1);
         table->SetGameCapacity(1);
-        table->SetGameLimitType(2);
+        table->SetGameLimitType(limitType);
         table->SetBetHigh(20);
-        table->SetTableName("Texas 10/20");
+        table->SetTableName(name);
         table->SetIp("127.0.0.1");
         table->SetPort(9);
         window->SetGameTable(table);
@@ -61,7 +86,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
         IGameTableView *view = window.get();
-        view->SetTableName("Texas 10/20");
+        view->SetTableName(name);
         view->SetTableSN("No. 000003");
         view->SetHandNumber("20261221-0042");
         const QStringList names = {"Ann", "Bo", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ivy"};
@@ -73,7 +98,10 @@ private slots:
         view->SetDealer(6);
         for (int seat : {1, 2, 3, 4, 6, 8, 9})
             view->ShowPlayerSmallCards(seat);
-        view->ShowPlayerCards(5, Cards({{1, 1}, {4, 13}}));
+        CardListPtr mine(new CardList);
+        for (int i = 0; i + 1 < myCards.size(); i += 2)
+            mine->append(CardPtr(new Card(myCards[i], myCards[i + 1])));
+        view->ShowPlayerCards(5, mine);
         view->SetPublicCards(Cards({{2, 10}, {3, 11}, {1, 12}, {4, 2}}));
         view->UpdateBetAmount(2, 40);
         view->UpdateBetAmount(4, 120);
@@ -97,7 +125,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QPixmap shot = window->grab();
         QVERIFY(!shot.isNull());
-        QVERIFY(shot.save(folder + "/gametablewindow_hand.png"));
+        QVERIFY(shot.save(folder + "/" + picture));
         window->CloseGameTable();
     }
 };
