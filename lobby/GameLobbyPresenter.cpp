@@ -265,6 +265,36 @@ void GameLobbyPresenter::RetrieveMyContestsAsync()
         m_connection->SendCommandAsync(boost::shared_ptr<BaseCommand>(new GetMyContestCommand()));
 }
 
+// A full list and an increment are shown alike. The list is read only for
+// the two cash games, since reading it also updates the session's cache.
+template <class Reply>
+void GameLobbyPresenter::ShowTableList(IGameLobbyView &view, Reply &reply)
+{
+    const int type = reply.GetGameType();
+    if (type == GAME_TYPE_TEXAS) {
+        m_texasTableList = reply.GetGameTableList();
+        view.PopulateGameTableView(m_texasTableList);
+    } else if (type == GAME_TYPE_OMAHA) {
+        m_omahaTableList = reply.GetGameTableList();
+        view.PopulateOmahaGameTableView(m_omahaTableList);
+    }
+}
+
+// Tournament lists are kept even while the window is gone.
+void GameLobbyPresenter::StoreContestList(bool isSng, const ContestListPtr &list)
+{
+    const boost::shared_ptr<IGameLobbyView> view = m_view.lock();
+    if (isSng) {
+        m_sngContestList = list;
+        if (view)
+            view->PopulateSngContestsView(list);
+    } else {
+        m_contestList = list;
+        if (view)
+            view->PopulateContestsView(list);
+    }
+}
+
 void GameLobbyPresenter::OnDataRetrieved(boost::shared_ptr<BaseResponse> response)
 {
     TRACE_FUNCTION("OnDataRetrieved");
@@ -272,14 +302,7 @@ void GameLobbyPresenter::OnDataRetrieved(boost::shared_ptr<BaseResponse> respons
     if (!view || !response)
         return;
     const boost::shared_ptr<GetGameTableResponse> reply = ReadAs<GetGameTableResponse>(response);
-    const int type = reply->GetGameType();
-    if (type == GAME_TYPE_TEXAS) {
-        m_texasTableList = reply->GetGameTableList();
-        view->PopulateGameTableView(m_texasTableList);
-    } else if (type == GAME_TYPE_OMAHA) {
-        m_omahaTableList = reply->GetGameTableList();
-        view->PopulateOmahaGameTableView(m_omahaTableList);
-    }
+    ShowTableList(*view, *reply);
 }
 
 void GameLobbyPresenter::OnDataRetrievedInc(boost::shared_ptr<BaseResponse> response)
@@ -289,14 +312,7 @@ void GameLobbyPresenter::OnDataRetrievedInc(boost::shared_ptr<BaseResponse> resp
     if (!view || !response)
         return;
     const boost::shared_ptr<GetGameTableIncResponse> reply = ReadAs<GetGameTableIncResponse>(response);
-    const int type = reply->GetGameType();
-    if (type == GAME_TYPE_TEXAS) {
-        m_texasTableList = reply->GetGameTableList();
-        view->PopulateGameTableView(m_texasTableList);
-    } else if (type == GAME_TYPE_OMAHA) {
-        m_omahaTableList = reply->GetGameTableList();
-        view->PopulateOmahaGameTableView(m_omahaTableList);
-    }
+    ShowTableList(*view, *reply);
 }
 
 void GameLobbyPresenter::OnDataRetrievedContests(boost::shared_ptr<BaseResponse> response)
@@ -305,18 +321,7 @@ void GameLobbyPresenter::OnDataRetrievedContests(boost::shared_ptr<BaseResponse>
     if (!response)
         return;
     const boost::shared_ptr<GetContestResponse> reply = ReadAs<GetContestResponse>(response);
-    const bool isSng = reply->IsSngList();
-    const ContestListPtr list = reply->GetContestList();
-    const boost::shared_ptr<IGameLobbyView> view = m_view.lock();
-    if (isSng) {
-        m_sngContestList = list;
-        if (view)
-            view->PopulateSngContestsView(list);
-    } else {
-        m_contestList = list;
-        if (view)
-            view->PopulateContestsView(list);
-    }
+    StoreContestList(reply->IsSngList(), reply->GetContestList());
 }
 
 void GameLobbyPresenter::OnDataRetrievedContestsInc(boost::shared_ptr<BaseResponse> response)
@@ -325,18 +330,7 @@ void GameLobbyPresenter::OnDataRetrievedContestsInc(boost::shared_ptr<BaseRespon
     if (!response)
         return;
     const boost::shared_ptr<GetContestIncResponse> reply = ReadAs<GetContestIncResponse>(response);
-    const bool isSng = reply->IsSngList();
-    const ContestListPtr list = reply->GetContestList();
-    const boost::shared_ptr<IGameLobbyView> view = m_view.lock();
-    if (isSng) {
-        m_sngContestList = list;
-        if (view)
-            view->PopulateSngContestsView(list);
-    } else {
-        m_contestList = list;
-        if (view)
-            view->PopulateContestsView(list);
-    }
+    StoreContestList(reply->IsSngList(), reply->GetContestList());
 }
 
 void GameLobbyPresenter::OnRefreshPlayerInfo()

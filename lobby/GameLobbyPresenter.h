@@ -119,6 +119,9 @@ public slots:
 
 private:
     void RetrieveTableList(int gameType);
+    template <class Reply>
+    void ShowTableList(IGameLobbyView &view, Reply &reply);
+    void StoreContestList(bool isSng, const ContestListPtr &list);
     void ConnectContestSignals(Connection *connection);
     // The connection whose signal is being handled, or null.
     boost::shared_ptr<Connection> SendingConnection() const;
