@@ -7,6 +7,7 @@ StandinGameServer::StandinGameServer(StandinWorld &world, StandinRecord &record,
     : QObject(parent)
     , m_world(world)
     , m_record(record)
+    , m_table(world)
 {
     connect(&m_peer, &TestPeer::commandReceived, this, [this](int, const QVariantMap &) {
         const TestPeer::Command command = m_peer.received().last();
@@ -42,6 +43,16 @@ StandinGameServer::StandinGameServer(StandinWorld &world, StandinRecord &record,
     Answer(24, [this](const QVariantMap &body) {
         return m_world.Withdraw(body.value("CONTEST_ID").toInt(), body.value("PLAYER_ID").toLongLong());
     });
+    for (const int id : StandinTable::CommandIds()) {
+        m_peer.onCommandRaw(id, [this](const TestPeer::Command &command) {
+            const QByteArray lines = m_table.Handle(command);
+            if (!lines.isEmpty())
+                m_record.Write(QStringLiteral("answer"), {{QStringLiteral("client"), command.client},
+                                                          {QStringLiteral("id"), command.id},
+                                                          {QStringLiteral("lines"), lines.count('\n')}});
+            return lines;
+        });
+    }
 }
 
 void StandinGameServer::Answer(int id, std::function<QVariantMap(const QVariantMap &)> body)

@@ -1,6 +1,7 @@
 #ifndef STANDINGAMESERVER_H
 #define STANDINGAMESERVER_H
 
+#include "StandinTable.h"
 #include "TestPeer.h"
 
 #include <QObject>
@@ -11,7 +12,8 @@ class StandinWorld;
 // The stand-in's game server: the test peer answering the login, the player's
 // figures, the table and tournament lists (full and increment), the joined
 // tournaments, the players of a table and the tournament lobby's messages
-// from the stand-in's world. Pings and every other line are recorded and
+// from the stand-in's world; the cash tables' own commands go to
+// StandinTable. Pings and every other line are recorded and
 // left unanswered.
 class StandinGameServer : public QObject
 {
@@ -32,6 +34,7 @@ private:
 
     StandinWorld &m_world;
     StandinRecord &m_record;
+    StandinTable m_table;
     TestPeer m_peer;
 };
 

@@ -377,6 +377,101 @@ private slots:
         }
     }
 
+    // Reads messages until one with this id (and, when given, this body
+    // value); the ids passed on the way are appended to seen.
+    QVariantMap NextOf(Client &client, int id, QList<int> &seen, const QString &key = QString(),
+                       const QVariant &value = QVariant())
+    {
+        for (int i = 0; i < 60; ++i) {
+            const QVariantMap message = client.Next();
+            if (message.isEmpty())
+                return message;
+            seen.append(message.value("CMD_ID").toInt());
+            if (seen.last() == id && (key.isEmpty() || Body(message).value(key) == value))
+                return message;
+        }
+        return QVariantMap();
+    }
+
+    void tableJoin_data()
+    {
+        QTest::addColumn<int>("seatAfterStandins");
+        QTest::addColumn<qint64>("bigBlinds");
+        QTest::addColumn<int>("status");
+        QTest::newRow("free seat") << 1 << qint64(50) << 1;
+        QTest::newRow("seat taken") << 0 << qint64(50) << 2;
+        QTest::newRow("below the buy-in") << 1 << qint64(19) << 2;
+        QTest::newRow("above the buy-in") << 1 << qint64(101) << 2;
+    }
+
+    void tableJoin()
+    {
+        QFETCH(int, seatAfterStandins);
+        QFETCH(qint64, bigBlinds);
+        QFETCH(int, status);
+        Client client(m_game->Port());
+        QVERIFY(client.Connected());
+        const StandinWorld::Table &table = m_world.Tables().first();
+        const int seat = table.seated.size() + seatAfterStandins;
+        const QVariantMap join = client.Ask(4, {{"TABLE_ID", table.id}, {"PLAYER_ID", 10001}, {"SEAT_NO", seat},
+                                                {"MONEY_TAKEN", table.bigBlind * bigBlinds}});
+        QCOMPARE(join.value("CMD_ID").toInt(), 4);
+        QCOMPARE(join.value("CMD_STATUS").toInt(), status);
+    }
+
+    void tableHand()
+    {
+        Client client(m_game->Port());
+        QVERIFY(client.Connected());
+        QCOMPARE(Login(client, "lin", "lin8888").value("CMD_STATUS").toInt(), 1);
+        const StandinWorld::Table &table = m_world.Tables().first();
+        const QVariantMap table_{{"TABLE_ID", table.id}, {"PLAYER_ID", 10001}, {"CONTEST_ID", -1}};
+        QVariantMap ask = table_;
+        ask.insert("IS_CONTEST_TABLE", 0);
+        const QVariantMap status = Body(client.Ask(20, ask));
+        QCOMPARE(status.value("TABLE_ID").toInt(), table.id);
+        QCOMPARE(status.value("PLAYERS_STATUS").toList().size(), table.seated.size());
+        QCOMPARE(status.value("GAME_TABLE_BET_HIGH").toLongLong(), table.bigBlind);
+        const QVariantMap limits = Body(client.Ask(5, table_)).value("PREREQUISITES").toMap();
+        QCOMPARE(limits.value("MIN_MONEY").toLongLong(), table.bigBlind * 20);
+
+        const int seat = table.seated.size() + 1;
+        client.Send(4, {{"TABLE_ID", table.id}, {"PLAYER_ID", 10001}, {"SEAT_NO", seat},
+                        {"MONEY_TAKEN", table.bigBlind * 50}});
+        QList<int> seen;
+        QVariantMap turn = Body(NextOf(client, 7, seen));
+        QCOMPARE(seen.mid(0, 5), QList<int>({4, 8, 9, 10, 11}));
+        QCOMPARE(turn.value("SEAT_NO").toInt(), seat);
+        QCOMPARE(turn.value("CALL_AMOUNT").toLongLong(), table.bigBlind);
+
+        // A call: the flop and the next turn, checks offered.
+        seen.clear();
+        client.Send(13, {{"TABLE_ID", table.id}, {"PLAYER_ID", 10001}, {"CALL_AMOUNT", table.bigBlind}});
+        const QVariantMap flop = Body(NextOf(client, 11, seen));
+        QCOMPARE(flop.value("CARD_TYPE").toInt(), 1);
+        QCOMPARE(flop.value("CARDS").toList().size(), 3);
+        QCOMPARE(seen.first(), 13);
+        QVERIFY(seen.contains(21));
+        turn = Body(NextOf(client, 7, seen));
+        QCOMPARE(turn.value("AVAILABLE_ACTIONS").toList(), QVariantList({1, 4, 5}));
+
+        // A fold ends the hand: a stand-in player wins the pot, the table resets.
+        seen.clear();
+        client.Send(15, table_);
+        const QVariantMap win = Body(NextOf(client, 26, seen));
+        QCOMPARE(seen.first(), 15);
+        QVERIFY(seen.contains(19));
+        QVERIFY(win.value("PLAYER_ID").toLongLong() != 10001);
+        QCOMPARE(win.value("WIN_AMOUNT").toLongLong(), table.bigBlind * qint64(table.seated.size() + 1));
+        QVERIFY(!NextOf(client, 33, seen).isEmpty());
+
+        // The reset answered: the next hand comes to the player again.
+        seen.clear();
+        client.Send(46, table_);
+        QCOMPARE(Body(NextOf(client, 7, seen)).value("SEAT_NO").toInt(), seat);
+        QCOMPARE(Body(client.Ask(30, table_)).value("SEAT_NO").toInt(), seat);
+    }
+
     void stoppedServers()
     {
         Client connected(m_game->Port());
