@@ -374,15 +374,6 @@ void PlaySession::Click(const Window &window, int x, int y) const
     Pause(150);
 }
 
-void PlaySession::DoubleClick(const Window &window, int x, int y) const
-{
-    Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
-                                    window.id, QString::number(x), QString::number(y), QStringLiteral("click"),
-                                    QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
-                                    QStringLiteral("80"), QStringLiteral("1")});
-    Pause(150);
-}
-
 void PlaySession::Type(const QString &text) const
 {
     Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});

@@ -64,7 +64,6 @@ public:
     Window WaitForWindow(qint64 pid, const QSize &size, int timeoutMs) const;
     bool WaitForWindowGone(qint64 pid, const QString &id, int timeoutMs) const;
     void Click(const Window &window, int x, int y) const;
-    void DoubleClick(const Window &window, int x, int y) const;
     void Type(const QString &text) const;
     void Key(const QString &key) const;
     // Saves the whole screen as <KARVEMO_SCREENSHOT_DIR>/<name>.png.

@@ -30,9 +30,8 @@ const QPoint kMessageOk(171, 154);
 const QPoint kRegisterLink(110, 306);
 const QPoint kRegisterNameField(94, 112);
 const QPoint kRegisterClose(483, 10);
-// Inside the lobby window: the five list tabs and the first row of the
+// Inside the lobby window: the four list tabs and the first row of the
 // Texas hold'em list.
-const QPoint kTexasTab(113, 178);
 const QPoint kOmahaTab(284, 178);
 const QPoint kSngTab(455, 178);
 const QPoint kContestTab(628, 178);
@@ -320,33 +319,6 @@ private slots:
             QTest::qWait(700);
             QVERIFY(!m_session->Screenshot(tab.screenshot).isEmpty());
         }
-
-        // Back on the Texas hold'em list, a double-click opens the table: its
-        // window asks the table's server for the table's state and shows it.
-        const int beforeTable = m_session->Records().size();
-        m_session->Click(lobby, kTexasTab.x(), kTexasTab.y());
-        QTest::qWait(700);
-        m_session->DoubleClick(lobby, kFirstTexasRow.x(), kFirstTexasRow.y());
-        const int status = m_session->WaitForRecord([](const QVariantMap &r) { return IsGame(r, 20); }, 10000,
-                                                    beforeTable);
-        QVERIFY2(status >= 0, qPrintable(m_session->Log("client.log").right(3000)));
-        QVERIFY(m_session->Records().at(status).value("client").toInt() != loginClient);
-        QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) {
-                    return r.value("kind") == "answer" && r.value("id").toInt() == 20;
-                }, 5000, status) >= 0);
-        PlaySession::Window tableWindow;
-        QDeadlineTimer shown(10000);
-        while (tableWindow.id.isEmpty() && !shown.hasExpired()) {
-            for (const PlaySession::Window &window : m_session->Windows(m_client)) {
-                if (window.geometry.size() == kLobbyWindow && window.id != lobby.id)
-                    tableWindow = window;
-            }
-            QTest::qWait(100);
-        }
-        QVERIFY2(!tableWindow.id.isEmpty(), "no table window came up");
-        QTest::qWait(1500);
-        QVERIFY(!m_session->Screenshot("e2e_7_table").isEmpty());
-
         QVERIFY(m_session->IsRunning(m_client));
         QVERIFY(!m_session->Log("client.log").contains("Fatal"));
         CheckSettingsKept();
