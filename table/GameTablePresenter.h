@@ -210,6 +210,7 @@ private:
     static bool IsValidSeat(int seat);
     qint64 MyPlayerId() const;
     boost::shared_ptr<Player> Me() const;
+    qint64 MyChipsUpTo(qint64 amount) const;
     boost::shared_ptr<TexasPokerGameTable> PokerTable() const;
     QString Text(const char *sourceText) const;
 

@@ -242,17 +242,22 @@ void GameTablePresenter::EnableTurnButtons(int cannotRaiseReason)
     }
 }
 
+// A forced bet is the amount asked, or all my chips when I have fewer.
+qint64 GameTablePresenter::MyChipsUpTo(qint64 amount) const
+{
+    const PlayerPtr me = Me();
+    const qint64 chips = me ? me->GetBalance() : 0;
+    return chips >= amount ? amount : chips;
+}
+
 void GameTablePresenter::DoSmallBlindAction()
 {
     TRACE_FUNCTION("DoSmallBlindAction");
     StopTimer();
     if (!m_table)
         return;
-    const PlayerPtr me = Me();
-    const qint64 chips = me ? me->GetBalance() : 0;
-    const qint64 blind = m_table->GetBetLow();
     boost::shared_ptr<SmallBlindCommand> command(new SmallBlindCommand(m_tableId, m_table->GetContestId()));
-    command->SetSmallBlindAmount(chips >= blind ? blind : chips);
+    command->SetSmallBlindAmount(MyChipsUpTo(m_table->GetBetLow()));
     SendCommand(command);
 }
 
@@ -262,11 +267,8 @@ void GameTablePresenter::DoBigBlindAction()
     StopTimer();
     if (!m_table)
         return;
-    const PlayerPtr me = Me();
-    const qint64 chips = me ? me->GetBalance() : 0;
-    const qint64 blind = m_table->GetBetHigh();
     boost::shared_ptr<BigBlindCommand> command(new BigBlindCommand(m_tableId, m_table->GetContestId()));
-    command->SetBigBlindAmount(chips >= blind ? blind : chips);
+    command->SetBigBlindAmount(MyChipsUpTo(m_table->GetBetHigh()));
     SendCommand(command);
 }
 
