@@ -69,15 +69,8 @@ function(karvemo_add_test name)
   set(env "KARVEMO_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots;KARVEMO_PROGRAM_DIR=${KARVEMO_PROGRAM_DIR};XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/tests/cache")
   set(state ${CMAKE_BINARY_DIR}/tests/state/${name})
   if(A_XVFB)
-    # Each X test searches for a free display from a number of its own, so
-    # parallel runs do not race for the same one.
-    get_property(n GLOBAL PROPERTY KARVEMO_NEXT_DISPLAY)
-    if(NOT n)
-      set(n 200)
-    endif()
-    math(EXPR next "${n} + 5")
-    set_property(GLOBAL PROPERTY KARVEMO_NEXT_DISPLAY ${next})
-    add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/RunTest.sh ${state} ${n} $<TARGET_FILE:${name}>)
+    # Each X test gets an X server of its own (see RunTest.sh).
+    add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/RunTest.sh ${state} x $<TARGET_FILE:${name}>)
   else()
     add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/RunTest.sh ${state} - $<TARGET_FILE:${name}>)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")

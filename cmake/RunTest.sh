@@ -1,7 +1,9 @@
 #!/bin/sh
 # Runs one test in a state folder of its own, so tests that run at the same
 # time never share settings files, single-instance locks or X displays.
-#   RunTest.sh <state folder> <first X display number, or - for none> <program> [args...]
+#   RunTest.sh <state folder> <x | - for none> <program> [args...]
+# With "x" the test gets an X server of its own; the server picks a free
+# display number itself (-displayfd), so no two runs can race for one.
 state=$1
 display=$2
 shift 2
@@ -16,4 +18,25 @@ export HOME XDG_RUNTIME_DIR XDG_DATA_HOME XDG_CONFIG_HOME
 if [ "$display" = "-" ]; then
     exec "$@"
 fi
-exec xvfb-run -a -n "$display" -s "-screen 0 1280x1024x24" "$@"
+
+numfile="$state/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" 2>"$state/xvfb.log" &
+xpid=$!
+tries=0
+while ! grep -q '[0-9]' "$numfile" 2>/dev/null; do
+    if ! kill -0 "$xpid" 2>/dev/null || [ "$tries" -ge 200 ]; then
+        echo "RunTest.sh: the X server did not start" >&2
+        cat "$state/xvfb.log" >&2
+        kill "$xpid" 2>/dev/null
+        exit 1
+    fi
+    tries=$((tries + 1))
+    sleep 0.05
+done
+DISPLAY=":$(tr -dc '0-9' <"$numfile")"
+export DISPLAY
+"$@"
+rc=$?
+kill "$xpid" 2>/dev/null
+wait "$xpid" 2>/dev/null
+exit $rc
