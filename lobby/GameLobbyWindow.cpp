@@ -40,7 +40,7 @@ std::function<void(int)> &ExitHandler()
 
 GameLobbyWindow::GameLobbyWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags), m_form(new Ui::GameLobbyWindow), m_texasList(nullptr), m_omahaList(nullptr),
-      m_playerPanel(nullptr), m_clock(nullptr), m_lastMousePosition(0, 0), m_dragging(false),
+      m_playerPanel(nullptr), m_clock(nullptr),
       m_mailSignTimer(nullptr), m_mailSignShown(false), m_leaving(false)
 {
     TRACE_FUNCTION("GameLobbyWindow");
@@ -604,24 +604,17 @@ void GameLobbyWindow::LeaveProgram()
 
 void GameLobbyWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_dragging = true;
-        m_lastMousePosition = event->globalPos();
-    }
+    m_drag.Press(event);
 }
 
 void GameLobbyWindow::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_dragging = false;
+    m_drag.Release(event);
 }
 
 void GameLobbyWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    if ((event->buttons() & Qt::LeftButton) && m_dragging && m_lastMousePosition != QPoint(0, 0)) {
-        move(pos() + (event->globalPos() - m_lastMousePosition));
-        m_lastMousePosition = event->globalPos();
-    }
+    m_drag.Move(this, event);
 }
 
 void GameLobbyWindow::closeEvent(QCloseEvent *)

@@ -4,9 +4,9 @@
 #include "BaseWindow.h"
 #include "IGameLobbyView.h"
 #include "TableFilter.h"
+#include "WindowDrag.h"
 
 #include <QMainWindow>
-#include <QPoint>
 #include <boost/shared_ptr.hpp>
 #include <functional>
 
@@ -161,8 +161,7 @@ private:
     CashTableList *m_omahaList;
     LobbyPlayerPanel *m_playerPanel;
     ServerClock *m_clock;
-    QPoint m_lastMousePosition;
-    bool m_dragging;
+    WindowDrag m_drag;
     boost::shared_ptr<ImageClipperWindow> m_imageClipper;
     boost::shared_ptr<RemoteImageHelper> m_avatarLoader;
     QTimer *m_mailSignTimer;

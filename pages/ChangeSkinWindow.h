@@ -3,7 +3,7 @@
 
 #include "BaseWindow.h"
 #include "ChangeSkinPresenter.h"
-#include "FramelessDrag.h"
+#include "WindowDrag.h"
 #include "IChangeSkinView.h"
 
 #include <QDialog>
@@ -48,7 +48,7 @@ private:
 
     Ui::ChangeSkinWindow *m_form;
     boost::shared_ptr<ChangeSkinPresenter> m_presenter;
-    FramelessDrag m_drag;
+    WindowDrag m_drag;
 };
 
 // The chooser a table window opens from its settings button: made with that

@@ -2,7 +2,7 @@
 #define IMAGECLIPPERWINDOW_H
 
 #include "BaseWindow.h"
-#include "FramelessDrag.h"
+#include "WindowDrag.h"
 #include "IImageClipperView.h"
 #include "ImageClipperPresenter.h"
 
@@ -76,7 +76,7 @@ private:
     // True once a selection has filled the thumbnail (possibly with an empty
     // picture): from then on OK uploads.
     bool m_hasThumbnail;
-    FramelessDrag m_drag;
+    WindowDrag m_drag;
     QPointer<QObject> m_sourceView;
     FileChooser m_chooseFile;
 };

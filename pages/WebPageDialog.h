@@ -1,7 +1,7 @@
 #ifndef WEBPAGEDIALOG_H
 #define WEBPAGEDIALOG_H
 
-#include "FramelessDrag.h"
+#include "WindowDrag.h"
 
 #include <QDialog>
 #include <QUrl>
@@ -61,7 +61,7 @@ private:
     QWebView *m_webView;
     QAnimationLabel *m_spinner;
     QAbstractButton *m_closeButton;
-    FramelessDrag m_drag;
+    WindowDrag m_drag;
 };
 
 #endif

@@ -17,7 +17,7 @@
 #include <QUrl>
 
 LoginWindow::LoginWindow(QWidget *parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_dragPosition(0, 0), m_dragging(false)
+    : QDialog(parent, flags)
 {
 }
 
@@ -56,7 +56,7 @@ void LoginWindow::InitializePresenter()
     LinkOpener::Instance().Attach(m_form->webView);
 
     setWindowModality(Qt::WindowModal);
-    m_dragPosition = QPoint(0, 0);
+    m_drag.Reset();
 }
 
 void LoginWindow::ShowWindow(bool show)
@@ -197,22 +197,15 @@ void LoginWindow::on_webView_loadFinished()
 
 void LoginWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_dragging = true;
-        m_dragPosition = event->globalPos();
-    }
+    m_drag.Press(event);
 }
 
 void LoginWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    if ((event->buttons() & Qt::LeftButton) && m_dragging && m_dragPosition != QPoint(0, 0)) {
-        move(pos() + event->globalPos() - m_dragPosition);
-        m_dragPosition = event->globalPos();
-    }
+    m_drag.Move(this, event);
 }
 
 void LoginWindow::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_dragging = false;
+    m_drag.Release(event);
 }

@@ -2,10 +2,10 @@
 #define LOGINWINDOW_H
 
 #include "BaseWindow.h"
+#include "WindowDrag.h"
 #include "ILoginView.h"
 
 #include <QDialog>
-#include <QPoint>
 #include <boost/shared_ptr.hpp>
 #include <memory>
 
@@ -62,8 +62,7 @@ private:
     std::unique_ptr<Ui::LoginWindow> m_form;
     boost::shared_ptr<LoginPresenter> m_presenter;
     boost::shared_ptr<GameLobbyWindow> m_lobbyWindow;
-    QPoint m_dragPosition;
-    bool m_dragging;
+    WindowDrag m_drag;
     boost::shared_ptr<CommonInfoDialog> m_forceLoginDialog;
     boost::shared_ptr<CommonInfoDialog> m_messageDialog;
     boost::shared_ptr<RegisterWindow> m_registerWindow;

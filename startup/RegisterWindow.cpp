@@ -16,7 +16,7 @@
 #include <QWebPage>
 
 RegisterWindow::RegisterWindow(QWidget *parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_form(new Ui::RegisterWindow), m_dragPosition(0, 0), m_dragging(false)
+    : QDialog(parent, flags), m_form(new Ui::RegisterWindow)
 {
     TRACE_FUNCTION("RegisterWindow::RegisterWindow");
     m_form->setupUi(this);
@@ -75,22 +75,15 @@ void RegisterWindow::on_webView_loadFinished()
 
 void RegisterWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_dragging = true;
-        m_dragPosition = event->globalPos();
-    }
+    m_drag.Press(event);
 }
 
 void RegisterWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    if ((event->buttons() & Qt::LeftButton) && m_dragging && m_dragPosition != QPoint(0, 0)) {
-        move(pos() + event->globalPos() - m_dragPosition);
-        m_dragPosition = event->globalPos();
-    }
+    m_drag.Move(this, event);
 }
 
 void RegisterWindow::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_dragging = false;
+    m_drag.Release(event);
 }

@@ -2,10 +2,10 @@
 #define REGISTERWINDOW_H
 
 #include "BaseWindow.h"
+#include "WindowDrag.h"
 #include "IRegisterView.h"
 
 #include <QDialog>
-#include <QPoint>
 #include <boost/shared_ptr.hpp>
 #include <memory>
 
@@ -41,8 +41,7 @@ protected:
 private:
     std::unique_ptr<Ui::RegisterWindow> m_form;
     boost::shared_ptr<RegisterPresenter> m_presenter;
-    QPoint m_dragPosition;
-    bool m_dragging;
+    WindowDrag m_drag;
     boost::shared_ptr<JSObject> m_pageObject;
 };
 

@@ -2,7 +2,7 @@
 // is shown, and that closing it stores nothing.
 #include "ChangeSkinWindow.h"
 #include "ConfigStore.h"
-#include "FramelessDrag.h"
+#include "WindowDrag.h"
 #include "ResourcePaths.h"
 #include "TableSkin.h"
 
@@ -196,7 +196,7 @@ private slots:
         QWidget window;
         window.move(200, 200);
         const QPoint start = window.pos();
-        FramelessDrag drag;
+        WindowDrag drag;
         const Qt::MouseButton pressed = Qt::MouseButton(button);
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(), QPointF(pressAt), pressed, pressed, Qt::NoModifier);
         drag.Press(&press);

@@ -600,6 +600,44 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(shown, message);
     }
+
+    // Both start-up windows have no system frame and move with a left drag.
+    void framelessDrag_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QPoint>("moved");
+        for (const char *window : {"login", "register"}) {
+            QTest::newRow(qPrintable(QString("%1, left").arg(window))) << window << int(Qt::LeftButton) << QPoint(10, -5);
+            QTest::newRow(qPrintable(QString("%1, right").arg(window))) << window << int(Qt::RightButton) << QPoint(0, 0);
+        }
+    }
+    void framelessDrag()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, button);
+        QFETCH(QPoint, moved);
+        boost::shared_ptr<QWidget> w;
+        if (window == "login")
+            w = CreateLoginWindow();
+        else
+            w = CreateRegisterWindow();
+        w->move(100, 100);
+        const QPoint start = w->pos();
+        const QPointF local(20, 20), global(300, 300), later(310, 295);
+        const Qt::MouseButton pressed = Qt::MouseButton(button);
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, pressed, pressed, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &press);
+        QMouseEvent move(QEvent::MouseMove, local, later, Qt::NoButton, pressed, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, later, pressed, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &release);
+        QCOMPARE(w->pos() - start, moved);
+        QMouseEvent afterwards(QEvent::MouseMove, local, later + QPointF(50, 50), Qt::NoButton, pressed,
+                               Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &afterwards);
+        QCOMPARE(w->pos() - start, moved);
+    }
 };
 
 int main(int argc, char *argv[])

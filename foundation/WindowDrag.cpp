@@ -19,9 +19,9 @@ void WindowDrag::Press(const QMouseEvent *event)
 
 void WindowDrag::Move(QWidget *window, const QMouseEvent *event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || !m_dragging || m_origin.isNull())
+    if (!window || !(event->buttons() & Qt::LeftButton) || !m_dragging || m_origin.isNull())
         return;
-    window->move(window->pos() + event->globalPos() - m_origin);
+    window->move(window->pos() + (event->globalPos() - m_origin));
     m_origin = event->globalPos();
 }
 
@@ -29,4 +29,10 @@ void WindowDrag::Release(const QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         m_dragging = false;
+}
+
+void WindowDrag::Reset()
+{
+    m_origin = QPoint(0, 0);
+    m_dragging = false;
 }

@@ -7,7 +7,7 @@
 namespace
 {
 // One mouse step: "press", "move", "moveWithoutButton", "release", "rightPress"
-// at a global position.
+// at a global position, or "reset".
 struct Step
 {
     QString kind;
@@ -40,6 +40,8 @@ void TestWindowDrag::drag_data()
                                              << QPoint(50, 50) << true;
     QTest::newRow("right button") << QList<Step>{{"rightPress", {100, 100}}, {"move", {150, 150}}} << QPoint(50, 50) << false;
     QTest::newRow("origin at the null point") << QList<Step>{{"press", {0, 0}}, {"move", {40, 40}}} << QPoint(50, 50) << true;
+    QTest::newRow("reset while dragging") << QList<Step>{{"press", {100, 100}}, {"reset", {}}, {"move", {150, 150}}}
+                                          << QPoint(50, 50) << false;
 }
 
 void TestWindowDrag::drag()
@@ -52,7 +54,9 @@ void TestWindowDrag::drag()
     WindowDrag drag;
     for (const Step &step : steps) {
         const QPointF at(step.global);
-        if (step.kind == "press" || step.kind == "rightPress") {
+        if (step.kind == "reset") {
+            drag.Reset();
+        } else if (step.kind == "press" || step.kind == "rightPress") {
             const Qt::MouseButton button = step.kind == "press" ? Qt::LeftButton : Qt::RightButton;
             QMouseEvent event(QEvent::MouseButtonPress, at, at, at, button, button, Qt::NoModifier);
             drag.Press(&event);
