@@ -126,6 +126,10 @@ void ContestLobbyPresenter::OnContestInfoRetrieved(boost::shared_ptr<BaseRespons
     if (!response)
         return;
     m_detail = Read<GetContestInfoResponse>(response).GetContest();
+    // The tournament reply names no table image; the game lobby's list
+    // record does, and the information dialog shows its page by it.
+    if (m_detail && m_contest && m_detail->GetImageInTable().isEmpty())
+        m_detail->SetImageInTable(m_contest->GetImageInTable());
     if (boost::shared_ptr<IContestLobbyView> view = m_view.lock())
         view->UpdateContestInfo(m_detail);
     // Restarting a running timer restarts its interval: the next request
@@ -172,6 +176,10 @@ void ContestLobbyPresenter::OnGetPlayersInTable(boost::shared_ptr<BaseResponse> 
         return;
     const GetPlayersInTableResponse reply(*response);
     const int tableId = reply.GetTableId();
+    // A late answer for the table chosen before would replace the players
+    // of the one chosen now.
+    if (tableId != m_selectedTableId)
+        return;
     const PlayerListPtr players = reply.GetPlayerList();
     if (boost::shared_ptr<IContestLobbyView> view = m_view.lock())
         view->ShowPlayersInTable(tableId, players);
@@ -235,8 +243,17 @@ boost::shared_ptr<GameTable> ContestLobbyPresenter::GetGameTable(int tableId) co
     table->SetTableId(tableId);
     table->SetGameCategory(gameType);
     table->SetGameCapacity(m_contest->GetGameCapacity());
-    table->SetIp(m_contest->GetIp());
-    table->SetPort(m_contest->GetPort());
+    // The tournament's server is where this lobby's connection points: a
+    // record opened on a connection the game lobby already kept carries no
+    // address, and a server move re-points the connection, not the record.
+    QString ip = m_contest->GetIp();
+    int port = m_contest->GetPort();
+    if (m_connection && !m_connection->GetHost().isEmpty() && m_connection->GetPort() != 0) {
+        ip = m_connection->GetHost();
+        port = m_connection->GetPort();
+    }
+    table->SetIp(ip);
+    table->SetPort(port);
     table->SetContestTable(true);
     return table;
 }

@@ -43,6 +43,10 @@ private slots:
     void userRequests();
     void gameTableForWatching_data();
     void gameTableForWatching();
+    void watchedTableAddress_data();
+    void watchedTableAddress();
+    void detailTakesTheListedTableImage_data();
+    void detailTakesTheListedTableImage();
     void contestBeforeAndAfterTheFirstReply();
 
 private:
@@ -187,24 +191,33 @@ void TestContestLobbyPresenter::playersOfTheSelectedTable()
 
 void TestContestLobbyPresenter::playersReply_data()
 {
+    QTest::addColumn<int>("selected");
     QTest::addColumn<QVariantMap>("body");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("two players") << QVariantMap{{"TABLE_ID", 7}, {"CONTEST_ID", CONTEST},
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("two players") << 7
+                                 << QVariantMap{{"TABLE_ID", 7}, {"CONTEST_ID", CONTEST},
                                                 {"PLAYER_LIST", QVariantList{
                                                      QVariantMap{{"PLAYER_ID", 9000000001LL}, {"USERNICK", "An"}, {"CHIP_COUNT", 1500}},
                                                      QVariantMap{{"PLAYER_ID", 2}, {"USERNICK", "Bo"}, {"CHIP_COUNT", 4000000000LL}}}}}
-                                 << "Players 7 [9000000001:An:1500,2:Bo:4000000000]";
-    // Not compared with the selected table.
-    QTest::newRow("another table, nobody") << QVariantMap{{"TABLE_ID", 12}} << "Players 12 []";
+                                 << QStringList{"Players 7 [9000000001:An:1500,2:Bo:4000000000]"};
+    QTest::newRow("selected table, nobody") << 12 << QVariantMap{{"TABLE_ID", 12}} << QStringList{"Players 12 []"};
+    // A late answer for the table chosen before keeps the list of the one chosen now.
+    QTest::newRow("another table") << 7
+                                   << QVariantMap{{"TABLE_ID", 12},
+                                                  {"PLAYER_LIST", QVariantList{QVariantMap{{"PLAYER_ID", 2}, {"USERNICK", "Bo"}}}}}
+                                   << QStringList();
+    QTest::newRow("no table selected") << -1 << QVariantMap{{"TABLE_ID", 7}} << QStringList();
+    QTest::newRow("no table id") << 7 << QVariantMap{{"PLAYER_LIST", QVariantList()}} << QStringList();
 }
 
 void TestContestLobbyPresenter::playersReply()
 {
+    QFETCH(int, selected);
     QFETCH(QVariantMap, body);
-    QFETCH(QString, expected);
-    m_presenter->SetSelectedTableId(7);
+    QFETCH(QStringList, expected);
+    m_presenter->SetSelectedTableId(selected);
     m_presenter->OnGetPlayersInTable(Message(32, body));
-    QCOMPARE(m_view->calls, QStringList{expected});
+    QCOMPARE(m_view->calls, expected);
 }
 
 void TestContestLobbyPresenter::registrationReplies_data()
@@ -298,7 +311,7 @@ void TestContestLobbyPresenter::gameTableForWatching()
     QFETCH(int, gameType);
     QFETCH(bool, made);
     QVERIFY(!m_presenter->GetGameTable(5));
-    m_presenter->SetConnection(Connection::CreateConnection("127.0.0.1", 1));
+    m_presenter->SetConnection(Connection::CreateConnection("127.0.0.1", 7301));
     m_presenter->GetConnection()->SetMaxRetries(1);
     m_presenter->SetContest(ContestTest::ListedContest(CONTEST, gameType));
     const GameTablePtr table = m_presenter->GetGameTable(5);
@@ -314,6 +327,65 @@ void TestContestLobbyPresenter::gameTableForWatching()
     QCOMPARE(table->GetGameCapacity(), 2);
     QCOMPARE(table->GetIp(), QString("127.0.0.1"));
     QCOMPARE(table->GetPort(), 7301);
+}
+
+void TestContestLobbyPresenter::watchedTableAddress_data()
+{
+    QTest::addColumn<QString>("recordIp");
+    QTest::addColumn<int>("recordPort");
+    QTest::addColumn<QString>("movedTo");
+    QTest::addColumn<QString>("expected");
+    // The lobby's own connection runs to 127.0.0.2:7402.
+    QTest::newRow("record of a new connection") << "127.0.0.2" << 7402 << QString() << "127.0.0.2:7402";
+    QTest::newRow("record without address, kept connection") << QString() << 0 << QString() << "127.0.0.2:7402";
+    QTest::newRow("record without port") << "127.0.0.2" << 0 << QString() << "127.0.0.2:7402";
+    QTest::newRow("after a server move") << "127.0.0.2" << 7402 << "127.0.0.3:7503" << "127.0.0.3:7503";
+    QTest::newRow("record without address, after a server move") << QString() << 0 << "127.0.0.3:7503"
+                                                                  << "127.0.0.3:7503";
+}
+
+void TestContestLobbyPresenter::watchedTableAddress()
+{
+    QFETCH(QString, recordIp);
+    QFETCH(int, recordPort);
+    QFETCH(QString, movedTo);
+    QFETCH(QString, expected);
+    const boost::shared_ptr<Connection> connection = Connection::CreateConnection("127.0.0.2", 7402);
+    connection->SetMaxRetries(1);
+    m_presenter->SetConnection(connection);
+    ContestPtr contest = ContestTest::ListedContest(CONTEST);
+    contest->SetIp(recordIp);
+    contest->SetPort(recordPort);
+    m_presenter->SetContest(contest);
+    if (!movedTo.isEmpty())
+        connection->ConnectTo(movedTo.section(':', 0, 0), movedTo.section(':', 1).toInt());
+    const GameTablePtr table = m_presenter->GetGameTable(5);
+    QVERIFY(table);
+    QCOMPARE(table->GetIp() + ':' + QString::number(table->GetPort()), expected);
+    // The login server is never the table's.
+    QVERIFY(!table->GetIp().isEmpty());
+    QVERIFY(table->GetPort() != 0);
+}
+
+void TestContestLobbyPresenter::detailTakesTheListedTableImage_data()
+{
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("from the list record") << "moon.png";
+    QTest::newRow("none anywhere") << QString();
+}
+
+void TestContestLobbyPresenter::detailTakesTheListedTableImage()
+{
+    QFETCH(QString, listed);
+    const boost::shared_ptr<Connection> connection = Connection::CreateConnection("127.0.0.2", 7402);
+    connection->SetMaxRetries(1);
+    m_presenter->SetConnection(connection);
+    ContestPtr contest = ContestTest::ListedContest(CONTEST);
+    contest->SetImageInTable(listed);
+    m_presenter->SetContest(contest);
+    m_presenter->OnContestInfoRetrieved(Message(25, DetailBody(CONTEST)));
+    QCOMPARE(m_presenter->GetContest()->GetImageInTable(), listed);
+    QCOMPARE(m_view->details.last(), m_presenter->GetContest());
 }
 
 void TestContestLobbyPresenter::contestBeforeAndAfterTheFirstReply()

@@ -17,6 +17,7 @@
 #include <QWebPage>
 #include <QWebView>
 #include <QtTest>
+#include <functional>
 
 using ContestTest::Message;
 
@@ -104,13 +105,16 @@ private slots:
     void resultsInAMessageBox_data();
     void resultsInAMessageBox();
     void informationDialog();
+    void informationPageFromTheListedRecord_data();
+    void informationPageFromTheListedRecord();
     void hallPage();
     void closing_data();
     void closing();
 
 private:
-    // The window on a connection to the test peer, started for the tournament.
-    void Start(int gameType = 1);
+    // The window on a connection to the test peer, started for the tournament;
+    // listed changes the game lobby's record before it is handed over.
+    void Start(int gameType = 1, const std::function<void(const ContestPtr &)> &listed = nullptr);
     void Reply(const QVariantMap &body) { m_window->GetPresenter()->OnContestInfoRetrieved(Message(25, body)); }
 
     TestPeer *m_server;
@@ -138,13 +142,16 @@ void TestContestLobbyWindow::cleanup()
     delete m_server;
 }
 
-void TestContestLobbyWindow::Start(int gameType)
+void TestContestLobbyWindow::Start(int gameType, const std::function<void(const ContestPtr &)> &listed)
 {
     m_window->SetConnection(boost::shared_ptr<Connection>());
     QVERIFY(!m_window->GetConnection());
     m_window->SetConnection(ContestTest::ConnectTo(m_server->port()));
     QVERIFY(m_window->GetConnection());
-    m_window->SetContest(ContestTest::ListedContest(CONTEST, gameType));
+    const ContestPtr contest = ContestTest::ListedContest(CONTEST, gameType);
+    if (listed)
+        listed(contest);
+    m_window->SetContest(contest);
     QCOMPARE(m_window->GetContestId(), long(CONTEST));
 }
 
@@ -341,19 +348,29 @@ void TestContestLobbyWindow::tablePlayers()
 void TestContestLobbyWindow::watchingATable_data()
 {
     QTest::addColumn<int>("gameType");
+    QTest::addColumn<bool>("recordHasAddress");
     QTest::addColumn<int>("texas");
     QTest::addColumn<int>("omaha");
-    QTest::newRow("texas") << 1 << 1 << 0;
-    QTest::newRow("omaha") << 2 << 0 << 1;
-    QTest::newRow("type 3") << 3 << 0 << 0;
+    QTest::newRow("texas") << 1 << true << 1 << 0;
+    QTest::newRow("omaha") << 2 << true << 0 << 1;
+    QTest::newRow("type 3") << 3 << true << 0 << 0;
+    // Opened on the connection the game lobby keeps: the record names no server.
+    QTest::newRow("texas, record without address") << 1 << false << 1 << 0;
+    QTest::newRow("omaha, record without address") << 2 << false << 0 << 1;
 }
 
 void TestContestLobbyWindow::watchingATable()
 {
     QFETCH(int, gameType);
+    QFETCH(bool, recordHasAddress);
     QFETCH(int, texas);
     QFETCH(int, omaha);
-    Start(gameType);
+    Start(gameType, [recordHasAddress](const ContestPtr &contest) {
+        if (!recordHasAddress) {
+            contest->SetIp(QString());
+            contest->SetPort(0);
+        }
+    });
     Ui_ContestLobbyWindowClass *form = m_window->Form();
     Reply(Detail());
     QList<GameTablePtr> texasSpy;
@@ -376,6 +393,10 @@ void TestContestLobbyWindow::watchingATable()
     QCOMPARE(table->GetGameCategory(), gameType);
     QVERIFY(table->IsContestTable());
     QCOMPARE(table->GetContestId(), CONTEST);
+    // The table is watched on the tournament's server, where the lobby's
+    // connection runs.
+    QCOMPARE(table->GetIp(), QString("127.0.0.1"));
+    QCOMPARE(table->GetPort(), int(m_server->port()));
 }
 
 void TestContestLobbyWindow::registerWithdrawReturn()
@@ -460,6 +481,32 @@ void TestContestLobbyWindow::informationDialog()
     // Closing the lobby closes the dialog.
     m_window->close();
     QVERIFY(!info->isVisible());
+}
+
+void TestContestLobbyWindow::informationPageFromTheListedRecord_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::newRow("listed with a table image") << "moon.png";
+    QTest::newRow("listed without") << QString();
+}
+
+void TestContestLobbyWindow::informationPageFromTheListedRecord()
+{
+    QFETCH(QString, image);
+    Start(1, [image](const ContestPtr &contest) { contest->SetImageInTable(image); });
+    Reply(Detail({{"CONTEST_NAME", "Moon cup"}}));
+    m_window->Form()->contestInfo->click();
+    const boost::shared_ptr<ContestInfoDialog> info = m_window->GetInfoDialog();
+    QVERIFY(info->isVisible());
+    QWebView *page = info->findChild<QWebView *>("webView_contest");
+    QTreeWidget *prizes = info->findChild<QTreeWidget *>("prizelist");
+    QCOMPARE(page->isVisible(), !image.isEmpty());
+    if (image.isEmpty()) {
+        QCOMPARE(prizes->geometry(), QRect(10, 230, 361, 91));
+        return;
+    }
+    QCOMPARE(prizes->geometry(), QRect(120, 230, 251, 91));
+    QVERIFY(page->page()->mainFrame()->requestedUrl().toString().endsWith("/gamec/media/contestinfo.do?ctid=61"));
 }
 
 void TestContestLobbyWindow::hallPage()
