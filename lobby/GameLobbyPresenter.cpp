@@ -40,8 +40,8 @@ const int LOBBY_MAX_RETRIES = 100;
 const int PLAYER_LIST_MAX_RETRIES = 1;
 const int CONTEST_MAX_RETRIES = 100;
 const int JOINED_STATUS_RUNNING = 3;
-const int GAME_TYPE_TEXAS = 1;
-const int GAME_TYPE_OMAHA = 2;
+const int GAME_TYPE_TEXAS = GameLobbyPresenter::TEXAS_GAME_TYPE;
+const int GAME_TYPE_OMAHA = GameLobbyPresenter::OMAHA_GAME_TYPE;
 const int NOTIFICATION_SYSTEM_MESSAGE = 1;
 
 // A reply of the message table's class comes typed; the others arrive plain
@@ -85,7 +85,10 @@ GameLobbyPresenter::GameLobbyPresenter(const boost::weak_ptr<IGameLobbyView> &vi
     , m_playerInfoTimer(nullptr)
     , m_mailTimer(nullptr)
     , m_selectedTableId(-1)
-    , m_previousTableId(-1)
+    , m_selectedGameType(GAME_TYPE_TEXAS)
+    , m_playerListTableId(-1)
+    , m_playerListGameType(GAME_TYPE_TEXAS)
+    , m_playerListLost(false)
     , m_mailClient(nullptr)
     , m_mailTransferTimeout(MAIL_TRANSFER_TIMEOUT)
     , m_pingTimer(nullptr)
@@ -265,17 +268,13 @@ void GameLobbyPresenter::RetrieveMyContestsAsync()
         m_connection->SendCommandAsync(boost::shared_ptr<BaseCommand>(new GetMyContestCommand()));
 }
 
-// A full list and an increment are shown alike. The list is read only for
-// the two cash games, since reading it also updates the session's cache.
-template <class Reply>
-void GameLobbyPresenter::ShowTableList(IGameLobbyView &view, Reply &reply)
+void GameLobbyPresenter::ShowTableList(IGameLobbyView &view, int gameType, const GameTableListPtr &list)
 {
-    const int type = reply.GetGameType();
-    if (type == GAME_TYPE_TEXAS) {
-        m_texasTableList = reply.GetGameTableList();
+    if (gameType == GAME_TYPE_TEXAS) {
+        m_texasTableList = list;
         view.PopulateGameTableView(m_texasTableList);
-    } else if (type == GAME_TYPE_OMAHA) {
-        m_omahaTableList = reply.GetGameTableList();
+    } else if (gameType == GAME_TYPE_OMAHA) {
+        m_omahaTableList = list;
         view.PopulateOmahaGameTableView(m_omahaTableList);
     }
 }
@@ -302,7 +301,11 @@ void GameLobbyPresenter::OnDataRetrieved(boost::shared_ptr<BaseResponse> respons
     if (!view || !response)
         return;
     const boost::shared_ptr<GetGameTableResponse> reply = ReadAs<GetGameTableResponse>(response);
-    ShowTableList(*view, *reply);
+    // The list is read only for the two cash games, since reading it also
+    // updates the session's cache.
+    const int type = reply->GetGameType();
+    if (type == GAME_TYPE_TEXAS || type == GAME_TYPE_OMAHA)
+        ShowTableList(*view, type, reply->GetGameTableList());
 }
 
 void GameLobbyPresenter::OnDataRetrievedInc(boost::shared_ptr<BaseResponse> response)
@@ -312,7 +315,20 @@ void GameLobbyPresenter::OnDataRetrievedInc(boost::shared_ptr<BaseResponse> resp
     if (!view || !response)
         return;
     const boost::shared_ptr<GetGameTableIncResponse> reply = ReadAs<GetGameTableIncResponse>(response);
-    ShowTableList(*view, *reply);
+    const int type = reply->GetGameType();
+    if (type != GAME_TYPE_TEXAS && type != GAME_TYPE_OMAHA)
+        return;
+    // An increment only changes figures of the tables held: what it lists
+    // goes into the session's cache, and the list shown stays the cached one
+    // (an empty increment changed nothing). Its own rows, which carry no
+    // more than an id and a count, never become the list.
+    reply->GetGameTableList();
+    SessionData &session = SessionData::Instance();
+    GameTableListPtr list = type == GAME_TYPE_TEXAS ? session.GetTexasTableList() : session.GetOmahaTableList();
+    if (!list || list->isEmpty())
+        list = type == GAME_TYPE_TEXAS ? m_texasTableList : m_omahaTableList;
+    if (list)
+        ShowTableList(*view, type, list);
 }
 
 void GameLobbyPresenter::OnDataRetrievedContests(boost::shared_ptr<BaseResponse> response)
@@ -346,16 +362,19 @@ void GameLobbyPresenter::OnSignalRefreshPlayerInfo(boost::shared_ptr<BaseRespons
     const boost::shared_ptr<IGameLobbyView> view = m_view.lock();
     if (!view || !response)
         return;
+    // A refused request carries no figures: the panel keeps the last ones.
+    if (response->GetCommandStatus() != 1)
+        return;
     const boost::shared_ptr<RefreshPlayerInfoResponse> reply = ReadAs<RefreshPlayerInfoResponse>(response);
     view->RefreshPlayerInfo(reply->GetPlayer());
     view->SetServerTime(reply->GetServerTime());
 }
 
-void GameLobbyPresenter::RetrievePlayersInTableAsync(int tableId)
+void GameLobbyPresenter::RetrievePlayersInTableAsync(int tableId, int gameType)
 {
     TRACE_FUNCTION("RetrievePlayersInTableAsync");
-    m_previousTableId = m_selectedTableId;
     m_selectedTableId = tableId;
+    m_selectedGameType = gameType;
     RetrievePlayersInTable();
 }
 
@@ -370,28 +389,58 @@ void GameLobbyPresenter::RetrievePlayersInTable()
     TRACE_FUNCTION("RetrievePlayersInTable");
     if (m_selectedTableId == -1)
         return;
-    const GameTablePtr table = GetGameTable(m_selectedTableId);
-    if (!table || m_selectedTableId == m_previousTableId)
+    const GameTablePtr table = GetGameTable(m_selectedTableId, m_selectedGameType);
+    if (!table)
         return;
+    const bool serves = m_playerListConnection && !m_playerListLost && m_playerListTableId == m_selectedTableId
+        && m_playerListGameType == m_selectedGameType;
+    if (!serves) {
+        OpenPlayerListConnection(table);
+        return;
+    }
+    // A connection still on its way asks once it is up.
+    if (m_playerListConnection->IsConnected())
+        SendPlayersInTableRequest();
+}
+
+void GameLobbyPresenter::OpenPlayerListConnection(const GameTablePtr &table)
+{
     if (m_playerListConnection)
         m_playerListConnection->disconnect(this);
     m_playerListConnection = Connection::CreateConnection(table->GetIp(), table->GetPort());
+    m_playerListTableId = m_selectedTableId;
+    m_playerListGameType = m_selectedGameType;
+    m_playerListLost = false;
     m_playerListConnection->SetMaxRetries(PLAYER_LIST_MAX_RETRIES);
-    connect(m_playerListConnection.get(), &Connection::SignalGetPlayersInTable, this,
-            &GameLobbyPresenter::OnSignalGetPlayersInTable, Qt::QueuedConnection);
-    connect(m_playerListConnection.get(), &Connection::SignalConnected, this,
-            &GameLobbyPresenter::OnGetPlayerConnected);
+    Connection *c = m_playerListConnection.get();
+    connect(c, &Connection::SignalGetPlayersInTable, this, &GameLobbyPresenter::OnSignalGetPlayersInTable,
+            Qt::QueuedConnection);
+    connect(c, &Connection::SignalConnected, this, &GameLobbyPresenter::OnGetPlayerConnected);
+    connect(c, &Connection::SignalDisconnected, this, &GameLobbyPresenter::OnPlayerListDisconnected);
     m_playerListConnection->Open();
 }
 
 void GameLobbyPresenter::OnGetPlayerConnected()
 {
     TRACE_FUNCTION("OnGetPlayerConnected");
-    const GameTablePtr table = GetGameTable(m_selectedTableId);
+    m_playerListLost = false;
+    SendPlayersInTableRequest();
+}
+
+void GameLobbyPresenter::OnPlayerListDisconnected()
+{
+    TRACE_FUNCTION("OnPlayerListDisconnected");
+    // The next tick opens a new connection for the selected table.
+    m_playerListLost = true;
+}
+
+void GameLobbyPresenter::SendPlayersInTableRequest()
+{
+    const GameTablePtr table = GetGameTable(m_playerListTableId, m_playerListGameType);
     if (!table || !m_playerListConnection)
         return;
     m_playerListConnection->SendCommandAsync(
-        boost::shared_ptr<BaseCommand>(new GetPlayersInTableCommand(m_selectedTableId, table->GetContestId())));
+        boost::shared_ptr<BaseCommand>(new GetPlayersInTableCommand(m_playerListTableId, table->GetContestId())));
 }
 
 void GameLobbyPresenter::OnSignalGetPlayersInTable(boost::shared_ptr<BaseResponse> response)
@@ -400,8 +449,28 @@ void GameLobbyPresenter::OnSignalGetPlayersInTable(boost::shared_ptr<BaseRespons
     const boost::shared_ptr<IGameLobbyView> view = m_view.lock();
     if (!view || !response)
         return;
+    // A reply still queued from a connection that was replaced belongs to a
+    // table no longer selected.
+    if (Connection *from = qobject_cast<Connection *>(sender())) {
+        if (from != m_playerListConnection.get())
+            return;
+    }
     const boost::shared_ptr<GetPlayersInTableResponse> reply = ReadAs<GetPlayersInTableResponse>(response);
     view->ShowPlayersInTable(reply->GetContestId(), reply->GetTableId(), reply->GetPlayerList());
+}
+
+GameTablePtr GameLobbyPresenter::GetGameTable(int tableId, int gameType) const
+{
+    const GameTableListPtr list = gameType == GAME_TYPE_TEXAS ? m_texasTableList
+        : gameType == GAME_TYPE_OMAHA                         ? m_omahaTableList
+                                                              : GameTableListPtr();
+    if (!list)
+        return GameTablePtr();
+    for (const GameTablePtr &table : *list) {
+        if (table && table->GetTableId() == tableId)
+            return table;
+    }
+    return GameTablePtr();
 }
 
 GameTablePtr GameLobbyPresenter::GetGameTable(int tableId)

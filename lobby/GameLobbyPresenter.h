@@ -41,6 +41,9 @@ public:
     // A mail-count request that has not finished by then counts as failed.
     static const int MAIL_TRANSFER_TIMEOUT = 15000;
 
+    // The two cash games, as the table lists name them.
+    enum { TEXAS_GAME_TYPE = 1, OMAHA_GAME_TYPE = 2 };
+
     typedef boost::shared_ptr<QVector<int>> ContestIdListPtr;
     typedef QMap<int, boost::shared_ptr<Connection>> ConnectionMap;
     typedef boost::shared_ptr<ConnectionMap> ConnectionMapPtr;
@@ -59,12 +62,17 @@ public:
     // The two integers are not read.
     void RetrieveContestsAsync(bool isSng, int, int);
     void RetrieveMyContestsAsync();
-    // Selects the cash table and fetches its players.
-    void RetrievePlayersInTableAsync(int tableId);
+    // Selects the cash table of that game's list and fetches its players.
+    // One player-list connection serves the selected table: each tick of the
+    // player-list timer asks again on it while it is connected, and a new one
+    // is opened only for another table or after the connection was lost.
+    void RetrievePlayersInTableAsync(int tableId, int gameType);
     void RetrievePlayersInTable();
 
     // The first table with that id in the Texas list, else in the Omaha list.
     GameTablePtr GetGameTable(int tableId);
+    // The table with that id in the list of that cash game, or null.
+    GameTablePtr GetGameTable(int tableId, int gameType) const;
     // The first tournament with that id in the MTT list, else in the SNG list.
     ContestPtr GetContest(int contestId);
 
@@ -84,6 +92,7 @@ public:
     ContestListPtr GetSngContestList() const { return m_sngContestList; }
     boost::shared_ptr<Connection> GetPlayerListConnection() const { return m_playerListConnection; }
     int GetSelectedTableId() const { return m_selectedTableId; }
+    int GetSelectedGameType() const { return m_selectedGameType; }
     ConnectionMapPtr GetMyContestConnections() const { return m_myContestConnections; }
     ConnectionMapPtr GetWindowConnections() const { return m_windowConnections; }
 
@@ -116,11 +125,13 @@ public slots:
     void OnSignalLobbyNotification(boost::shared_ptr<BaseResponse> response);
     void OnDataRetrievedMyContest(boost::shared_ptr<BaseResponse> res);
     void OnSignalReconnectedFail();
+    void OnPlayerListDisconnected();
 
 private:
     void RetrieveTableList(int gameType);
-    template <class Reply>
-    void ShowTableList(IGameLobbyView &view, Reply &reply);
+    void ShowTableList(IGameLobbyView &view, int gameType, const GameTableListPtr &list);
+    void OpenPlayerListConnection(const GameTablePtr &table);
+    void SendPlayersInTableRequest();
     void StoreContestList(bool isSng, const ContestListPtr &list);
     void ConnectContestSignals(Connection *connection);
     // The connection whose signal is being handled, or null.
@@ -141,7 +152,12 @@ private:
     QTimer *m_playerInfoTimer;
     QTimer *m_mailTimer;
     int m_selectedTableId;
-    int m_previousTableId;
+    int m_selectedGameType;
+    // The table the player-list connection was opened for, and whether it
+    // was lost since.
+    int m_playerListTableId;
+    int m_playerListGameType;
+    bool m_playerListLost;
     QNetworkAccessManager *m_mailClient;
     QPointer<QNetworkReply> m_pendingMailReply;
     int m_mailTransferTimeout;

@@ -456,13 +456,13 @@ void GameLobbyWindow::OpenOmahaGameTable()
 void GameLobbyWindow::OnClickTableList(int tableId)
 {
     if (m_presenter)
-        m_presenter->RetrievePlayersInTableAsync(tableId);
+        m_presenter->RetrievePlayersInTableAsync(tableId, GameLobbyPresenter::TEXAS_GAME_TYPE);
 }
 
 void GameLobbyWindow::OnClickOmahaTableList(int tableId)
 {
     if (m_presenter)
-        m_presenter->RetrievePlayersInTableAsync(tableId);
+        m_presenter->RetrievePlayersInTableAsync(tableId, GameLobbyPresenter::OMAHA_GAME_TYPE);
 }
 
 void GameLobbyWindow::OnEnterButtonClick()

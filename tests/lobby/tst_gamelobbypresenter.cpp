@@ -54,10 +54,17 @@ private slots:
     void fullListUntilCached();
     void tableListReplies_data();
     void tableListReplies();
+    void incrementKeepsTheList_data();
+    void incrementKeepsTheList();
     void repliesAfterTheViewIsGone();
     void playerFiguresAndServerClock();
+    void refusedPlayerFiguresAreSkipped_data();
+    void refusedPlayerFiguresAreSkipped();
     void playersOfTheSelectedTable_data();
     void playersOfTheSelectedTable();
+    void lostPlayerListConnectionIsOpenedAgain();
+    void selectionLooksInTheListOfItsGame_data();
+    void selectionLooksInTheListOfItsGame();
     void mailCount_data();
     void mailCount();
     void supersededMailReplyIsIgnored();
@@ -274,10 +281,10 @@ void TestGameLobbyPresenter::tableListReplies_data()
     QTest::newRow("full, game type 3") << 2 << QVariantMap{{"GAME_TYPE", 3}, {"GAME_TABLES", TableRows(1, 1)}}
                                        << "" << 0;
     QTest::newRow("full without game type") << 2 << QVariantMap{{"GAME_TABLES", TableRows(1, 1)}} << "" << 0;
-    QTest::newRow("increment texas without rows") << 47 << QVariantMap{{"GAME_TYPE", 1}}
-                                                  << "PopulateGameTableView" << 0;
+    // With no list held, an increment has nothing to change.
+    QTest::newRow("increment texas without rows") << 47 << QVariantMap{{"GAME_TYPE", 1}} << "" << 0;
     QTest::newRow("increment omaha, nothing cached") << 47
-        << QVariantMap{{"GAME_TYPE", 2}, {"GAME_TABLES", TableRows(2, 2)}} << "PopulateOmahaGameTableView" << 0;
+        << QVariantMap{{"GAME_TYPE", 2}, {"GAME_TABLES", TableRows(2, 2)}} << "" << 0;
     QTest::newRow("increment, game type 5") << 47 << QVariantMap{{"GAME_TYPE", 5}, {"GAME_TABLES", TableRows(16, 1)}}
                                             << "" << 0;
 }
@@ -310,6 +317,49 @@ void TestGameLobbyPresenter::tableListReplies()
     QVERIFY(shown);
     QCOMPARE(shown->size(), size);
     QCOMPARE(shown, held);
+}
+
+void TestGameLobbyPresenter::incrementKeepsTheList_data()
+{
+    QTest::addColumn<int>("gameType");
+    QTest::addColumn<QVariantList>("rows");
+    QTest::addColumn<QList<int>>("counts");
+
+    const QVariantMap row101{{"GAME_CATEGORY", 1}, {"TABLE_ID", 101}, {"PLAYER_COUNT", 8}};
+    const QVariantMap omahaRow{{"GAME_CATEGORY", 2}, {"TABLE_ID", 101}, {"PLAYER_COUNT", 8}};
+    const QVariantMap otherGame{{"GAME_CATEGORY", 16}, {"TABLE_ID", 101}, {"PLAYER_COUNT", 8}};
+    QTest::newRow("texas, no rows") << 1 << QVariantList{} << QList<int>{3, 3};
+    QTest::newRow("texas, a changed count") << 1 << QVariantList{row101} << QList<int>{3, 8};
+    QTest::newRow("texas, rows of another game") << 1 << QVariantList{otherGame} << QList<int>{3, 3};
+    QTest::newRow("texas, omaha rows") << 1 << QVariantList{omahaRow} << QList<int>{3, 3};
+    QTest::newRow("omaha, no rows") << 2 << QVariantList{} << QList<int>{3, 3};
+    QTest::newRow("omaha, a changed count") << 2 << QVariantList{omahaRow} << QList<int>{3, 8};
+}
+
+void TestGameLobbyPresenter::incrementKeepsTheList()
+{
+    QFETCH(int, gameType);
+    QFETCH(QVariantList, rows);
+    QFETCH(QList<int>, counts);
+
+    boost::shared_ptr<RecordingLobbyView> view(new RecordingLobbyView);
+    const boost::shared_ptr<GameLobbyPresenter> presenter = LobbyTest::MakePresenter(view);
+    presenter->OnDataRetrieved(Message(2, {{"GAME_TYPE", gameType}, {"GAME_TABLES", TableRows(gameType, 2)}}));
+    const GameTableListPtr full = gameType == 1 ? presenter->GetTexasTableList() : presenter->GetOmahaTableList();
+    QCOMPARE(full->size(), 2);
+
+    presenter->OnDataRetrievedInc(Message(47, {{"GAME_TYPE", gameType}, {"GAME_TABLES", rows}}));
+    const GameTableListPtr held = gameType == 1 ? presenter->GetTexasTableList() : presenter->GetOmahaTableList();
+    QCOMPARE(held, full);
+    const QList<GameTableListPtr> shown = gameType == 1 ? view->texasLists : view->omahaLists;
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.last(), full);
+    QList<int> seen;
+    for (const GameTablePtr &table : *shown.last())
+        seen << table->GetPlayerCount();
+    QCOMPARE(seen, counts);
+    QVERIFY(presenter->GetGameTable(100, gameType));
+    QCOMPARE(presenter->GetGameTable(100, gameType)->GetTableName(), QString("t100"));
 }
 
 void TestGameLobbyPresenter::repliesAfterTheViewIsGone()
@@ -369,29 +419,59 @@ void TestGameLobbyPresenter::playerFiguresAndServerClock()
     QCOMPARE(SessionData::Instance().GetCurrentPlayer()->GetUserMoney(), qint64(0));
 }
 
+void TestGameLobbyPresenter::refusedPlayerFiguresAreSkipped_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("status 1") << 1 << true;
+    QTest::newRow("status 0") << 0 << false;
+    QTest::newRow("status 2") << 2 << false;
+}
+
+void TestGameLobbyPresenter::refusedPlayerFiguresAreSkipped()
+{
+    QFETCH(int, status);
+    QFETCH(bool, shown);
+    boost::shared_ptr<RecordingLobbyView> view(new RecordingLobbyView);
+    const boost::shared_ptr<GameLobbyPresenter> presenter = LobbyTest::MakePresenter(view);
+    presenter->OnSignalRefreshPlayerInfo(
+        Message(43, {{"PLAYER_ID", LobbyTest::PLAYER_ID}, {"USER_MONEY", 900}, {"SERVER_TIME", "10:20"}}, status));
+    const QStringList expected = shown ? QStringList{"RefreshPlayerInfo", "SetServerTime"} : QStringList();
+    QCOMPARE(view->calls, expected);
+}
+
 void TestGameLobbyPresenter::playersOfTheSelectedTable_data()
 {
-    // Steps: "s<id>" selects a table, "t" is a tick of the player-list timer.
-    // After each step, the number of player-list connections made so far.
+    // Steps: "s<id>" selects a Texas hold'em table, "o<id>" an Omaha one, "t"
+    // is a tick of the player-list timer. After each step: the number of
+    // player-list connections made so far, and of player-list requests the
+    // table server has received.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QList<int>>("connections");
+    QTest::addColumn<QList<int>>("requests");
     QTest::addColumn<int>("lastTable");
 
-    QTest::newRow("nothing selected") << QStringList{"s-1", "t"} << QList<int>{0, 0} << -1;
-    QTest::newRow("table in neither list") << QStringList{"s99", "t"} << QList<int>{0, 0} << -1;
-    QTest::newRow("select 12") << QStringList{"s12"} << QList<int>{1} << 12;
-    QTest::newRow("12 after 7: fresh connection each tick")
-        << QStringList{"s7", "s12", "t", "t"} << QList<int>{1, 2, 3, 4} << 12;
-    QTest::newRow("12 again stops the refresh") << QStringList{"s12", "s12", "t", "t"} << QList<int>{1, 1, 1, 1} << 12;
-    QTest::newRow("7 again restarts it") << QStringList{"s7", "s12", "s12", "t", "s7", "t"}
-                                         << QList<int>{1, 2, 2, 2, 3, 4} << 7;
-    QTest::newRow("omaha table") << QStringList{"s30"} << QList<int>{1} << 30;
+    QTest::newRow("nothing selected") << QStringList{"s-1", "t"} << QList<int>{0, 0} << QList<int>{0, 0} << -1;
+    QTest::newRow("table in neither list") << QStringList{"s99", "t"} << QList<int>{0, 0} << QList<int>{0, 0} << -1;
+    QTest::newRow("select 12") << QStringList{"s12"} << QList<int>{1} << QList<int>{1} << 12;
+    QTest::newRow("each tick asks again on the same connection")
+        << QStringList{"s12", "t", "t", "t"} << QList<int>{1, 1, 1, 1} << QList<int>{1, 2, 3, 4} << 12;
+    QTest::newRow("12 after 7") << QStringList{"s7", "s12", "t", "t"} << QList<int>{1, 2, 2, 2}
+                                << QList<int>{1, 2, 3, 4} << 12;
+    QTest::newRow("12 again keeps the connection")
+        << QStringList{"s12", "s12", "t", "t"} << QList<int>{1, 1, 1, 1} << QList<int>{1, 2, 3, 4} << 12;
+    QTest::newRow("7 again") << QStringList{"s7", "s12", "s12", "t", "s7", "t"} << QList<int>{1, 2, 2, 2, 3, 3}
+                             << QList<int>{1, 2, 3, 4, 5, 6} << 7;
+    QTest::newRow("omaha table") << QStringList{"o30", "t"} << QList<int>{1, 1} << QList<int>{1, 2} << 30;
+    QTest::newRow("omaha table in the texas list") << QStringList{"o12", "t"} << QList<int>{0, 0} << QList<int>{0, 0}
+                                                   << -1;
 }
 
 void TestGameLobbyPresenter::playersOfTheSelectedTable()
 {
     QFETCH(QStringList, steps);
     QFETCH(QList<int>, connections);
+    QFETCH(QList<int>, requests);
     QFETCH(int, lastTable);
 
     TestPeer tableServer;
@@ -412,35 +492,102 @@ void TestGameLobbyPresenter::playersOfTheSelectedTable()
     presenter->OnDataRetrieved(
         Message(2, {{"GAME_TYPE", 2}, {"GAME_TABLES", QVariantList{TableRow(2, 30, "127.0.0.1", port)}}}));
 
-    int made = 0;
+    QList<Connection *> made;
     for (int i = 0; i < steps.size(); ++i) {
-        if (steps[i] == "t")
+        const QString step = steps[i];
+        if (step == "t")
             presenter->OnRefreshPlayersInTable();
         else
-            presenter->RetrievePlayersInTableAsync(steps[i].mid(1).toInt());
-        if (connections[i] > made) {
-            QVERIFY2(tableServer.waitForConnections(connections[i]), qPrintable(steps[i]));
-            made = connections[i];
-        } else {
-            QTest::qWait(50);
-        }
-        QCOMPARE(tableServer.connectionCount(), connections[i]);
+            presenter->RetrievePlayersInTableAsync(step.mid(1).toInt(), step.startsWith('o') ? 2 : 1);
+        Connection *current = presenter->GetPlayerListConnection().get();
+        if (current && !made.contains(current))
+            made << current;
+        QVERIFY2(made.size() == connections[i], qPrintable(step));
+        // Each request is answered before the next step, so that a tick finds
+        // the connection up.
+        QTRY_VERIFY2(tableServer.received(32).size() == requests[i], qPrintable(step));
+        QTRY_VERIFY2(view->playersInTable.size() == requests[i], qPrintable(step));
     }
+    QTRY_COMPARE(tableServer.connectionCount(), connections.last());
     if (lastTable == -1) {
         QVERIFY(!presenter->GetPlayerListConnection());
         QCOMPARE(view->Count("ShowPlayersInTable"), 0);
         return;
     }
     QCOMPARE(presenter->GetPlayerListConnection()->GetMaxRetries(), 1);
-    QTRY_VERIFY(!view->playersInTable.isEmpty() && view->playersInTable.last().tableId == lastTable);
+    // One more tick: every request sent before it has arrived with it.
+    presenter->OnRefreshPlayersInTable();
+    QTRY_COMPARE(view->playersInTable.size(), requests.last() + 1);
+    QCOMPARE(tableServer.received(32).size(), requests.last() + 1);
     const TestPeer::Command asked = tableServer.received(32).last();
     QCOMPARE(asked.body.value("TABLE_ID").toInt(), lastTable);
     QCOMPARE(asked.body.value("CONTEST_ID").toInt(), -1);
     const RecordingLobbyView::PlayersCall shown = view->playersInTable.last();
+    QCOMPARE(shown.tableId, long(lastTable));
     QCOMPARE(shown.contestId, -1L);
     QCOMPARE(shown.players->size(), 1);
     QCOMPARE(shown.players->first()->GetUserNick(), QString("Mei"));
     QCOMPARE(shown.players->first()->GetBalance(), qint64(2500));
+}
+
+void TestGameLobbyPresenter::lostPlayerListConnectionIsOpenedAgain()
+{
+    TestPeer tableServer;
+    QVERIFY(tableServer.listen());
+    tableServer.onCommand(32, [](const QVariantMap &body) {
+        return QVariantMap{{"TABLE_ID", body.value("TABLE_ID")}, {"CONTEST_ID", -1}, {"PLAYER_LIST", QVariantList{}}};
+    });
+    boost::shared_ptr<RecordingLobbyView> view(new RecordingLobbyView);
+    const boost::shared_ptr<GameLobbyPresenter> presenter = LobbyTest::MakePresenter(view);
+    presenter->OnDataRetrieved(Message(
+        2, {{"GAME_TYPE", 1}, {"GAME_TABLES", QVariantList{TableRow(1, 12, "127.0.0.1", tableServer.port())}}}));
+    presenter->RetrievePlayersInTableAsync(12, 1);
+    QVERIFY(tableServer.waitForCommand(32));
+    const boost::shared_ptr<Connection> first = presenter->GetPlayerListConnection();
+
+    // The server goes away and the connection's own retry is refused too.
+    tableServer.refuse(true);
+    tableServer.closeAll();
+    QTRY_VERIFY(!first->IsConnected());
+    presenter->OnRefreshPlayersInTable();
+    const boost::shared_ptr<Connection> second = presenter->GetPlayerListConnection();
+    QVERIFY(second != first);
+    tableServer.refuse(false);
+    QVERIFY(tableServer.waitForCommand(32, 5000, 2));
+    QTRY_COMPARE(view->playersInTable.size(), 2);
+
+    // Up again: the next tick asks on it without a new connection.
+    presenter->OnRefreshPlayersInTable();
+    QVERIFY(tableServer.waitForCommand(32, 5000, 3));
+    QCOMPARE(presenter->GetPlayerListConnection(), second);
+}
+
+void TestGameLobbyPresenter::selectionLooksInTheListOfItsGame_data()
+{
+    QTest::addColumn<int>("gameType");
+    QTest::newRow("texas") << 1;
+    QTest::newRow("omaha") << 2;
+}
+
+void TestGameLobbyPresenter::selectionLooksInTheListOfItsGame()
+{
+    QFETCH(int, gameType);
+    // Table 7 is in both lists, on two servers.
+    TestPeer texasServer, omahaServer;
+    QVERIFY(texasServer.listen());
+    QVERIFY(omahaServer.listen());
+    boost::shared_ptr<RecordingLobbyView> view(new RecordingLobbyView);
+    const boost::shared_ptr<GameLobbyPresenter> presenter = LobbyTest::MakePresenter(view);
+    presenter->OnDataRetrieved(Message(
+        2, {{"GAME_TYPE", 1}, {"GAME_TABLES", QVariantList{TableRow(1, 7, "127.0.0.1", texasServer.port())}}}));
+    presenter->OnDataRetrieved(Message(
+        2, {{"GAME_TYPE", 2}, {"GAME_TABLES", QVariantList{TableRow(2, 7, "127.0.0.1", omahaServer.port())}}}));
+
+    presenter->RetrievePlayersInTableAsync(7, gameType);
+    TestPeer &chosen = gameType == 1 ? texasServer : omahaServer;
+    QVERIFY(chosen.waitForCommand(32));
+    QCOMPARE(presenter->GetPlayerListConnection()->GetPort(), chosen.port());
+    QCOMPARE((gameType == 1 ? omahaServer : texasServer).connectionCount(), 0);
 }
 
 void TestGameLobbyPresenter::mailCount_data()
