@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <QUrl>
@@ -78,6 +79,10 @@ void MergeInto(QTreeWidget *tree, const ContestList &contests)
     }
     for (const ContestPtr &contest : plan.additions)
         (new Item(tree))->Fill(*contest);
+    // A tree re-sorts by itself only when the sort column's own text changed;
+    // the status order reads a hidden code.
+    if (tree->isSortingEnabled())
+        tree->sortItems(tree->sortColumn(), tree->header()->sortIndicatorOrder());
 }
 }
 

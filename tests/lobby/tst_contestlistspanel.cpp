@@ -306,6 +306,53 @@ private slots:
         // The hidden prize number, not its text: 1000 - id.
         QCOMPARE(Ids(m_w.sngTree), (QList<int>{200, 30, 10}));
     }
+
+    void mergeSortsAgain_data()
+    {
+        QTest::addColumn<bool>("sng");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("sorting");
+        QTest::addColumn<QList<int>>("order");
+        // Tournament 2 becomes open for registration, 4 gets the most entrants.
+        QTest::newRow("scheduled, by status") << false << 0 << true << QList<int>{2, 3, 1, 4};
+        QTest::newRow("scheduled, by entrants") << false << 4 << true << QList<int>{4, 3, 2, 1};
+        QTest::newRow("scheduled, sorting off") << false << 0 << false << QList<int>{3, 2, 1, 4};
+        QTest::newRow("sit and go, by entrants") << true << 4 << true << QList<int>{4, 3, 2, 1};
+    }
+
+    void mergeSortsAgain()
+    {
+        QFETCH(bool, sng);
+        QFETCH(int, column);
+        QFETCH(bool, sorting);
+        QFETCH(QList<int>, order);
+        QTreeWidget *tree = sng ? m_w.sngTree : m_w.contestTree;
+        auto populate = [&](const ContestList &contests) {
+            if (sng)
+                m_panel->PopulateSngContestsView(List(contests));
+            else
+                m_panel->PopulateContestsView(List(contests));
+        };
+        // Entrants: 1 to 4 by id; tournament 3 alone is open at first, and 2
+        // starts first.
+        populate({MakeContest(1, "5:running"), MakeContest(2, "5:running", "05-02 19:00"), MakeContest(3, "2:open"),
+                  MakeContest(4, "5:running")});
+        tree->sortByColumn(column, Qt::DescendingOrder);
+        if (!sorting) {
+            tree->setSortingEnabled(false);
+            // Rows as the player last saw them.
+            tree->sortItems(0, Qt::DescendingOrder);
+        }
+        QTreeWidgetItem *selected = Row(tree, 3);
+        tree->setCurrentItem(selected);
+
+        ContestPtr opened = MakeContest(2, "2:open");
+        ContestPtr crowded = MakeContest(4, "5:running");
+        crowded->SetRegisterCount(40);
+        populate({MakeContest(1, "5:running"), opened, MakeContest(3, "2:open"), crowded});
+        QCOMPARE(Ids(tree), order);
+        QCOMPARE(tree->currentItem(), selected);
+    }
 };
 
 QTEST_MAIN(TestContestListsPanel)
