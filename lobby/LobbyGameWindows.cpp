@@ -6,6 +6,7 @@
 #include "GameLobbyPresenter.h"
 #include "GameTableWindow.h"
 #include "OmahaGameTableWindow.h"
+#include "TexasPokerGameTable.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -28,6 +29,31 @@ GameTablePtr FindTable(const GameTableListPtr &list, long tableId)
             return table;
     }
     return GameTablePtr();
+}
+
+// A cash table window plays on a table of its own: what its presenter
+// changes (seats, player count, the id after a move) must not change the
+// row of the lobby's list it was opened from.
+GameTablePtr CopyOfListedTable(const GameTable &listed)
+{
+    GameTablePtr table(new TexasPokerGameTable);
+    table->SetGameCategory(listed.GetGameCategory());
+    table->SetTableId(listed.GetTableId());
+    table->SetTableName(listed.GetTableName());
+    table->SetPlayerCount(listed.GetPlayerCount());
+    table->SetWaitingCount(listed.GetWaitingCount());
+    table->SetTableBetRange(listed.GetTableBetRange());
+    table->SetBetLow(listed.GetBetLow64());
+    table->SetBetHigh(listed.GetBetHigh());
+    table->SetGameCapacity(listed.GetGameCapacity());
+    table->SetIp(listed.GetIp());
+    table->SetPort(listed.GetPort());
+    table->SetGameLevel(listed.GetGameLevel());
+    table->SetGameLimitType(listed.GetGameLimitType());
+    table->SetChipDepth(listed.GetChipDepth());
+    table->SetContestId(listed.GetContestId());
+    table->SetContestTable(listed.IsContestTable());
+    return table;
 }
 
 void ActivateWindow(QWidget *window)
@@ -87,6 +113,12 @@ void LobbyGameWindows::ConnectTableWindow(W *window, Game game, Kind kind)
     if (kind == Kind::Cash) {
         connect(window, &W::SignalOpenGameLobby, this, &LobbyGameWindows::OnSignalOpenGameLobby);
         connect(this, &LobbyGameWindows::SignalTableMessage, window, &W::OnSignalTableMessage);
+        // A cash table the server moves the player from keeps its entry under
+        // the table it now plays.
+        if (game == Game::Texas)
+            connect(window, &W::SignalTableIdChanged, this, &LobbyGameWindows::OnSignalCashTableIdChanged);
+        else
+            connect(window, &W::SignalTableIdChanged, this, &LobbyGameWindows::OnSignalOmahaCashTableIdChanged);
         return;
     }
     if (game == Game::Texas)
@@ -134,7 +166,7 @@ void LobbyGameWindows::OpenGameTable(long tableId)
     const GameTablePtr table = FindTable(presenter->GetTexasTableList(), tableId);
     if (!table || table->GetGameCategory() != TexasCategory)
         return;
-    OpenTableWindow(m_texasCashWindows, table, Game::Texas, Kind::Cash);
+    OpenTableWindow(m_texasCashWindows, CopyOfListedTable(*table), Game::Texas, Kind::Cash);
 }
 
 void LobbyGameWindows::OpenOmahaGameTable(long tableId)
@@ -146,7 +178,7 @@ void LobbyGameWindows::OpenOmahaGameTable(long tableId)
     const GameTablePtr table = FindTable(presenter->GetOmahaTableList(), tableId);
     if (!table || table->GetGameCategory() != OmahaCategory)
         return;
-    OpenTableWindow(m_omahaCashWindows, table, Game::Omaha, Kind::Cash);
+    OpenTableWindow(m_omahaCashWindows, CopyOfListedTable(*table), Game::Omaha, Kind::Cash);
 }
 
 void LobbyGameWindows::OpenContestGameTable(GameTablePtr table, bool firstTime)
@@ -251,19 +283,25 @@ void LobbyGameWindows::OnSignalOpenContestLobby(long contestId)
 void LobbyGameWindows::OnSignalOpenGameLobby()
 {
     TRACE_FUNCTION("OnSignalOpenGameLobby");
+    if (m_lobbyWindow && m_lobbyWindow->isHidden())
+        m_lobbyWindow->show();
     Activate(m_lobbyWindow);
 }
 
 template <class W>
 void LobbyGameWindows::Forget(QMap<long, boost::shared_ptr<W>> &map, long id)
 {
-    const auto entry = map.find(id);
+    auto entry = map.find(id);
+    // A closing window is found by itself: its entry may be under another id
+    // than the one it names, and another window's entry is never taken.
+    if (QObject *closing = sender()) {
+        if (entry == map.end() || static_cast<QObject *>(entry.value().get()) != closing) {
+            entry = map.begin();
+            while (entry != map.end() && static_cast<QObject *>(entry.value().get()) != closing)
+                ++entry;
+        }
+    }
     if (entry == map.end())
-        return;
-    // A window that no longer holds this id (one displaced by a moved table)
-    // does not take its successor's entry with it.
-    QObject *closing = sender();
-    if (closing && static_cast<QObject *>(entry.value().get()) != closing)
         return;
     const boost::shared_ptr<W> window = entry.value();
     map.erase(entry);
@@ -293,15 +331,14 @@ void LobbyGameWindows::Rekey(QMap<long, boost::shared_ptr<W>> &map, long oldId, 
 {
     if (oldId == newId || !map.value(oldId))
         return;
-    // A window already open on the new id goes through its own close
-    // handling (its presenter leaves that table) instead of being dropped.
-    const boost::shared_ptr<W> displaced = map.value(newId);
-    if (displaced) {
-        displaced->close();
-        if (map.value(newId) == displaced) {
-            map.remove(newId);
-            ReleaseLater(displaced);
-        }
+    // A window already open on the new id is released without its close
+    // handling: that would tell the server that the player leaves the very
+    // table the move just seated them at.
+    if (const boost::shared_ptr<W> displaced = map.take(newId)) {
+        displaced->disconnect(this);
+        disconnect(displaced.get());
+        displaced->hide();
+        ReleaseLater(displaced);
     }
     const boost::shared_ptr<W> moved = map.take(oldId);
     if (moved)
@@ -318,6 +355,18 @@ void LobbyGameWindows::OnSignalOmahaTableIdChanged(long oldId, long newId)
 {
     TRACE_FUNCTION("OnSignalOmahaTableIdChanged");
     Rekey(m_omahaContestWindows, oldId, newId);
+}
+
+void LobbyGameWindows::OnSignalCashTableIdChanged(long oldId, long newId)
+{
+    TRACE_FUNCTION("OnSignalCashTableIdChanged");
+    Rekey(m_texasCashWindows, oldId, newId);
+}
+
+void LobbyGameWindows::OnSignalOmahaCashTableIdChanged(long oldId, long newId)
+{
+    TRACE_FUNCTION("OnSignalOmahaCashTableIdChanged");
+    Rekey(m_omahaCashWindows, oldId, newId);
 }
 
 void LobbyGameWindows::OnSignalContestFinished(long contestId)

@@ -22,7 +22,8 @@ class OmahaGameTableWindow;
 // The game windows the lobby opened: Texas hold'em and Omaha cash tables,
 // the tournament tables of both games and the tournament lobbies, each kind
 // in a map keyed by table or tournament id. A second request for an open id
-// brings that window forward; a window's closing signal removes its entry.
+// brings that window forward; a window's closing signal removes its entry,
+// and a table the server moves the player to takes the window's entry along.
 // The lobby window owns it; it reaches the presenter's tables, tournaments
 // and tournament connections. GUI thread only.
 class LobbyGameWindows : public QObject
@@ -91,6 +92,8 @@ public slots:
     void OnSignalOmahaGameTableWindowClosed(long id, long contestId);
     void OnSignalTableIdChanged(long oldId, long newId);
     void OnSignalOmahaTableIdChanged(long oldId, long newId);
+    void OnSignalCashTableIdChanged(long oldId, long newId);
+    void OnSignalOmahaCashTableIdChanged(long oldId, long newId);
     void OnSignalContestFinished(long contestId);
     void OnSignalContestLobbyWindowClosed(long contestId);
 

@@ -30,9 +30,11 @@ QVariantMap ContestEntry(int contestId, const QStringList &servers)
     return row;
 }
 
-GameTablePtr ContestTable(int category, int tableId, int contestId)
+GameTablePtr ContestTable(int category, int tableId, int contestId, quint16 port = 1)
 {
     GameTablePtr table(new GameTable);
+    table->SetIp(QStringLiteral("127.0.0.1"));
+    table->SetPort(port);
     table->SetGameCategory(category);
     table->SetTableId(tableId);
     table->SetContestId(contestId);
@@ -246,25 +248,148 @@ private slots:
         QCOMPARE(m_windows->GetTexasContestWindows().keys(), (QList<long>{5, 9}));
     }
 
-    void moveOntoAnOpenTableClosesTheOtherWindow()
+    void moveOntoAnOpenTableReleasesTheOtherWindow_data()
     {
-        m_windows->OpenContestGameTable(ContestTable(OmahaCategory, 5, 77), false);
-        m_windows->OpenContestGameTable(ContestTable(OmahaCategory, 9, 77), false);
-        const boost::shared_ptr<OmahaGameTableWindow> moving = m_omahaTables.value(0).lock();
-        boost::weak_ptr<OmahaGameTableWindow> displaced = m_omahaTables.value(1);
-        QSignalSpy closed(displaced.lock().get(), &OmahaGameTableWindow::SignalGameTableWindowClosed);
+        QTest::addColumn<int>("category");
+        QTest::addColumn<bool>("cash");
+        QTest::newRow("Texas hold'em tournament table") << TexasCategory << false;
+        QTest::newRow("Omaha tournament table") << OmahaCategory << false;
+        QTest::newRow("Texas hold'em cash table") << TexasCategory << true;
+        QTest::newRow("Omaha cash table") << OmahaCategory << true;
+    }
+
+    void moveOntoAnOpenTableReleasesTheOtherWindow()
+    {
+        QFETCH(int, category);
+        QFETCH(bool, cash);
+        TestPeer fromServer, toServer;
+        QVERIFY(fromServer.listen());
+        QVERIFY(toServer.listen());
+        const bool texas = category == TexasCategory;
+        if (cash) {
+            LoadTables(category, {TableRow(category, 5, "127.0.0.1", fromServer.port()),
+                                  TableRow(category, 9, "127.0.0.1", toServer.port())});
+            for (long id : {5L, 9L}) {
+                if (texas)
+                    m_windows->OpenGameTable(id);
+                else
+                    m_windows->OpenOmahaGameTable(id);
+            }
+        } else {
+            m_windows->OpenContestGameTable(ContestTable(category, 5, 77, fromServer.port()), false);
+            m_windows->OpenContestGameTable(ContestTable(category, 9, 77, toServer.port()), false);
+        }
+        auto windowAt = [&](int index) -> boost::shared_ptr<GameTableWindow> {
+            if (texas)
+                return m_tables.value(index).lock();
+            return m_omahaTables.value(index).lock();
+        };
+        auto entries = [&]() {
+            QMap<long, GameTableWindow *> map;
+            auto collect = [&map](const auto &windows) {
+                for (auto it = windows.begin(); it != windows.end(); ++it)
+                    map.insert(it.key(), it.value().get());
+            };
+            if (texas)
+                collect(cash ? m_windows->GetTexasCashWindows() : m_windows->GetTexasContestWindows());
+            else
+                collect(cash ? m_windows->GetOmahaCashWindows() : m_windows->GetOmahaContestWindows());
+            return map;
+        };
+        const boost::shared_ptr<GameTableWindow> moving = windowAt(0);
+        boost::weak_ptr<GameTableWindow> displaced = windowAt(1);
+        QVERIFY(moving && !displaced.expired());
+        // The other window is up on its table's server.
+        QVERIFY(toServer.waitForCommand(20));
+        QSignalSpy closed(displaced.lock().get(), &GameTableWindow::SignalGameTableWindowClosed);
 
         moving->SetTableId(9);
-        // The displaced window went through its close handling ...
-        QCOMPARE(closed.size(), 1);
-        QCOMPARE(closed.first().at(0).toLongLong(), 9LL);
+        // The displaced window is released without its close handling ...
+        QCOMPARE(closed.size(), 0);
         QVERIFY(!displaced.lock()->isVisible());
         // ... and the moved one holds the id.
-        QCOMPARE(m_windows->GetOmahaContestWindows().keys(), QList<long>{9});
-        QCOMPARE(m_windows->GetOmahaContestWindows().value(9), moving);
-        QVERIFY(!displaced.expired());
+        QCOMPARE(entries().keys(), QList<long>{9});
+        QCOMPARE(entries().value(9), moving.get());
         QTRY_VERIFY_WITH_TIMEOUT(displaced.expired(), 2000);
-        QCOMPARE(m_windows->GetOmahaContestWindows().value(9), moving);
+        QCOMPARE(entries().value(9), moving.get());
+        // Its connection went without a word to that table's server.
+        QTRY_COMPARE(toServer.clientCount(), 0);
+        QVERIFY(toServer.received(30).isEmpty());
+    }
+
+    void movedCashTableKeepsItsEntry_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::newRow("Texas hold'em") << false;
+        QTest::newRow("Omaha") << true;
+    }
+
+    void movedCashTableKeepsItsEntry()
+    {
+        QFETCH(bool, omaha);
+        const int category = omaha ? OmahaCategory : TexasCategory;
+        LoadTables(category, {TableRow(category, 5), TableRow(category, 9)});
+        auto open = [&](long id) {
+            if (omaha)
+                m_windows->OpenOmahaGameTable(id);
+            else
+                m_windows->OpenGameTable(id);
+        };
+        auto keys = [&]() {
+            return omaha ? m_windows->GetOmahaCashWindows().keys() : m_windows->GetTexasCashWindows().keys();
+        };
+        open(5);
+        boost::weak_ptr<GameTableWindow> first =
+            omaha ? boost::weak_ptr<GameTableWindow>(m_omahaTables.value(0)) : m_tables.value(0);
+        first.lock()->SetTableId(9);
+        QCOMPARE(keys(), QList<long>{9});
+        // The table it now plays brings it forward; its former table opens anew.
+        open(9);
+        QCOMPARE(m_activated, QList<QWidget *>{first.lock().get()});
+        open(5);
+        QCOMPARE(m_tables.size() + m_omahaTables.size(), 2);
+        QCOMPARE(keys(), (QList<long>{5, 9}));
+
+        // Closing it releases its entry, so that the table opens again.
+        first.lock()->close();
+        QCOMPARE(keys(), QList<long>{5});
+        QTRY_VERIFY_WITH_TIMEOUT(first.expired(), 2000);
+        open(9);
+        QCOMPARE(m_tables.size() + m_omahaTables.size(), 3);
+    }
+
+    void cashWindowPlaysOnATableOfItsOwn()
+    {
+        LoadTables(1, {TableRow(TexasCategory, 5)});
+        m_windows->OpenGameTable(5);
+        const boost::shared_ptr<GameTableWindow> window = m_tables.value(0).lock();
+        const GameTablePtr listed = m_presenter->GetGameTable(5, 1);
+        const GameTablePtr played = window->GetGameTable();
+        QVERIFY(played);
+        QVERIFY(played != listed);
+        QCOMPARE(played->GetTableId(), 5);
+        QCOMPARE(played->GetTableName(), QString("t5"));
+        QCOMPARE(played->GetPlayerCount(), 3);
+        QCOMPARE(played->GetPort(), 1);
+        QCOMPARE(played->GetContestId(), -1);
+
+        // What the table does to its table leaves the lobby's row alone.
+        played->AddPlayer(2, PlayerPtr(new Player));
+        played->SetTableId(9);
+        QCOMPARE(listed->GetTableId(), 5);
+        QCOMPARE(listed->GetPlayerCount(), 3);
+        QCOMPARE(m_presenter->GetGameTable(5, 1), listed);
+    }
+
+    void backToTheLobbyShowsAHiddenLobby()
+    {
+        LoadTables(1, {TableRow(TexasCategory, 5)});
+        m_windows->OpenGameTable(5);
+        m_lobby->show();
+        m_lobby->hide();
+        BackButton(m_tables.value(0).lock())->click();
+        QVERIFY(m_lobby->isVisible());
+        QCOMPARE(m_activated.last(), m_lobby);
     }
 
     void broadcastReachesCashAndStartedTables()
