@@ -118,14 +118,6 @@ GameLobbyWindow::GameLobbyWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(m_form->sitAndGoBtn, &QPushButton::clicked, this, &GameLobbyWindow::OnSitAndGoBtnClick);
     connect(m_form->tvContest, &QPushButton::clicked, this, &GameLobbyWindow::OnContestBtnClick);
 
-    for (QWebView *view : {m_form->webView, m_form->webView_2, m_form->webView_bottomLeft}) {
-        view->setVisible(false);
-        LinkOpener::Instance().Attach(view);
-    }
-    m_form->spinWidget->start();
-    m_form->spinWidget2->start();
-    m_form->spinWidget3->start();
-
     m_form->letter_mailbox->hide();
 
     QLabel *const digits[4] = {m_form->label_systime_1, m_form->label_systime_2, m_form->label_systime_3,
@@ -558,18 +550,6 @@ void GameLobbyWindow::OnImageDownloaded(int, boost::shared_ptr<QPixmap> image)
 {
     TRACE_FUNCTION("OnImageDownloaded");
     m_playerPanel->ShowAvatar(image ? *image : QPixmap());
-}
-
-void GameLobbyWindow::on_webView_loadFinished(bool)
-{
-}
-
-void GameLobbyWindow::on_webView_2_loadFinished(bool)
-{
-}
-
-void GameLobbyWindow::on_webView_bottomLeft_loadFinished(bool)
-{
 }
 
 void GameLobbyWindow::OnMinimizeButtonClick()

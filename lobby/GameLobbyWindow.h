@@ -119,9 +119,6 @@ public slots:
     void OnClickOmahaTableList(int tableId);
     void OnEnterButtonClick();
     void OnImageDownloaded(int position, boost::shared_ptr<QPixmap> image);
-    void on_webView_loadFinished(bool ok);
-    void on_webView_2_loadFinished(bool ok);
-    void on_webView_bottomLeft_loadFinished(bool ok);
     void OnShinningMail();
     void OnExitSignalOKCancel(bool ok);
     void OnSignalImageClipSuccess(const QPixmap *image);

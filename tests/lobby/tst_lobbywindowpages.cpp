@@ -120,6 +120,27 @@ private slots:
         QVERIFY(Child<QWidget>("tvSngContestList")->isVisible());
     }
 
+    void webPanelsHaveOneOwner_data()
+    {
+        QTest::addColumn<QString>("panelName");
+        QTest::newRow("top") << "webView";
+        QTest::newRow("right") << "webView_2";
+        QTest::newRow("bottom") << "webView_bottomLeft";
+    }
+
+    void webPanelsHaveOneOwner()
+    {
+        QFETCH(QString, panelName);
+        const QByteArray panel = panelName.toLatin1();
+        // The web panels alone answer a panel's load; the window has no slot
+        // the form would bind to it by name.
+        const QByteArray slot = "on_" + panel + "_loadFinished(bool)";
+        QCOMPARE(m_lobby->metaObject()->indexOfSlot(slot.constData()), -1);
+        QVERIFY(!Child<QWebView>(panel)->isVisible());
+        static_cast<IGameLobbyView *>(m_lobby.get())->ShowWindow(true);
+        QTRY_VERIFY_WITH_TIMEOUT(Child<QWebView>(panel)->isVisible(), 5000);
+    }
+
     void pageButtonsKeepOneWindowEach()
     {
         Child<QAbstractButton>("pushButton_personal")->click();
