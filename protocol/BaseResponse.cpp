@@ -5,6 +5,7 @@
 #include "MessageCipher.h"
 #include "ParseCommandThread.h"
 #include "ProtocolKeys.h"
+#include "WireLog.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -107,7 +108,8 @@ bool BaseResponse::Parse(const QString &text, bool allowThread)
             throw GameException(GameException::BAD_RESPONSE_FORMAT);
         decoded = cipher.DecryptCompressedMessage(text.mid(header.payloadStart), header.uncompressedBytes,
                                                   header.compressedBytes, header.keptCharacters);
-        qDebug().noquote() << "Message after decode: " + decoded;
+        qDebug().noquote() << "Message after decode:" << decoded.size() << "characters";
+        qCDebug(lcWire).noquote() << "Message after decode: " + decoded;
         // Without an owner the pool's result would have nowhere to go.
         if (allowThread && m_owner && decoded.size() >= THREAD_POOL_MIN_CHARACTERS) {
             // The pool gets the line as received and decodes it once more.

@@ -2,15 +2,16 @@
 
 #include "ConfigStore.h"
 #include "CreateResponse.h"
-#include "GameException.h"
+#include "DropExceptions.h"
 #include "GetMacAddress.h"
+#include "MessageTable.h"
 #include "ProtocolKeys.h"
+#include "WireLog.h"
 
 #include <QDebug>
 #include <QTcpSocket>
 #include <QTime>
 #include <QTimer>
-#include <exception>
 
 namespace {
 
@@ -41,6 +42,11 @@ void DeleteTimerLater(QTimer *timer)
     timer->deleteLater();
 }
 
+quint16 ValidPort(int port)
+{
+    return port >= 1 && port <= 65535 ? static_cast<quint16>(port) : 0;
+}
+
 void RegisterResponseType()
 {
     qRegisterMetaType<boost::shared_ptr<BaseResponse>>();
@@ -58,7 +64,9 @@ boost::shared_ptr<Connection> Connection::CreateConnection(const QString &host, 
         useHost = settings.Get(QStringLiteral("login-hostname"));
         usePort = settings.GetInt(QStringLiteral("login-port"));
     }
-    boost::shared_ptr<Connection> connection(new Connection(useHost, static_cast<quint16>(usePort)));
+    if (usePort != 0 && !ValidPort(usePort))
+        qWarning().noquote() << Now() + " : port" << usePort << "of" << useHost << "is not a port";
+    boost::shared_ptr<Connection> connection(new Connection(useHost, ValidPort(usePort)));
     RegisterResponseType();
     return connection;
 }
@@ -120,6 +128,15 @@ void Connection::StartConnecting()
     // A fragment left by an earlier connection would spoil the first line of
     // this one.
     m_partialLine.clear();
+    if (m_port == 0) {
+        // Like a socket error, the failure arrives from the event loop.
+        qWarning().noquote() << Now() + " : no port to connect to" << m_host;
+        QTimer::singleShot(0, this, [this]() {
+            if (!IsConnected())
+                HandleLoss(QAbstractSocket::UnsupportedSocketOperationError);
+        });
+        return;
+    }
     m_socket->connectToHost(m_host, m_port, QIODevice::ReadWrite);
 }
 
@@ -145,6 +162,11 @@ void Connection::ConnectTo(const QString &host, int port)
     StartConnecting();
 }
 
+bool Connection::IsRetryPending() const
+{
+    return m_reconnectTimer && m_reconnectTimer->isActive();
+}
+
 bool Connection::IsConnected() const
 {
     return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
@@ -166,11 +188,11 @@ void Connection::SendCommandAsync(const boost::shared_ptr<BaseCommand> &command)
         m_socket->write(line.toUtf8());
         m_socket->write("\r\n", 2);
         m_socket->flush();
-        // The login line carries the password digest: its text is not logged.
-        if (command->GetBody().contains(ProtocolKeys::PASSWORD))
-            qDebug().noquote() << "sending command to server: (login command, not logged)";
-        else
-            qDebug().noquote() << "sending command to server:" << line;
+        qDebug().noquote() << "sending command to server: message" << command->GetCommandId() << "," << line.size()
+                           << "characters";
+        // The login line carries the password digest: its text is never logged.
+        if (!command->GetBody().contains(ProtocolKeys::PASSWORD))
+            qCDebug(lcWire).noquote() << "sending command to server:" << line;
     }
     qDebug().noquote() << Now() + " : out SendCommandAsync";
 }
@@ -203,7 +225,11 @@ void Connection::ReadResponse()
         }
         const QString line = QString::fromUtf8(m_partialLine);
         m_partialLine.clear();
-        qDebug().noquote() << Now() + " : in ReadResponse " + line;
+        qDebug().noquote() << Now() + " : in ReadResponse, a line of" << line.size() << "characters";
+        qCDebug(lcWire).noquote() << Now() + " : in ReadResponse " + line;
+        // A line has come through: the connection is up again, and a later
+        // loss is a new outage with all its retries.
+        m_retryCount = 0;
         ProcessCommand(line);
         // A receiver may have blocked the pipeline, or closed or replaced the
         // socket; a refused line may have dropped it.
@@ -215,31 +241,21 @@ void Connection::ReadResponse()
 void Connection::ProcessCommand(const QString &line)
 {
     qDebug().noquote() << Now() + " : in ProcessCommand";
-    qDebug().noquote() << "Async response received:" << line;
+    qCDebug(lcWire).noquote() << "Async response received:" << line;
     boost::shared_ptr<BaseResponse> response;
-    try {
+    const bool parsed = RunDroppingExceptions(QStringLiteral("dropped a server line"), [&]() {
         response = CreateResponse(line, weak_from_this().lock());
-    } catch (const GameException &e) {
-        qWarning().noquote() << Now() + " : dropped a malformed server line:" << e.GetErrorMessage();
-        if (BaseResponse::HasOversizedHeader(line))
-            AbortAsLost();
-    } catch (const std::exception &e) {
-        qWarning().noquote() << Now() + " : dropped a server line:" << e.what();
-    } catch (...) {
-        qWarning().noquote() << Now() + " : dropped a server line after an unknown error";
-    }
+    });
+    if (!parsed && BaseResponse::HasOversizedHeader(line))
+        AbortAsLost();
     if (response) {
-        try {
-            DispatchResponse(response);
-        } catch (const GameException &e) {
-            qWarning().noquote() << Now() + " : a receiver failed on message" << response->GetCommandId() << ":"
-                                 << e.GetErrorMessage();
-        } catch (const std::exception &e) {
-            qWarning().noquote() << Now() + " : a receiver failed on message" << response->GetCommandId() << ":"
-                                 << e.what();
-        } catch (...) {
-            qWarning().noquote() << Now() + " : a receiver failed on message" << response->GetCommandId();
-        }
+        qDebug().noquote() << "Async response received: message" << response->GetCommandId() << ","
+                           << line.size() << "characters";
+        RunDroppingExceptions(QStringLiteral("a receiver failed on message %1").arg(response->GetCommandId()),
+                              [&]() { DispatchResponse(response); });
+    } else if (parsed) {
+        qDebug().noquote() << "Async response received: a line of" << line.size()
+                           << "characters, parsed on the thread pool";
     }
     qDebug().noquote() << Now() + " : out ProcessCommand";
 }
@@ -248,172 +264,8 @@ void Connection::DispatchResponse(const boost::shared_ptr<BaseResponse> &respons
 {
     if (!response)
         return;
-    switch (response->GetCommandId()) {
-    case 1:
-        emit SignalLogin(response);
-        break;
-    case 2:
-        emit SignalGetGameTableList(response);
-        break;
-    case 4:
-        emit SignalJoinGameTable(response);
-        break;
-    case 5:
-        emit SignalGetJoinGamePrerequisite(response);
-        break;
-    case 7:
-        emit SignalGamePlayerAction(response);
-        break;
-    case 8:
-        emit SignalGameAssignDealer(response);
-        break;
-    case 9:
-        emit SignalGameSmallBlind(response);
-        break;
-    case 10:
-        emit SignalGameBigBlind(response);
-        break;
-    case 11:
-        emit SignalGameDispatchCards(response);
-        break;
-    case 12:
-        emit SignalGameBet(response);
-        break;
-    case 13:
-        emit SignalGameCall(response);
-        break;
-    case 14:
-        emit SignalGameCheck(response);
-        break;
-    case 15:
-        emit SignalGameFold(response);
-        break;
-    case 16:
-        emit SignalGameRaise(response);
-        break;
-    case 17:
-        emit SignalGameAllIn(response);
-        break;
-    case 18:
-        emit SignalGameShowFinal(response);
-        break;
-    case 19:
-        emit SignalGameSetWinner(response);
-        break;
-    case 20:
-        emit SignalGetGameStatusInfo(response);
-        break;
-    case 21:
-        emit SignalGameCalculatePot(response);
-        break;
-    case 22:
-        emit SignalGetContestList(response);
-        break;
-    case 23:
-        emit SignalJoinContest(response);
-        break;
-    case 24:
-        emit SignalWithdrawContest(response);
-        break;
-    case 25:
-        emit SignalGetContestInfo(response);
-        break;
-    case 26:
-        emit SignalWinMoney(response);
-        break;
-    case 28:
-        emit SignalContestStart(response);
-        break;
-    case 29:
-        emit SignalChatMessage(response);
-        break;
-    case 30:
-        emit SignalQuitGameTable(response);
-        break;
-    case 32:
-        emit SignalGetPlayersInTable(response);
-        break;
-    case 33:
-        emit SignalResetTable(response);
-        break;
-    case 34:
-        emit SignalPlayerAnte(response);
-        break;
-    case 35:
-        emit SignalRenewMoney(response);
-        break;
-    case 36:
-        emit SignalRefreshMoney(response);
-        break;
-    case 37:
-        emit SignalContestResult(response);
-        break;
-    case 38:
-        emit SignalGetMyContest(response);
-        break;
-    case 42:
-        emit SignalJoinContestPrerequisite(response);
-        break;
-    case 43:
-        emit SignalRefreshPlayerInfo(response);
-        break;
-    case 45:
-        emit SignalMandatoryBlind(response);
-        break;
-    case 47:
-        emit SignalGetGameTableListInc(response);
-        break;
-    case 48:
-        emit SignalGetContestListInc(response);
-        break;
-    case 49:
-        emit SignalBreakingTime(response);
-        break;
-    case 50:
-        emit SignalAddBlind(response);
-        break;
-    case 80:
-        emit SignalGetAllocatedServer(response);
-        break;
-    case 81:
-        emit SignalLobbyNotification(response);
-        break;
-    case 82:
-        emit SignalPlayerBackToGame(response);
-        break;
-    case 83:
-        emit SignalPlayerTempAway(response);
-        break;
-    case 84:
-        emit SignalGetExtraThinkTime(response);
-        break;
-    case 100:
-        emit SignalForceShutDown(response);
-        break;
-    case 1000:
-        emit SignalJoinBackgammonGameTable(response);
-        break;
-    case 1002:
-        emit SignalGetBackgammonGameTableStatus(response);
-        break;
-    case 1003:
-        emit SignalBackgammonGameStart(response);
-        break;
-    case 1004:
-        emit SignalBackgammonMovePiece(response);
-        break;
-    case 1005:
-        emit SignalBackgammonNewRound(response);
-        break;
-    case 1006:
-        emit SignalBackgammonRollDice(response);
-        break;
-    case 1008:
-        emit SignalBackgammonWinGame(response);
-        break;
-    default:
-        break;
-    }
+    if (const MessageTableEntry *entry = FindMessageTableEntry(response->GetCommandId()))
+        emit(this->*(entry->signal))(response);
 }
 
 void Connection::OnSignalBlockConnectionPipeline()
@@ -450,6 +302,7 @@ void Connection::HandleLoss(QAbstractSocket::SocketError socketError)
         || socketError == QAbstractSocket::RemoteHostClosedError
         || socketError == QAbstractSocket::NetworkError)
         OnReconnect();
+    emit SignalConnectionLost(IsRetryPending());
 }
 
 void Connection::AbortAsLost()

@@ -16,9 +16,12 @@ class QTimer;
 
 // One TCP connection to a game server. Commands go out as enciphered lines;
 // every received line becomes a response (CreateResponse) and is emitted as
-// the data signal of its message id. A lost or refused connection is retried
-// every GetReconnectInterval() ms up to the retry limit. Lives on the GUI
-// thread; held by boost::shared_ptr (created by CreateConnection only).
+// the data signal of its message id (MessageTable.h). A lost or refused
+// connection is retried every GetReconnectInterval() ms, up to the retry limit
+// per outage: the count starts again once a line has come through the new
+// connection. Each loss ends in SignalConnectionLost, which says whether a new
+// attempt follows. Lives on the GUI thread; held by boost::shared_ptr (created
+// by CreateConnection only).
 //
 // Reading is line by line: each line is processed, with all its directly
 // connected receivers run, before the next is taken from the socket. A
@@ -36,16 +39,19 @@ public:
     static const int MAX_LINE_BYTES = BaseResponse::MAX_MESSAGE_BYTES;
 
     // An empty host or port 0 takes both from the settings "login-hostname"
-    // and "login-port". Does not connect.
+    // and "login-port". A port outside 1..65535 is no port: opening such a
+    // connection fails at once, without a new attempt. Does not connect.
     static boost::shared_ptr<Connection> CreateConnection(const QString &host = QString(), int port = 0);
     ~Connection() override;
 
     // Ignored unless n > 0. The default is 3.
     void SetMaxRetries(int n);
     int GetMaxRetries() const { return m_maxRetries; }
-    // Reconnection attempts over the life of the connection (back to 0 only
-    // when they are used up).
+    // Reconnection attempts of the current outage: back to 0 when the first
+    // line arrives on a regained connection, and when they are used up.
     int GetRetryCount() const { return m_retryCount; }
+    // True while a new attempt is scheduled after a loss.
+    bool IsRetryPending() const;
 
     // Connects to the stored host and port unless connected already.
     void Open();
@@ -136,6 +142,12 @@ signals:
     void SignalLobbyNotification(boost::shared_ptr<BaseResponse> response); // 81
     void SignalPlayerTempAway(boost::shared_ptr<BaseResponse> response); // 83
     void SignalPlayerBackToGame(boost::shared_ptr<BaseResponse> response); // 82
+    // Once per loss (a socket error, a line the connection cannot take, or no
+    // valid port), after SignalDisconnected and, when the retries are used
+    // up, after SignalReconnectedFail. retryFollows: a new attempt is
+    // scheduled; false means the connection has given up until it is opened
+    // again.
+    void SignalConnectionLost(bool retryFollows);
 
 private slots:
     void ReadResponse();
@@ -162,7 +174,7 @@ private:
     // lost connection.
     void AbortAsLost();
     // Drops the socket, emits SignalDisconnected and, for a refused or lost
-    // connection, schedules the next attempt.
+    // connection, schedules the next attempt; then SignalConnectionLost.
     void HandleLoss(QAbstractSocket::SocketError socketError);
 
     boost::shared_ptr<QTcpSocket> m_socket;

@@ -12,10 +12,10 @@ class Connection;
 // owner's signals later. Without an owner the line is parsed here whatever its
 // size. Throws GameException(BAD_RESPONSE_FORMAT) for a malformed line.
 //
-// The message table: the ids 1, 2, 4, 5, 7 to 26, 28, 29, 30, 34, 35, 37, 38
-// and 100 become the response class of their message, carrying a copy of the
-// envelope only (no received text, no owner). Every other id stays a plain
-// BaseResponse that keeps its received text and its owner.
+// An id that the message table (MessageTable.h) gives a class of its own
+// becomes that class, carrying a copy of the envelope only (no received text,
+// no owner). Every other id stays a plain BaseResponse that keeps its
+// received text and its owner.
 boost::shared_ptr<BaseResponse> CreateResponse(const QString &text, const boost::shared_ptr<Connection> &owner);
 
 // The typing step of CreateResponse on an already parsed response: the

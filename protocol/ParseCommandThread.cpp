@@ -3,12 +3,11 @@
 #include "BaseResponse.h"
 #include "Connection.h"
 #include "CreateResponse.h"
-#include "GameException.h"
+#include "DropExceptions.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QTime>
-#include <exception>
 
 ParseCommandThread::ParseCommandThread(const QString &text, const boost::weak_ptr<Connection> &owner)
     : m_text(text)
@@ -20,7 +19,7 @@ ParseCommandThread::ParseCommandThread(const QString &text, const boost::weak_pt
 void ParseCommandThread::run()
 {
     qDebug().noquote() << QTime::currentTime().toString("hh:mm:ss") + " : In ParseCommandThread::run";
-    try {
+    RunDroppingExceptions(QStringLiteral("dropped a server message"), [this]() {
         const boost::shared_ptr<BaseResponse> response = TypeResponse(ParseResponse(m_text));
         response->SetCanBlockPipeline(false);
         QCoreApplication *application = QCoreApplication::instance();
@@ -33,22 +32,8 @@ void ParseCommandThread::run()
             const boost::shared_ptr<Connection> connection = owner.lock();
             if (!connection)
                 return;
-            try {
-                connection->DispatchResponse(response);
-            } catch (const GameException &e) {
-                qWarning().noquote() << "A receiver failed on message" << response->GetCommandId() << ":"
-                                     << e.GetErrorMessage();
-            } catch (const std::exception &e) {
-                qWarning().noquote() << "A receiver failed on message" << response->GetCommandId() << ":" << e.what();
-            } catch (...) {
-                qWarning().noquote() << "A receiver failed on message" << response->GetCommandId();
-            }
+            RunDroppingExceptions(QStringLiteral("a receiver failed on message %1").arg(response->GetCommandId()),
+                                  [&]() { connection->DispatchResponse(response); });
         }, Qt::QueuedConnection);
-    } catch (const GameException &e) {
-        qWarning().noquote() << "Dropped a malformed server message:" << e.GetErrorMessage();
-    } catch (const std::exception &e) {
-        qWarning().noquote() << "Dropped a server message:" << e.what();
-    } catch (...) {
-        qWarning().noquote() << "Dropped a server message after an unknown error";
-    }
+    });
 }

@@ -9,9 +9,7 @@
 #include "PresenterFactory.h"
 #include "SessionData.h"
 
-#include <QTimer>
-
-LoginPresenter::LoginPresenter(const boost::weak_ptr<ILoginView> &view) : m_view(view), m_force(false), m_listening(false), m_reconnectFailReported(false)
+LoginPresenter::LoginPresenter(const boost::weak_ptr<ILoginView> &view) : m_view(view), m_force(false)
 {
 }
 
@@ -32,10 +30,8 @@ void LoginPresenter::StartLogin(bool force)
         m_connection = Connection::CreateConnection(config.Get("login-hostname"), config.GetInt("login-port"));
         connect(m_connection.get(), &Connection::SignalLogin, this, &LoginPresenter::OnSignalLogin);
         connect(m_connection.get(), &Connection::SignalConnected, this, &LoginPresenter::OnConnected);
-        connect(m_connection.get(), &Connection::SignalReconnectedFail, this,
-                &LoginPresenter::OnSignalReconnectedFail);
-        connect(m_connection.get(), &Connection::SignalDisconnected, this, &LoginPresenter::OnDisconnected);
-        m_listening = true;
+        connect(m_connection.get(), &Connection::SignalConnectionLost, this,
+                &LoginPresenter::OnSignalConnectionLost);
     }
     m_force = force;
     if (!m_connection->IsConnected())
@@ -70,31 +66,18 @@ void LoginPresenter::OnConnected()
     m_connection->SendCommandAsync(command);
 }
 
-void LoginPresenter::OnSignalReconnectedFail()
+void LoginPresenter::OnSignalConnectionLost(bool retryFollows)
 {
-    TRACE_FUNCTION("LoginPresenter::OnSignalReconnectedFail");
-    m_reconnectFailReported = true;
+    TRACE_FUNCTION("LoginPresenter::OnSignalConnectionLost");
+    // While the connection tries again the attempt is still running; once it
+    // gives up (the retries used up, an unknown host, a time-out, no port)
+    // the player hears of it.
+    if (retryFollows)
+        return;
     if (boost::shared_ptr<ILoginView> view = m_view.lock()) {
         view->ShowErrorMessage(tr("Cannot connect to server, please check your network connection!"));
         view->EnableLogin(true);
     }
-}
-
-void LoginPresenter::OnDisconnected()
-{
-    TRACE_FUNCTION("LoginPresenter::OnDisconnected");
-    // Right after this signal the connection decides whether to try again: a
-    // failure it retries counts one more attempt or, with the attempts used
-    // up, ends in SignalReconnectedFail. Any other failure (an unknown host, a
-    // time-out) ends the attempt silently, so it is reported here.
-    const int retriesBefore = m_connection->GetRetryCount();
-    m_reconnectFailReported = false;
-    QTimer::singleShot(0, this, [this, retriesBefore]() {
-        if (!m_listening || m_reconnectFailReported || m_connection->IsConnected())
-            return;
-        if (m_connection->GetRetryCount() == retriesBefore)
-            OnSignalReconnectedFail();
-    });
 }
 
 void LoginPresenter::OnSignalLogin(boost::shared_ptr<BaseResponse> response)
@@ -140,12 +123,10 @@ void LoginPresenter::OnSignalLogin(boost::shared_ptr<BaseResponse> response)
 
 void LoginPresenter::StopListening()
 {
-    m_listening = false;
     disconnect(m_connection.get(), &Connection::SignalLogin, this, &LoginPresenter::OnSignalLogin);
     disconnect(m_connection.get(), &Connection::SignalConnected, this, &LoginPresenter::OnConnected);
-    disconnect(m_connection.get(), &Connection::SignalReconnectedFail, this,
-               &LoginPresenter::OnSignalReconnectedFail);
-    disconnect(m_connection.get(), &Connection::SignalDisconnected, this, &LoginPresenter::OnDisconnected);
+    disconnect(m_connection.get(), &Connection::SignalConnectionLost, this,
+               &LoginPresenter::OnSignalConnectionLost);
 }
 
 void LoginPresenter::FailAttempt(const QString &message)

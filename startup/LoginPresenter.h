@@ -27,8 +27,7 @@ public:
 private slots:
     void OnSignalLogin(boost::shared_ptr<BaseResponse> response);
     void OnConnected();
-    void OnSignalReconnectedFail();
-    void OnDisconnected();
+    void OnSignalConnectionLost(bool retryFollows);
 
 private:
     void StopListening();
@@ -37,8 +36,6 @@ private:
     boost::weak_ptr<ILoginView> m_view;
     boost::shared_ptr<Connection> m_connection;
     bool m_force;
-    bool m_listening;
-    bool m_reconnectFailReported;
 };
 
 boost::shared_ptr<LoginPresenter> CreateLoginPresenter(const boost::weak_ptr<ILoginView> &view);

@@ -356,7 +356,7 @@ private slots:
         const PlaySession::Window dialog = m_session->WaitForWindow(client, kMessageDialog, 25000);
         const QString log = m_session->Log("client-game-down.log");
         QVERIFY2(!dialog.id.isEmpty(), qPrintable(log.right(2000)));
-        QVERIFY2(log.contains("In LoginPresenter::OnSignalReconnectedFail"), qPrintable(log.right(2000)));
+        QVERIFY2(log.contains("In LoginPresenter::OnSignalConnectionLost"), qPrintable(log.right(2000)));
         QTest::qWait(300);
         QVERIFY(!m_session->Screenshot("e2e_7_game_server_down").isEmpty());
         QVERIFY(m_session->IsRunning(client));

@@ -173,7 +173,9 @@ void TestLobbyWindowAfterLogin::initTestCase()
 void TestLobbyWindowAfterLogin::cleanupTestCase()
 {
     QCoreApplication::removeTranslator(&m_translator);
-    QDir(m_configFolder).removeRecursively();
+    // Empty when the set-up stopped early: QDir("") is the working folder.
+    if (!m_configFolder.isEmpty())
+        QDir(m_configFolder).removeRecursively();
 }
 
 void TestLobbyWindowAfterLogin::lobbyAfterLogin()

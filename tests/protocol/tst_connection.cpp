@@ -6,6 +6,8 @@
 #include "PeerCipher.h"
 #include "TestPeer.h"
 
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtTest>
@@ -13,6 +15,36 @@
 namespace {
 
 const int WAIT = 5000;
+
+// Every message logged while a LogRecorder lives; pool threads log too.
+QMutex g_logMutex;
+QStringList g_log;
+QtMessageHandler g_previousHandler = nullptr;
+
+void RecordLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_log.append(message);
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+struct LogRecorder
+{
+    LogRecorder()
+    {
+        g_log.clear();
+        g_previousHandler = qInstallMessageHandler(RecordLog);
+    }
+    ~LogRecorder() { qInstallMessageHandler(g_previousHandler); }
+    QString Text() const
+    {
+        QMutexLocker lock(&g_logMutex);
+        return g_log.join('\n');
+    }
+};
 
 QByteArray Line(int n, int id = 36)
 {
@@ -56,6 +88,13 @@ private slots:
     void reconnectCountAfterRefusals();
     void retryLimit_data();
     void retryLimit();
+    void retriesPerOutage();
+    void connectionLostSaysWhetherRetryFollows_data();
+    void connectionLostSaysWhetherRetryFollows();
+    void portOutsideRange_data();
+    void portOutsideRange();
+    void linesLoggedByIdAndLength_data();
+    void linesLoggedByIdAndLength();
     void setMaxRetriesIgnoresNonPositive();
     void closeKeepsPendingReconnect();
     void overlongLineAborts_data();
@@ -345,6 +384,8 @@ void TestConnection::retryLimit_data()
     QTest::newRow("3") << 3;
 }
 
+// A server that takes the connection and drops it before a single line has
+// come through: the attempts add up to the limit, then the connection gives up.
 void TestConnection::retryLimit()
 {
     QFETCH(int, maxRetries);
@@ -353,7 +394,6 @@ void TestConnection::retryLimit()
     QSignalSpy failed(m_connection.get(), &Connection::SignalReconnectedFail);
     QSignalSpy reconnected(m_connection.get(), &Connection::SignalReconnected);
 
-    // Lost and regained while retries remain: each loss uses one.
     for (int loss = 1; loss <= maxRetries; ++loss) {
         m_peer->closeAll();
         QVERIFY(reconnected.wait(WAIT));
@@ -364,7 +404,7 @@ void TestConnection::retryLimit()
     QVERIFY(failed.wait(WAIT));
     QCOMPARE(lost.count(), maxRetries + 1);
     QCOMPARE(m_connection->GetRetryCount(), 0);
-    QTest::qWait(200);
+    QVERIFY(!m_connection->IsRetryPending());
     QCOMPARE(reconnected.count(), maxRetries);
     QVERIFY(!m_connection->IsConnected());
 
@@ -373,6 +413,152 @@ void TestConnection::retryLimit()
     m_connection->Open();
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 2, WAIT);
     QCOMPARE(lost.count(), 2 * (maxRetries + 1));
+}
+
+// Once a line has come through a regained connection, the next loss is a new
+// outage with all its retries: a long-lived connection never wears them out.
+void TestConnection::retriesPerOutage()
+{
+    m_connection->SetMaxRetries(2);
+    QSignalSpy failed(m_connection.get(), &Connection::SignalReconnectedFail);
+    QSignalSpy reconnected(m_connection.get(), &Connection::SignalReconnected);
+    QSignalSpy money(m_connection.get(), &Connection::SignalRefreshMoney);
+    for (int outage = 1; outage <= 4; ++outage) {
+        // Two losses in a row: the second reconnection carries the count of
+        // this outage only.
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            m_peer->closeAll();
+            QVERIFY(reconnected.wait(WAIT));
+            QCOMPARE(reconnected.last().at(0).value<long>(), long(attempt));
+        }
+        QVERIFY(m_peer->waitForConnections(1 + 2 * outage));
+        m_peer->sendRaw(Line(outage));
+        QVERIFY(money.wait(WAIT));
+        QCOMPARE(m_connection->GetRetryCount(), 0);
+    }
+    QCOMPARE(failed.count(), 0);
+}
+
+void TestConnection::connectionLostSaysWhetherRetryFollows_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("retryFollows");
+    QTest::newRow("lost, retries left") << "lost" << QStringList{"disconnected", "lost"} << true;
+    QTest::newRow("lost, retries used up") << "used up" << QStringList{"disconnected", "failed", "lost"} << false;
+    QTest::newRow("unknown host") << "unknown host" << QStringList{"disconnected", "lost"} << false;
+}
+
+void TestConnection::connectionLostSaysWhetherRetryFollows()
+{
+    QFETCH(QString, cause);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, retryFollows);
+
+    boost::shared_ptr<Connection> connection = m_connection;
+    if (cause == "unknown host")
+        connection = Connection::CreateConnection("no such host.invalid", m_peer->port());
+    connection->SetMaxRetries(1);
+    if (cause == "used up") {
+        // The one retry goes to a server that drops the connection at once.
+        QSignalSpy reconnected(connection.get(), &Connection::SignalReconnected);
+        m_peer->closeAll();
+        QVERIFY(reconnected.wait(WAIT));
+    }
+
+    QStringList order;
+    QList<bool> retries;
+    QList<bool> pendingWhenLost;
+    connect(connection.get(), &Connection::SignalDisconnected, this, [&order]() { order << "disconnected"; });
+    connect(connection.get(), &Connection::SignalReconnectedFail, this, [&order]() { order << "failed"; });
+    Connection *raw = connection.get();
+    connect(raw, &Connection::SignalConnectionLost, this, [&order, &retries, &pendingWhenLost, raw](bool retry) {
+        order << "lost";
+        retries << retry;
+        pendingWhenLost << raw->IsRetryPending();
+    });
+    if (cause == "unknown host")
+        connection->Open();
+    else
+        m_peer->closeAll();
+    QTRY_COMPARE_WITH_TIMEOUT(retries.size(), 1, 20000);
+    QCOMPARE(order, expected);
+    QCOMPARE(retries.at(0), retryFollows);
+    QCOMPARE(pendingWhenLost.at(0), retryFollows);
+    connection->disconnect(this);
+    if (retryFollows) {
+        QSignalSpy connected(connection.get(), &Connection::SignalConnected);
+        QVERIFY(connected.wait(WAIT));
+    }
+}
+
+void TestConnection::portOutsideRange_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("port");
+    // Narrowed to 16 bits, the first would reach the test server.
+    QTest::newRow("the peer's port + 65536") << 65536 << 0;
+    QTest::newRow("70000") << 0 << 70000;
+    QTest::newRow("-1") << 0 << -1;
+    QTest::newRow("65536") << 0 << 65536;
+}
+
+void TestConnection::portOutsideRange()
+{
+    QFETCH(int, offset);
+    QFETCH(int, port);
+    const int given = offset ? int(m_peer->port()) + offset : port;
+    const boost::shared_ptr<Connection> connection = Connection::CreateConnection(m_peer->host(), given);
+    QCOMPARE(int(connection->GetPort()), 0);
+    QSignalSpy connected(connection.get(), &Connection::SignalConnected);
+    QSignalSpy disconnected(connection.get(), &Connection::SignalDisconnected);
+    QSignalSpy lost(connection.get(), &Connection::SignalConnectionLost);
+    const int connectionsBefore = m_peer->connectionCount();
+    connection->Open();
+    QVERIFY(lost.wait(WAIT));
+    QCOMPARE(lost.at(0).at(0).toBool(), false);
+    QCOMPARE(disconnected.count(), 1);
+    QCOMPARE(connected.count(), 0);
+    QVERIFY(!connection->IsRetryPending());
+    QCOMPARE(m_peer->connectionCount(), connectionsBefore);
+}
+
+void TestConnection::linesLoggedByIdAndLength_data()
+{
+    QTest::addColumn<bool>("wireLog");
+    QTest::newRow("by default") << false;
+    QTest::newRow("wire logging on") << true;
+}
+
+// Received and sent lines are as readable as plain text to anyone with the
+// client's key: the log keeps their ids and lengths, and their text only when
+// the wire logging category is switched on.
+void TestConnection::linesLoggedByIdAndLength()
+{
+    QFETCH(bool, wireLog);
+    const QString secret = QStringLiteral("whispered-at-the-table");
+    const QByteArray plain = TestPeer::plainLine(29, {{"CHAT_MESSAGE", secret}});
+    const QByteArray compressed = TestPeer::compressedLine(29, {{"CHAT_MESSAGE", secret}});
+    QSignalSpy chat(m_connection.get(), &Connection::SignalChatMessage);
+
+    if (wireLog)
+        QLoggingCategory::setFilterRules(QStringLiteral("karvemo.protocol.wire.debug=true"));
+    LogRecorder log;
+    m_peer->sendRaw(plain + compressed);
+    QTRY_COMPARE_WITH_TIMEOUT(chat.count(), 2, WAIT);
+    boost::shared_ptr<BaseCommand> command(new BaseCommand(29));
+    command->SetValue("CHAT_MESSAGE", secret);
+    m_connection->SendCommandAsync(command);
+    QVERIFY(m_peer->waitForCommand(29));
+    const QString text = log.Text();
+    QLoggingCategory::setFilterRules(QString());
+
+    QVERIFY2(text.contains("message 29"), qPrintable(text));
+    QVERIFY(text.contains(QString("a line of %1 characters").arg(plain.size())));
+    const QString sentLine = command->ToString();
+    QCOMPARE(text.contains(QString::fromLatin1(plain.trimmed())), wireLog);
+    QCOMPARE(text.contains(secret), wireLog);
+    QCOMPARE(text.contains(sentLine), wireLog);
 }
 
 void TestConnection::setMaxRetriesIgnoresNonPositive()

@@ -231,7 +231,8 @@ void TestCreateResponse::signalOrder()
         "SignalMandatoryBlind", "SignalJoinBackgammonGameTable", "SignalGetBackgammonGameTableStatus",
         "SignalBackgammonGameStart", "SignalBackgammonMovePiece", "SignalBackgammonNewRound",
         "SignalBackgammonRollDice", "SignalBackgammonWinGame", "SignalGetAllocatedServer", "SignalBreakingTime",
-        "SignalAddBlind", "SignalLobbyNotification", "SignalPlayerTempAway", "SignalPlayerBackToGame"};
+        "SignalAddBlind", "SignalLobbyNotification", "SignalPlayerTempAway", "SignalPlayerBackToGame",
+        "SignalConnectionLost"};
     const boost::shared_ptr<Connection> connection = Connection::CreateConnection("127.0.0.1", 9);
     AllSignals all(connection.get());
     QCOMPARE(QList<QByteArray>(all.names.begin(), all.names.end()), expected);

@@ -161,7 +161,9 @@ private slots:
     {
         qInstallMessageHandler(g_previousHandler);
         QDesktopServices::unsetUrlHandler("http");
-        QDir(m_configFolder).removeRecursively();
+        // Empty when the set-up stopped early: QDir("") is the working folder.
+        if (!m_configFolder.isEmpty())
+            QDir(m_configFolder).removeRecursively();
     }
 
     void init()
@@ -409,15 +411,28 @@ private slots:
     {
         QTest::addColumn<QString>("host");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("refused, retried") << "127.0.0.1" << true;
-        QTest::newRow("host not found") << "no such host" << false;
+        QTest::addColumn<QString>("port");
+        QTest::newRow("refused, retried") << "127.0.0.1" << true << "";
+        QTest::newRow("host not found") << "no such host" << false << "";
+        // A port outside 1..65535 is no port, not one narrowed to 16 bits
+        // (the first would reach the test server).
+        QTest::newRow("the server's port + 65536") << "127.0.0.1" << false << "+65536";
+        QTest::newRow("-1") << "127.0.0.1" << false << "-1";
+        QTest::newRow("70000") << "127.0.0.1" << false << "70000";
+        QTest::newRow("not a number") << "127.0.0.1" << false << "port";
     }
     void unreachable()
     {
         QFETCH(QString, host);
         QFETCH(bool, refused);
+        QFETCH(QString, port);
         m_peer.refuse(refused);
         UseLoginServer(host, m_peer.port());
+        if (port == "+65536")
+            ConfigStore::Instance().Set("login-port", QString::number(m_peer.port() + 65536));
+        else if (!port.isEmpty())
+            ConfigStore::Instance().Set("login-port", port);
+        const int connectionsBefore = m_peer.connectionCount();
         boost::shared_ptr<LoginWindow> w = NewWindow();
         Type(w.get(), "li", "pw");
         QTest::mouseClick(OkButton(w.get()), Qt::LeftButton);
@@ -426,6 +441,7 @@ private slots:
         QVERIFY(OkButton(w.get())->isEnabled());
         QTest::qWait(300);
         QCOMPARE(VisibleDialogs().size(), 1);
+        QCOMPARE(m_peer.connectionCount(), connectionsBefore);
 
         // The next attempt goes out again on the same connection.
         cleanup();

@@ -1,0 +1,3 @@
+#include "WireLog.h"
+
+Q_LOGGING_CATEGORY(lcWire, "karvemo.protocol.wire", QtWarningMsg)
