@@ -3,8 +3,9 @@
 
 // The action codes of the protocol: what the acting player is offered, and
 // ACTION of a seated player (5 marks a folded one). 6 is passed through
-// untouched.
-enum _Texas_Poker_Actions
+// untouched. Fixed to int, so that a code the client does not know, read
+// from the wire, is still a value of the type.
+enum _Texas_Poker_Actions : int
 {
     TEXAS_POKER_ACTION_BET = 1,
     TEXAS_POKER_ACTION_CALL = 2,

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <type_traits>
 
 #include "AddBlindResponse.h"
 #include "AssignDealerResponse.h"
@@ -94,6 +95,10 @@ private slots:
     void readers_data();
     void readers();
 };
+
+// Every int from the wire is a value of the action codes' type.
+static_assert(std::is_same<std::underlying_type<_Texas_Poker_Actions>::type, int>::value,
+              "the action codes are ints");
 
 void TestTableResponses::initTestCase()
 {
@@ -248,6 +253,11 @@ void TestTableResponses::readers_data()
                            "\"RAISE_AMOUNT\":3000000000,\"BET_AMOUNT\":10,\"MINI_RAISE_AMOUNT\":40,\"BALANCE\":900,"
                            "\"CANNOT_RAISE_REASON\":2}")
         << action << "[4,5,3,6] seat 4 id 4294967301 call 20 raise 3000000000 bet 10 min 40 balance 900 reason 2";
+    // The server may send codes the client does not know: they keep their
+    // values, whatever their sign and size.
+    QTest::newRow("action: codes outside the known ones")
+        << 7 << QByteArray("{\"AVAILABLE_ACTIONS\":[0,-3,1000,2147483647,-2147483648],\"SEAT_NO\":1}") << action
+        << "[0,-3,1000,2147483647,-2147483648] seat 1 id 0 call 0 raise 0 bet 0 min 0 balance 0 reason 0";
     QTest::newRow("action: none offered") << 7 << QByteArray("{}") << action
                                           << "[] seat 0 id 0 call 0 raise 0 bet 0 min 0 balance 0 reason 0";
 

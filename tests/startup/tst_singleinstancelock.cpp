@@ -1,6 +1,8 @@
 #include "platform/SingleInstanceLock.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -58,6 +60,65 @@ private slots:
 
         SingleInstanceLock lock("name", dir.path());
         QVERIFY(lock.TryLock());
+    }
+
+    // Without a runtime folder the lock lies in the temporary folder that all
+    // users share: its name carries the user, so one user's client never
+    // refuses another's.
+    void fallbackNameCarriesTheUser_data()
+    {
+        QTest::addColumn<QString>("runtimeFolder");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("runtime folder") << "/run/user/1000" << "/run/user/1000/name.lock";
+        QTest::newRow("no runtime folder") << "" << QDir(QDir::tempPath()).filePath("name-lin.lock");
+    }
+    void fallbackNameCarriesTheUser()
+    {
+        QFETCH(QString, runtimeFolder);
+        QFETCH(QString, expected);
+        QCOMPARE(SingleInstanceLock::LockFilePath("name", runtimeFolder, "lin"), expected);
+        if (runtimeFolder.isEmpty())
+            QVERIFY(SingleInstanceLock::LockFilePath("name", runtimeFolder, "lin")
+                    != SingleInstanceLock::LockFilePath("name", runtimeFolder, "mei"));
+    }
+
+    void currentUserFitsAFileName()
+    {
+        const QString user = SingleInstanceLock::CurrentUser();
+        QVERIFY(!user.isEmpty());
+        QVERIFY(!user.contains('/'));
+        QVERIFY(!user.contains(QDir::separator()));
+    }
+
+    // A lock another client holds and a lock file that cannot be made are
+    // both refusals, told apart in the log.
+    void lockFailureLoggedDistinctly_data()
+    {
+        QTest::addColumn<bool>("heldByAnother");
+        QTest::newRow("held by another client") << true;
+        QTest::newRow("folder unusable") << false;
+    }
+    void lockFailureLoggedDistinctly()
+    {
+        QFETCH(bool, heldByAnother);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString folder = dir.path();
+        SingleInstanceLock holder("name", folder);
+        if (heldByAnother) {
+            QVERIFY(holder.TryLock());
+            QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^The single-instance lock .*name.lock is held by process"));
+        } else {
+            // A plain file where the folder should be: no lock file can go there.
+            QFile file(dir.filePath("file"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            folder = dir.filePath("file");
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot take the single-instance lock .*name.lock"));
+        }
+        SingleInstanceLock lock("name", folder);
+        QVERIFY(!lock.TryLock());
+        QCOMPARE(lock.HeldByAnother(), heldByAnother);
     }
 };
 
