@@ -24,9 +24,10 @@ ChangeSkinWindow::ChangeSkinWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(m_form->okButton, &QPushButton::clicked, this, &ChangeSkinWindow::OnOKButtonClicked);
     connect(m_form->cancelButton, &QPushButton::clicked, this, &ChangeSkinWindow::OnCancelButtonClicked);
     connect(m_form->btn_close, &QPushButton::clicked, this, &ChangeSkinWindow::OnCancelButtonClicked);
-    // Always opens on the first look, whatever is stored.
-    m_form->listWidget->setCurrentRow(0);
-    ShowPreview(0);
+    // Opens on the stored look, so that OK at once keeps it.
+    const int stored = GetCurrentTableSkinIndex();
+    m_form->listWidget->setCurrentRow(stored);
+    ShowPreview(stored);
 }
 
 ChangeSkinWindow::~ChangeSkinWindow()

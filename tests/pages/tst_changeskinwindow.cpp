@@ -65,7 +65,7 @@ private slots:
         QStringList names;
         for (int row = 0; row < List(window.get())->count(); ++row)
             names << List(window.get())->item(row)->text();
-        QCOMPARE(names, (QStringList{"默认风格", "怀旧风格", "激情红", "清爽绿", "深沉蓝"}));
+        QCOMPARE(names, (QStringList{"默认风格", "怀旧风格", "深沉蓝", "清爽绿", "激情红"}));
         QCOMPARE(window->isModal(), false);
         window->ShowWindow(true);
         QVERIFY(window->isVisible());
@@ -83,11 +83,69 @@ private slots:
         window.reset();
     }
 
+    // Each name reads what its row selects: the skin rows "blue" and "red"
+    // sit in rows 2 and 4.
+    void eachNameReadsItsSkin_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("0") << 0 << "默认风格" << "default";
+        QTest::newRow("1") << 1 << "怀旧风格" << "wood";
+        QTest::newRow("2, blue") << 2 << "深沉蓝" << "blue";
+        QTest::newRow("3, green") << 3 << "清爽绿" << "green";
+        QTest::newRow("4, red") << 4 << "激情红" << "red";
+    }
+
+    void eachNameReadsItsSkin()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, caption);
+        QFETCH(QString, skin);
+        QCOMPARE(TableSkins[row].name, skin);
+        QVERIFY(TableSkins[row].previewImage.contains(skin == "default" ? QString("normal") : skin));
+        StoreSkin("0");
+        boost::shared_ptr<ChangeSkinWindow> window = CreateSkinDialog(nullptr);
+        window->ShowWindow(true);
+        QCOMPARE(List(window.get())->item(row)->text(), caption);
+        ClickRow(window.get(), row);
+        QCOMPARE(Preview(window.get()), PreviewOfRow(row));
+        window->findChild<QAbstractButton *>("okButton")->click();
+        QCOMPARE(GetCurrentTableSkin().name, skin);
+    }
+
+    void opensOnTheStoredSkin_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < TableSkinCount; ++row)
+            QTest::newRow(qPrintable(QString("stored %1").arg(row))) << QString::number(row) << row;
+        QTest::newRow("junk") << "x" << 0;
+        QTest::newRow("past the last") << "5" << 0;
+        QTest::newRow("negative") << "-1" << 0;
+        QTest::newRow("nothing stored") << QString() << 0;
+    }
+
+    void opensOnTheStoredSkin()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, row);
+        StoreSkin(stored);
+        boost::shared_ptr<ChangeSkinWindow> window = CreateSkinDialog(nullptr);
+        window->ShowWindow(true);
+        QCOMPARE(List(window.get())->currentRow(), row);
+        QVERIFY(List(window.get())->item(row)->isSelected());
+        QCOMPARE(Preview(window.get()), PreviewOfRow(row));
+        // OK at once keeps the stored look.
+        window->findChild<QAbstractButton *>("okButton")->click();
+        QCOMPARE(GetCurrentTableSkinIndex(), row);
+    }
+
     void clickedRowIsPreviewedAndStored_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("row");
-        QTest::newRow("OK at once stores 0 over 3") << "3" << -1;
+        QTest::newRow("OK at once keeps 3") << "3" << -1;
         QTest::newRow("OK at once stores 0 over junk") << "x" << -1;
         QTest::newRow("default") << "4" << 0;
         QTest::newRow("wood") << "0" << 1;
@@ -103,9 +161,10 @@ private slots:
         StoreSkin(stored);
         boost::shared_ptr<ChangeSkinWindow> window = CreateSkinDialog(nullptr);
         window->ShowWindow(true);
-        QCOMPARE(List(window.get())->currentRow(), 0);
-        QCOMPARE(Preview(window.get()), PreviewOfRow(0));
-        const int expected = row < 0 ? 0 : row;
+        const int opened = GetCurrentTableSkinIndex();
+        QCOMPARE(List(window.get())->currentRow(), opened);
+        QCOMPARE(Preview(window.get()), PreviewOfRow(opened));
+        const int expected = row < 0 ? opened : row;
         if (row >= 0) {
             ClickRow(window.get(), row);
             QCOMPARE(Preview(window.get()), PreviewOfRow(row));
