@@ -23,7 +23,6 @@ ImageClipperWindow::ImageClipperWindow(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags),
       m_form(new Ui::ImageClipperWindow),
       m_uploader(new AvatarUploader(this)),
-      m_hasThumbnail(false),
       m_chooseFile(&AskForPicture)
 {
     TRACE_FUNCTION("ImageClipperWindow");
@@ -101,15 +100,17 @@ void ImageClipperWindow::OnSignalRectanglePos(QRect &rect)
 {
     const QPixmap shown = m_form->label_image->pixmap(Qt::ReturnByValue);
     m_form->lbl_thumbnail->setPixmap(ClipGeometry::Crop(shown, rect));
-    m_hasThumbnail = true;
 }
 
 void ImageClipperWindow::OnOKButtonClicked()
 {
     TRACE_FUNCTION("ImageClipperWindow::OnOKButtonClicked");
-    if (m_uploader->IsBusy() || !m_hasThumbnail)
+    // Without a picture in the thumbnail (none loaded, an unreadable file, a
+    // frame beside the picture) there is no avatar to send.
+    const QPixmap thumbnail = m_form->lbl_thumbnail->pixmap(Qt::ReturnByValue);
+    if (m_uploader->IsBusy() || thumbnail.isNull())
         return;
-    m_uploader->Start(m_form->lbl_thumbnail->pixmap(Qt::ReturnByValue).toImage());
+    m_uploader->Start(thumbnail.toImage());
 }
 
 void ImageClipperWindow::OnUploadFinished(bool success)

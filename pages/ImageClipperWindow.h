@@ -73,9 +73,6 @@ private:
     Ui::ImageClipperWindow *m_form;
     boost::shared_ptr<ImageClipperPresenter> m_presenter;
     AvatarUploader *m_uploader;
-    // True once a selection has filled the thumbnail (possibly with an empty
-    // picture): from then on OK uploads.
-    bool m_hasThumbnail;
     WindowDrag m_drag;
     QPointer<QObject> m_sourceView;
     FileChooser m_chooseFile;

@@ -326,6 +326,46 @@ private slots:
         QVERIFY(window.findChildren<CommonInfoDialog *>().isEmpty());
     }
 
+    // A picture that gave no thumbnail leaves nothing to upload.
+    void okWithoutThumbnailDoesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not a picture") << QByteArray("no picture in here");
+        QTest::newRow("empty file") << QByteArray();
+    }
+
+    void okWithoutThumbnailDoesNothing()
+    {
+        QFETCH(QByteArray, content);
+        m_web.route(UploadPath, TestWebServer::Reply::json("{\"save\":true}"));
+        const QString path = m_dir.filePath("broken.png");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        ImageClipperWindow window;
+        window.SetFileChooser([&path](QWidget *) { return path; });
+        window.ShowWindow(true);
+        Click(&window, "browseButton");
+        // The frame is placed and reports, but over no picture.
+        QVERIFY(!Selector(&window)->isHidden());
+        QVERIFY(Thumbnail(&window).isNull());
+        Click(&window, "okButton");
+        QVERIFY(!window.GetUploader()->IsBusy());
+        QVERIFY(window.isVisible());
+        QVERIFY(window.findChildren<CommonInfoDialog *>().isEmpty());
+
+        // A readable picture afterwards uploads as usual.
+        window.SetFileChooser([this](QWidget *) { return WritePicture(m_dir, "good.png", QSize(400, 400)); });
+        Click(&window, "browseButton");
+        QVERIFY(!Thumbnail(&window).isNull());
+        Click(&window, "okButton");
+        QVERIFY(window.GetUploader()->IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
+        QCOMPARE(m_web.requestCount(UploadPath), 1);
+        QVERIFY(!m_web.requests().last().body.contains("image/jpeg\r\n\r\n\r\n--"));
+    }
+
     void uploadAnswer_data()
     {
         QTest::addColumn<QByteArray>("answer");
