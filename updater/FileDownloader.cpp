@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QNetworkRequest>
 #include <QSaveFile>
+#include <QtDebug>
 
 namespace
 {
@@ -41,7 +42,9 @@ void FileDownloader::Download(const QString &relativePath, const QString &expect
     m_currentName = relativePath;
     m_expectedDigest = expectedMd5;
     m_repeatCount = 0;
-    if (!RelativePath::IsSafe(relativePath)) {
+    if (!RelativePath::IsSafe(relativePath) || WritablePath(relativePath).isEmpty()) {
+        qWarning().noquote() << "not writing" << relativePath << ": it would land outside the program folder"
+                             << "or replace a file of this installation";
         emit WriteFileError(m_currentName);
         return;
     }
@@ -54,6 +57,32 @@ QString FileDownloader::TargetPath(const QString &relativePath) const
     // and the client moves it into place at its next start.
     const QString name = relativePath == ProgramNames::Updater() ? ProgramNames::NewUpdater() : relativePath;
     return m_baseFolder + QLatin1Char('/') + name;
+}
+
+QString FileDownloader::WritablePath(const QString &relativePath) const
+{
+    const QString root = QFileInfo(m_baseFolder).canonicalFilePath();
+    if (root.isEmpty())
+        return QString();
+    const QFileInfo target(TargetPath(relativePath));
+    // The nearest folder on the way that exists already decides where the
+    // missing ones are made.
+    QString existing = target.absolutePath();
+    while (!QFileInfo::exists(existing) && QFileInfo(existing).absolutePath() != existing)
+        existing = QFileInfo(existing).absolutePath();
+    const QString folder = QFileInfo(existing).canonicalFilePath();
+    if (!RelativePath::IsInside(folder, root))
+        return QString();
+    QString resolved = QDir(folder).absoluteFilePath(QDir(existing).relativeFilePath(target.absoluteFilePath()));
+    // A file link is written through: its target must lie inside as well.
+    if (target.isSymLink()) {
+        resolved = target.canonicalFilePath();
+        if (resolved.isEmpty() || !RelativePath::IsInside(QFileInfo(resolved).absolutePath(), root))
+            return QString();
+    }
+    if (QFileInfo(resolved).absolutePath() == root && RelativePath::IsDeploymentFile(QFileInfo(resolved).fileName()))
+        return QString();
+    return resolved;
 }
 
 QUrl FileDownloader::FileUrl(const QString &relativePath) const
@@ -122,7 +151,9 @@ void FileDownloader::DownloadFinished(QNetworkReply *reply)
         }
         return;
     }
-    if (WriteFile(TargetPath(m_currentName), body))
+    // Looked at again: the folders may have changed while the file came.
+    const QString target = WritablePath(m_currentName);
+    if (!target.isEmpty() && WriteFile(target, body))
         emit DownloadCompleted(m_currentName);
     else
         emit WriteFileError(m_currentName);
@@ -133,6 +164,14 @@ bool FileDownloader::WriteFile(const QString &path, const QByteArray &content)
     const QFileInfo target(path);
     QDir().mkpath(target.absolutePath());
 
+    const QFileDevice::Permissions owner =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    // The old file is replaced, not written into, so the folder's permission
+    // is what counts; the replacement refuses a file without write
+    // permission, so one of ours gets it back first (another user's cannot).
+    if (target.exists() && !target.isWritable())
+        QFile::setPermissions(path, target.permissions() | owner);
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -140,12 +179,14 @@ bool FileDownloader::WriteFile(const QString &path, const QByteArray &content)
         file.cancelWriting();
         return false;
     }
-    // A program file keeps its permissions, and gets its execute bit.
+    // A file keeps its permissions, and the owner can read and write it (an
+    // unreadable one would be fetched again at every run); a program file
+    // gets its execute bit.
     QFileDevice::Permissions permissions = target.exists()
-        ? target.permissions()
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
-            | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    const QString relative = QDir(m_baseFolder).relativeFilePath(target.absoluteFilePath());
+        ? target.permissions() | owner
+        : owner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QString relative =
+        QDir(QFileInfo(m_baseFolder).canonicalFilePath()).relativeFilePath(target.absoluteFilePath());
     if (IsProgramFile(relative))
         permissions |= QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
     file.setPermissions(permissions);

@@ -11,7 +11,7 @@
 
 // Fetches one file at a time from the update folder of the update host and
 // writes it into the program folder, the updater's own program file under
-// its second name. A file is written only when its whole body has the
+// its second name, and nowhere else, whatever links lie on the way. A file is written only when its whole body has the
 // digest the version list gives, through a temporary file that is renamed
 // over the old one, so a failed download leaves the old file as it was.
 class FileDownloader : public QObject
@@ -36,6 +36,10 @@ public:
     void Download(const QString &relativePath, const QString &expectedMd5);
     // Where relativePath is written.
     QString TargetPath(const QString &relativePath) const;
+    // The file TargetPath names once links are resolved, or "" when it lies
+    // outside the program folder or is a file of the deployment's own
+    // (RelativePath::IsDeploymentFile): such a target is never written.
+    QString WritablePath(const QString &relativePath) const;
     QUrl FileUrl(const QString &relativePath) const;
 
 signals:

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QSettings>
 
-const char *UpdateSettings::DefaultUpdateHost = "http://www.karvemo.example";
+const char *UpdateSettings::DefaultUpdateHost = "https://www.karvemo.example";
 
 UpdateSettings::UpdateSettings()
     : m_transferTimeout(DefaultTransferTimeout)
@@ -31,8 +31,10 @@ UpdateSettings UpdateSettings::Load(const QString &programFolder)
 void UpdateSettings::SetUpdateHost(const QString &host)
 {
     QString text = host.trimmed();
+    // Without a scheme the host is asked over https; a deployment that
+    // serves its updates over plain http says so in the setting.
     if (!text.contains(QLatin1String("://")))
-        text.prepend(QLatin1String("http://"));
+        text.prepend(QLatin1String("https://"));
     QUrl url(text, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
         url = QUrl(QString::fromLatin1(DefaultUpdateHost));

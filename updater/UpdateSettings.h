@@ -8,7 +8,7 @@
 // "Velmoor.ini" beside the program:
 //
 //   [General]
-//   UpdateHost=http://www.karvemo.example      ; scheme, host and port
+//   UpdateHost=https://www.karvemo.example     ; scheme (https when none), host and port
 //   TransferTimeout=30000                  ; ms without progress before a request fails
 class UpdateSettings
 {

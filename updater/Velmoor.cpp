@@ -14,17 +14,23 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <cstdio>
+#include <limits>
 
 namespace
 {
-// Runs without a user (see CommonInfoDialog) also echo the status line.
-void EchoStatus(const QString &text)
+// Runs without a user (see CommonInfoDialog) also echo the status line and
+// the progress bar.
+void Echo(const char *what, const QString &text)
 {
     if (qEnvironmentVariableIsEmpty(CommonInfoDialog::AutoAnswerVariable().constData()))
         return;
-    std::fprintf(stderr, "Velmoor status: %s\n", text.toUtf8().constData());
+    std::fprintf(stderr, "Velmoor %s: %s\n", what, text.toUtf8().constData());
     std::fflush(stderr);
 }
+
+// The bar counts in int; a file of more than 2 GiB is counted in steps of
+// as many bytes as it takes to stay within that range.
+const qint64 UnknownSizeRange = 65536;
 }
 
 Velmoor::Velmoor(QWidget *parent, Qt::WindowFlags flags)
@@ -77,7 +83,7 @@ void Velmoor::ProcessMd5()
 void Velmoor::SetMessage(const QString &text)
 {
     m_ui->label_message->setText(text);
-    EchoStatus(text);
+    Echo("status", text);
 }
 
 void Velmoor::ShowMessage(const QString &text)
@@ -142,8 +148,12 @@ void Velmoor::HttpReadyRead(QString)
 
 void Velmoor::UpdateDataReadProgress(QString, qint64 bytesRead, qint64 totalBytes)
 {
-    m_ui->progressBar->setMaximum(totalBytes == -1 ? 65536 : int(totalBytes));
-    m_ui->progressBar->setValue(int(bytesRead));
+    const qint64 maximum = totalBytes < 0 ? UnknownSizeRange : totalBytes;
+    const qint64 step = qMax(qint64(0), maximum - 1) / std::numeric_limits<int>::max() + 1;
+    const qint64 value = qBound(qint64(0), bytesRead, maximum);
+    m_ui->progressBar->setMaximum(int(maximum / step));
+    m_ui->progressBar->setValue(int(value / step));
+    Echo("progress", QStringLiteral("%1 / %2").arg(m_ui->progressBar->value()).arg(m_ui->progressBar->maximum()));
 }
 
 void Velmoor::HttpFinished(QString url)

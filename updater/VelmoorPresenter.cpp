@@ -99,7 +99,7 @@ void VelmoorPresenter::GetVersionFinished(QNetworkReply *reply)
     std::sort(names.begin(), names.end());
     QList<QString> updateFiles;
     for (const QString &name : names) {
-        if (!RelativePath::IsSafe(name))
+        if (!RelativePath::IsSafe(name) || RelativePath::IsDeploymentFile(name))
             continue;
         const QJsonValue value = members.value(name);
         const bool structured = value.isNull() || value.isArray() || value.isObject() || value.isUndefined();

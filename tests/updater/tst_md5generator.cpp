@@ -52,9 +52,16 @@ void TestMd5Generator::folderTable_data()
         << QStringList{"Velmoor", "a.dll", "data/x/y.png"};
     QTest::newRow("empty folder adds nothing") << QStringList{"a.dll=A", "empty/"} << QStringList{"a.dll"};
     QTest::newRow("hidden file left out") << QStringList{"a.dll=A", ".secret=S", "d/.h=H"} << QStringList{"a.dll"};
-    QTest::newRow("folder link not followed")
-        << QStringList{"a.dll=A", "real/b.txt=B", "loop->.", "elsewhere->real"}
-        << QStringList{"a.dll", "real/b.txt"};
+    QTest::newRow("folder link inside walked, loops not")
+        << QStringList{"a.dll=A", "real/b.txt=B", "loop->.", "elsewhere->real", "real/up->.", "real/self->real"}
+        << QStringList{"a.dll", "real/b.txt", "elsewhere/b.txt"};
+    QTest::newRow("two names for one folder") << QStringList{"real/b.txt=B", "one->real", "two->real"}
+                                              << QStringList{"real/b.txt", "one/b.txt", "two/b.txt"};
+    QTest::newRow("link into a folder") << QStringList{"real/deep/b.txt=B", "short->real/deep"}
+                                        << QStringList{"real/deep/b.txt", "short/b.txt"};
+    // "@" is a folder outside the one fingerprinted, holding o.txt.
+    QTest::newRow("folder link outside not followed") << QStringList{"a.dll=A", "shared->@"}
+                                                      << QStringList{"a.dll"};
     QTest::newRow("file link hashed by content") << QStringList{"a.dll=A", "alias->a.dll"}
                                                  << QStringList{"a.dll", "alias"};
     QTest::newRow("names keep their case") << QStringList{"Data/Big.PNG=P"} << QStringList{"Data/Big.PNG"};
@@ -66,14 +73,23 @@ void TestMd5Generator::folderTable()
     QFETCH(QStringList, keys);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    QTemporaryDir outside;
+    Write(outside.filePath("o.txt"), "O");
     QHash<QString, QByteArray> contents;
     for (const QString &item : layout) {
         if (item.endsWith('/')) {
             QVERIFY(QDir(dir.path()).mkpath(item));
         } else if (item.contains("->")) {
             const QStringList parts = item.split("->");
-            QVERIFY(QFile::link(parts[1] == "." ? dir.path() : dir.filePath(parts[1]), dir.filePath(parts[0])));
+            const QString target = parts[1] == "." ? dir.path() : parts[1] == "@" ? outside.path() : dir.filePath(parts[1]);
+            QVERIFY(QFile::link(target, dir.filePath(parts[0])));
             contents.insert(parts[0], contents.value(parts[1]));
+            // What lies below a linked folder reads as below the link.
+            const QStringList names = contents.keys();
+            for (const QString &name : names) {
+                if (name.startsWith(parts[1] + "/"))
+                    contents.insert(parts[0] + name.mid(parts[1].size()), contents.value(name));
+            }
         } else {
             const QStringList parts = item.split('=');
             Write(dir.filePath(parts[0]), parts[1].toUtf8());

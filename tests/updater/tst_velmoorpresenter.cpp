@@ -96,6 +96,14 @@ void TestVelmoorPresenter::comparesListWithLocalTable_data()
                .toUtf8()
         << QStringList{"ok..name"}
         << QStringList{"../x.dll", "/x.dll", "C:/x.dll", "", "\\x.dll", "a/../../b", "a\\..\\b"};
+    // The settings and the cipher file are the installation's own.
+    QTest::newRow("deployment files skipped")
+        << QString("{\"Velmoor.ini\":\"%1\",\"cipher.conf\":\"%1\",\"./Velmoor.ini\":\"%1\","
+                   "\"VELMOOR.INI\":\"%1\",\"Cipher.Conf\":\"%1\",\"data/Velmoor.ini\":\"%1\"}")
+               .arg(A)
+               .toUtf8()
+        << QStringList{"data/Velmoor.ini"}
+        << QStringList{"Velmoor.ini", "cipher.conf", "./Velmoor.ini", "VELMOOR.INI", "Cipher.Conf"};
 }
 
 void TestVelmoorPresenter::comparesListWithLocalTable()
@@ -225,14 +233,21 @@ void TestVelmoorPresenter::updateHostSetting_data()
     QTest::addColumn<QString>("versionList");
     QTest::addColumn<QString>("updates");
     QTest::addColumn<int>("timeout");
-    QTest::newRow("defaults") << QString() << "http://www.karvemo.example/softwares/poker/poker.jpg"
-                              << "http://www.karvemo.example/softwares/poker/updates/" << 30000;
+    QTest::newRow("defaults") << QString() << "https://www.karvemo.example/softwares/poker/poker.jpg"
+                              << "https://www.karvemo.example/softwares/poker/updates/" << 30000;
     QTest::newRow("scheme and port") << "UpdateHost=https://up.example.org:8443\nTransferTimeout=500"
                                      << "https://up.example.org:8443/softwares/poker/poker.jpg"
                                      << "https://up.example.org:8443/softwares/poker/updates/" << 500;
     QTest::newRow("bare host, path dropped") << "UpdateHost=up.example.org/other"
-                                             << "http://up.example.org/softwares/poker/poker.jpg"
-                                             << "http://up.example.org/softwares/poker/updates/" << 30000;
+                                             << "https://up.example.org/softwares/poker/poker.jpg"
+                                             << "https://up.example.org/softwares/poker/updates/" << 30000;
+    QTest::newRow("bare host and port") << "UpdateHost=up.example.org:8080"
+                                        << "https://up.example.org:8080/softwares/poker/poker.jpg"
+                                        << "https://up.example.org:8080/softwares/poker/updates/" << 30000;
+    // A deployment may still serve its updates over plain http.
+    QTest::newRow("plain http set") << "UpdateHost=http://up.example.org:8080"
+                                    << "http://up.example.org:8080/softwares/poker/poker.jpg"
+                                    << "http://up.example.org:8080/softwares/poker/updates/" << 30000;
 }
 
 void TestVelmoorPresenter::updateHostSetting()

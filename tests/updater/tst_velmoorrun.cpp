@@ -8,8 +8,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -32,6 +38,77 @@ bool CopyExecutable(const QString &from, const QString &to)
     return QFile::copy(from, to)
         && QFile::setPermissions(to, QFile::permissions(from) | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
 }
+
+bool Write(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// Runs the program as a user whom file permissions bind: a test run as root
+// drops the capabilities that read and write past them.
+class BoundProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override
+    {
+        if (geteuid() != 0)
+            return;
+        // Where that is not allowed the program runs as it is (see CanRead).
+        prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+        prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+    }
+};
+
+// Whether a program run as the updater is run can read path.
+bool CanRead(const QString &path)
+{
+    BoundProcess cat;
+    cat.start("cat", {path});
+    return cat.waitForFinished(5000) && cat.exitStatus() == QProcess::NormalExit && cat.exitCode() == 0;
+}
+
+// An update host that serves the version list and claims a size of 3 GiB for
+// every file, sends its first MiB and then nothing more.
+class LargeFileHost : public QObject
+{
+public:
+    static const qint64 Claimed = 3LL * 1024 * 1024 * 1024;
+    static const int Sent = 1024 * 1024;
+
+    explicit LargeFileHost(const QByteArray &list)
+        : m_list(list)
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Answer(socket); });
+        });
+    }
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    QString baseUrl() const { return QString("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+
+private:
+    void Answer(QTcpSocket *socket)
+    {
+        QByteArray &request = m_requests[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        if (request.startsWith("GET " + ListPath.toLatin1() + " ")) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+                          + QByteArray::number(m_list.size()) + "\r\nConnection: close\r\n\r\n" + m_list);
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: "
+                      + QByteArray::number(Claimed) + "\r\n\r\n" + QByteArray(Sent, 'x'));
+    }
+
+    QTcpServer m_server;
+    QByteArray m_list;
+    QHash<QTcpSocket *, QByteArray> m_requests;
+};
 }
 
 class TestVelmoorRun : public QObject
@@ -45,10 +122,19 @@ private slots:
     void changedFilesAreDownloadedThenTheClientStarts();
     void failures_data();
     void failures();
+    void deploymentFilesAreNeverWritten();
+    void updateHostWithoutSchemeIsAskedOverHttps();
+    void foldersLinkedInsideAreWalked();
+    void targetsOutsideTheProgramFolderAreRefused_data();
+    void targetsOutsideTheProgramFolderAreRefused();
+    void unreadableFileIsFetchedAgain_data();
+    void unreadableFileIsFetchedAgain();
+    void progressOfAFileOverTwoGiB();
 
 private:
     // Runs the updater from a folder other than its own; returns its exit code.
     int RunUpdater();
+    void WriteSettings(const QString &updateHost);
     QJsonObject LocalList() const;
     void ServeList(const QJsonObject &list);
     QStringList StatusLines() const;
@@ -72,11 +158,14 @@ void TestVelmoorRun::init()
     QVERIFY(QDir().mkpath(m_root->filePath("elsewhere")));
     QVERIFY(CopyExecutable(VELMOOR_PROGRAM, m_program + "/Velmoor"));
     QVERIFY(CopyExecutable(STANDIN_CLIENT, m_program + "/karvemo"));
-    QFile ini(m_program + "/Velmoor.ini");
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[General]\nUpdateHost=" + m_web->baseUrl().toUtf8() + "\nTransferTimeout=300\n");
-    ini.close();
+    WriteSettings(m_web->baseUrl());
     m_stderr.clear();
+}
+
+void TestVelmoorRun::WriteSettings(const QString &updateHost)
+{
+    QVERIFY(Write(m_program + "/Velmoor.ini",
+                  "[General]\nUpdateHost=" + updateHost.toUtf8() + "\nTransferTimeout=300\n"));
 }
 
 void TestVelmoorRun::cleanup()
@@ -87,7 +176,7 @@ void TestVelmoorRun::cleanup()
 
 int TestVelmoorRun::RunUpdater()
 {
-    QProcess process;
+    BoundProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("VELMOOR_AUTO_ANSWER", "ok");
@@ -240,6 +329,173 @@ void TestVelmoorRun::failures()
         QCOMPARE(m_web->requestCount(ListPath), 5);
     QTest::qWait(300);
     QVERIFY(!QFile::exists(m_program + "/client_args.txt"));
+}
+
+void TestVelmoorRun::deploymentFilesAreNeverWritten()
+{
+    const QByteArray settings = Read(m_program + "/Velmoor.ini");
+    const QByteArray otherSettings = "[General]\nUpdateHost=http://elsewhere.example\n";
+    const QByteArray cipher = "key=0123456789abcdef\n";
+    QJsonObject list = LocalList();
+    list.insert("Velmoor.ini", Md5Of(otherSettings));
+    list.insert("cipher.conf", Md5Of(cipher));
+    list.insert("./cipher.conf", Md5Of(cipher));
+    list.insert("CIPHER.CONF", Md5Of(cipher));
+    ServeList(list);
+    for (const QString &name : {"Velmoor.ini", "cipher.conf", "./cipher.conf", "CIPHER.CONF"})
+        m_web->route(UpdatePrefix + name, TestWebServer::Reply::bytes(name == "Velmoor.ini" ? otherSettings : cipher));
+
+    QCOMPARE(RunUpdater(), 0);
+    QCOMPARE(ClientRecord(), QStringList({"cwd=" + QDir(m_program).canonicalPath(), "arg=from_updater"}));
+    QCOMPARE(Read(m_program + "/Velmoor.ini"), settings);
+    QVERIFY(!QFile::exists(m_program + "/cipher.conf"));
+    QVERIFY(!QFile::exists(m_program + "/CIPHER.CONF"));
+    // Not even asked for.
+    QCOMPARE(m_web->requests().size(), 1);
+    QVERIFY(StatusLines().filter("files need downloaded").isEmpty());
+}
+
+void TestVelmoorRun::updateHostWithoutSchemeIsAskedOverHttps()
+{
+    // The plain test host cannot answer https: nothing is fetched.
+    WriteSettings(m_web->hostAndPort());
+    ServeList(LocalList());
+    QCOMPARE(RunUpdater(), 255);
+    QCOMPARE(m_web->requestCount(ListPath), 0);
+    QCOMPARE(Messages(), QStringList{"Error when checking new versions. Please check your network connection."});
+    QVERIFY(!QFile::exists(m_program + "/client_args.txt"));
+
+    // Set to http, the same host serves the updates.
+    WriteSettings("http://" + m_web->hostAndPort());
+    ServeList(LocalList());
+    QCOMPARE(RunUpdater(), 0);
+    QCOMPARE(m_web->requestCount(ListPath), 1);
+}
+
+void TestVelmoorRun::foldersLinkedInsideAreWalked()
+{
+    const QByteArray picture = "skin picture";
+    QVERIFY(Write(m_program + "/data/real/x.png", picture));
+    // A second name for a folder of the program, and links back up that
+    // would loop.
+    QVERIFY(QFile::link(m_program + "/data/real", m_program + "/skins"));
+    QVERIFY(QFile::link(m_program, m_program + "/data/real/top"));
+    QVERIFY(QFile::link(m_program + "/data", m_program + "/data/real/up"));
+    QJsonObject list = LocalList();
+    list.insert("data/real/x.png", Md5Of(picture));
+    list.insert("skins/x.png", Md5Of(picture));
+    ServeList(list);
+
+    QCOMPARE(RunUpdater(), 0);
+    // Both names are fingerprinted: nothing is missing, nothing is fetched.
+    QVERIFY(StatusLines().filter("files need downloaded").isEmpty());
+    QCOMPARE(m_web->requests().size(), 1);
+    QCOMPARE(ClientRecord(), QStringList({"cwd=" + QDir(m_program).canonicalPath(), "arg=from_updater"}));
+}
+
+void TestVelmoorRun::targetsOutsideTheProgramFolderAreRefused_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("linkTarget");
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("outside");
+    QTest::newRow("below a folder link") << "shared" << "elsewhere" << "shared/new.png" << "elsewhere/new.png";
+    QTest::newRow("below a folder link, in a new folder")
+        << "shared" << "elsewhere" << "shared/deep/new.png" << "elsewhere/deep/new.png";
+    QTest::newRow("a file link") << "notes.txt" << "elsewhere/notes.txt" << "notes.txt" << "elsewhere/notes.txt";
+    QTest::newRow("a link to a missing file") << "gone.txt" << "elsewhere/gone.txt" << "gone.txt"
+                                              << "elsewhere/gone.txt";
+    QTest::newRow("a folder link to the settings' folder")
+        << "self" << "game" << "self/Velmoor.ini" << "game/Velmoor.ini";
+}
+
+void TestVelmoorRun::targetsOutsideTheProgramFolderAreRefused()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, linkTarget);
+    QFETCH(QString, listed);
+    QFETCH(QString, outside);
+    const QByteArray before = "outside, as it was";
+    if (link == "notes.txt")
+        QVERIFY(Write(m_root->filePath(linkTarget), before));
+    QVERIFY(QFile::link(m_root->filePath(linkTarget), m_program + "/" + link));
+    const QByteArray outsideBefore = Read(m_root->filePath(outside));
+    const QByteArray content = "fetched";
+    QJsonObject list = LocalList();
+    list.insert(listed, Md5Of(content));
+    ServeList(list);
+    m_web->route(UpdatePrefix + listed, TestWebServer::Reply::bytes(content));
+
+    QCOMPARE(RunUpdater(), 1);
+    QCOMPARE(Messages(), QStringList{"download failed, please try again"});
+    QCOMPARE(Read(m_root->filePath(outside)), outsideBefore);
+    QCOMPARE(m_web->requestCount(UpdatePrefix + listed), 0);
+    QVERIFY(!QFile::exists(m_root->filePath("elsewhere/deep")));
+    QVERIFY(!QFile::exists(m_program + "/client_args.txt"));
+}
+
+void TestVelmoorRun::unreadableFileIsFetchedAgain_data()
+{
+    QTest::addColumn<QByteArray>("served");
+    QTest::newRow("a new content") << QByteArray("fresh picture");
+    // The digest of no bytes: an unreadable file must not pass for empty.
+    QTest::newRow("now empty") << QByteArray();
+}
+
+void TestVelmoorRun::unreadableFileIsFetchedAgain()
+{
+    QFETCH(QByteArray, served);
+    const QString locked = m_program + "/data/locked.png";
+    QVERIFY(Write(locked, "old picture"));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    if (CanRead(locked))
+        QSKIP("this machine lets every program read a file without read permission");
+    QJsonObject list = LocalList();
+    list.insert("data/locked.png", Md5Of(served));
+    ServeList(list);
+    m_web->route(UpdatePrefix + "data/locked.png", TestWebServer::Reply::bytes(served));
+
+    const int status = RunUpdater();
+    QVERIFY2(status == 0, m_stderr.constData());
+    QCOMPARE(m_web->requestCount(UpdatePrefix + "data/locked.png"), 1);
+    QCOMPARE(Read(locked), served);
+    QVERIFY(QFile::permissions(locked) & QFileDevice::ReadOwner);
+    QVERIFY(QFile::permissions(locked) & QFileDevice::WriteOwner);
+    QVERIFY2(QString::fromUtf8(m_stderr).contains("cannot read"), m_stderr.constData());
+    QVERIFY(QString::fromUtf8(m_stderr).contains("data/locked.png"));
+    QCOMPARE(ClientRecord(), QStringList({"cwd=" + QDir(m_program).canonicalPath(), "arg=from_updater"}));
+}
+
+void TestVelmoorRun::progressOfAFileOverTwoGiB()
+{
+    QJsonObject list = LocalList();
+    list.insert("data/huge.pak", Md5Of("the whole file"));
+    LargeFileHost host(QJsonDocument(list).toJson());
+    QVERIFY(host.listen());
+    WriteSettings(host.baseUrl());
+
+    // The host never sends the rest: the file is given up in the end.
+    QCOMPARE(RunUpdater(), 1);
+    QStringList progress;
+    for (const QString &line : QString::fromUtf8(m_stderr).split('\n')) {
+        if (line.startsWith("Velmoor progress: "))
+            progress << line.mid(18);
+    }
+    QVERIFY2(!progress.isEmpty(), m_stderr.constData());
+    // Counted in steps of two bytes, within the bar's range.
+    const qint64 maximum = LargeFileHost::Claimed / 2;
+    QVERIFY(maximum <= std::numeric_limits<int>::max());
+    qint64 mostRead = 0;
+    for (const QString &line : progress) {
+        const QStringList parts = line.split(" / ");
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts.at(1).toLongLong(), maximum);
+        QVERIFY(parts.at(0).toLongLong() >= 0);
+        QVERIFY(parts.at(0).toLongLong() <= LargeFileHost::Sent / 2);
+        mostRead = qMax(mostRead, parts.at(0).toLongLong());
+    }
+    QVERIFY(mostRead > 0);
+    QVERIFY(!QFile::exists(m_program + "/data/huge.pak"));
 }
 
 QTEST_GUILESS_MAIN(TestVelmoorRun)

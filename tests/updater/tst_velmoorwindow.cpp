@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QtTest>
+#include <limits>
 
 class TestVelmoorWindow : public QObject
 {
@@ -44,8 +45,18 @@ void TestVelmoorWindow::progressOfOneFile_data()
     QTest::addColumn<qint64>("bytesRead");
     QTest::addColumn<qint64>("totalBytes");
     QTest::addColumn<int>("maximum");
-    QTest::newRow("size known") << qint64(100) << qint64(400) << 400;
-    QTest::newRow("size not given") << qint64(100) << qint64(-1) << 65536;
+    QTest::addColumn<int>("value");
+    const qint64 intMax = std::numeric_limits<int>::max();
+    QTest::newRow("size known") << qint64(100) << qint64(400) << 400 << 100;
+    QTest::newRow("size not given") << qint64(100) << qint64(-1) << 65536 << 100;
+    QTest::newRow("size not given, more read") << qint64(100000) << qint64(-1) << 65536 << 65536;
+    QTest::newRow("largest counted by bytes") << intMax << intMax << int(intMax) << int(intMax);
+    // Counted in steps of two bytes, then three.
+    QTest::newRow("one byte more") << qint64(1000) << intMax + 1 << int((intMax + 1) / 2) << 500;
+    QTest::newRow("3 GiB") << qint64(1) << (qint64(3) << 30) << (3 << 29) << 0;
+    QTest::newRow("3 GiB, a third") << (qint64(1) << 30) << (qint64(3) << 30) << (3 << 29) << (1 << 29);
+    QTest::newRow("5 GiB, all read") << (qint64(5) << 30) << (qint64(5) << 30) << int((qint64(5) << 30) / 3)
+                                    << int((qint64(5) << 30) / 3);
 }
 
 void TestVelmoorWindow::progressOfOneFile()
@@ -53,12 +64,14 @@ void TestVelmoorWindow::progressOfOneFile()
     QFETCH(qint64, bytesRead);
     QFETCH(qint64, totalBytes);
     QFETCH(int, maximum);
+    QFETCH(int, value);
     Velmoor window;
     QVERIFY(QMetaObject::invokeMethod(&window, "UpdateDataReadProgress", Q_ARG(QString, "a.dll"),
                                       Q_ARG(qint64, bytesRead), Q_ARG(qint64, totalBytes)));
     auto *bar = window.findChild<QProgressBar *>("progressBar");
+    QCOMPARE(bar->minimum(), 0);
     QCOMPARE(bar->maximum(), maximum);
-    QCOMPARE(bar->value(), int(bytesRead));
+    QCOMPARE(bar->value(), value);
 }
 
 void TestVelmoorWindow::dragging_data()
