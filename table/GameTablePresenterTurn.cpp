@@ -43,11 +43,18 @@ void GameTablePresenter::OnSignalGamePlayerAction(boost::shared_ptr<BaseResponse
     m_actingSeat = IsValidSeat(seat) ? seat : 0;
     m_thinkSecondsLeft = THINK_SECONDS;
     m_extraThinkTimeUsed = false;
+    m_timeOutActionSent = false;
     if (view)
         view->SetCounterNumber(THINK_SECONDS);
     m_highlightTimer->start(m_intervals[HighlightTimer]);
 
     const PlayerPtr me = Me();
+    if (!me || instruction->GetPlayerId() != MyPlayerId()) {
+        // Not my turn, whether I am seated or not: the time-out of this turn
+        // is none of mine, and nothing is offered to me.
+        m_isMyTurn = false;
+        ClearOfferedActions();
+    }
     if (!me)
         return;
     m_myBalance = 0;
@@ -56,7 +63,6 @@ void GameTablePresenter::OnSignalGamePlayerAction(boost::shared_ptr<BaseResponse
     m_raiseAmount = 0;
 
     if (instruction->GetPlayerId() != MyPlayerId()) {
-        m_isMyTurn = false;
         if (view)
             view->ShowActionButtons(false);
         PrepareAutoActionBoxes(view);
@@ -66,7 +72,7 @@ void GameTablePresenter::OnSignalGamePlayerAction(boost::shared_ptr<BaseResponse
     m_isMyTurn = true;
     if (view)
         view->ShowAutoActionBox(false);
-    m_canCheck = m_canFold = m_canRaise = m_canBet = m_canCall = false;
+    ClearOfferedActions();
     m_myBalance = instruction->GetBalance();
     m_myBetAmount = instruction->GetBetAmount();
     const int mySeat = GetMyPosition();
@@ -341,7 +347,7 @@ void GameTablePresenter::FoldAction()
 void GameTablePresenter::BetAction(qint64 amount)
 {
     TRACE_FUNCTION("BetAction");
-    if (!m_table || amount < GetMinimumBetAmount())
+    if (!m_table || amount < GetMinimumBetAmount() || amount > GetMaximumBetAmount())
         return;
     boost::shared_ptr<BetCommand> command(new BetCommand(m_tableId, m_table->GetContestId()));
     command->SetBetAmount(amount);
@@ -351,7 +357,7 @@ void GameTablePresenter::BetAction(qint64 amount)
 void GameTablePresenter::RaiseAction(qint64 amount)
 {
     TRACE_FUNCTION("RaiseAction");
-    if (!m_table || amount < GetMinimumRaiseAmount())
+    if (!m_table || amount < GetMinimumRaiseAmount() || amount > GetMaximumRaiseAmount())
         return;
     boost::shared_ptr<RaiseCommand> command(new RaiseCommand(m_tableId, m_table->GetContestId()));
     command->SetRaiseAmount(amount);
@@ -483,10 +489,11 @@ void GameTablePresenter::OnHighlightCurrentPlayer()
         --m_thinkSecondsLeft;
         return;
     }
-    if (!m_isMyTurn)
+    if (!m_isMyTurn || m_timeOutActionSent)
         return;
     // Time is up: check when allowed, else fold, and sit out from the next
-    // hand. Sent again on every tick until the server announces an action.
+    // hand; once for this instruction.
+    m_timeOutActionSent = true;
     if (m_canCheck)
         CheckAction();
     else

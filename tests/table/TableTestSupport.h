@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "CreateResponse.h"
 #include "GameTablePresenter.h"
+#include "PingCommand.h"
 #include "Player.h"
 #include "RecordingTableView.h"
 #include "SessionData.h"
@@ -140,12 +141,17 @@ struct Bench
         peer.waitForCommand(id, 2000, count);
         return peer.received(id);
     }
-    // No command with this id within a short while.
-    bool NothingSent(int id)
+    // The commands with this id sent until now: a ping sent now arrives
+    // behind every command sent before it.
+    QList<TestPeer::Command> SentUntilNow(int id)
     {
-        QTest::qWait(50);
-        return peer.received(id).isEmpty();
+        const int pings = peer.received(40).size();
+        presenter->GetConnection()->SendCommandAsync(boost::shared_ptr<BaseCommand>(new PingCommand));
+        peer.waitForCommand(40, 5000, pings + 1);
+        return peer.received(id);
     }
+    // No command with this id sent until now.
+    bool NothingSent(int id) { return SentUntilNow(id).isEmpty(); }
 };
 }
 

@@ -204,6 +204,84 @@ private slots:
         QVERIFY(bench.view->calls.isEmpty());
     }
 
+    void amountsAboveTheCeilingAreNotSent_data()
+    {
+        QTest::addColumn<int>("limitType");
+        QTest::addColumn<bool>("bet");
+        QTest::addColumn<qint64>("ceiling");
+        // No limit: up to all my 735 chips; limit: the unit or the minimum raise.
+        QTest::newRow("no-limit bet") << 2 << true << qint64(735);
+        QTest::newRow("no-limit raise") << 2 << false << qint64(735);
+        QTest::newRow("limit bet") << 1 << true << qint64(20);
+        QTest::newRow("limit raise") << 1 << false << qint64(80);
+    }
+
+    void amountsAboveTheCeilingAreNotSent()
+    {
+        QFETCH(int, limitType);
+        QFETCH(bool, bet);
+        QFETCH(qint64, ceiling);
+        Bench bench;
+        QVERIFY(bench.Start());
+        bench.Seat({Seat(3, MY_ID, 735), Seat(5, 1005, 1000)}, "Preflop", {{"GAME_LIMIT_TYPE", limitType}});
+        Act(bench, Instruction(MY_ID, 3, {bet ? 1 : 2, 3, 5}, {{"BALANCE", 735}, {"CALL_AMOUNT", 40}, {"RAISE_AMOUNT", 80}}));
+        QCOMPARE(bet ? bench.presenter->GetMaximumBetAmount() : bench.presenter->GetMaximumRaiseAmount(), ceiling);
+        bench.view->Clear();
+        const int command = bet ? 12 : 16;
+        const auto act = [&](qint64 amount) {
+            if (bet)
+                bench.presenter->BetAction(amount);
+            else
+                bench.presenter->RaiseAction(amount);
+        };
+        act(ceiling + 1);
+        act(5000000000LL);
+        // Nothing sent, nothing changed: the buttons stay as they were.
+        QVERIFY(bench.NothingSent(command));
+        QVERIFY(bench.view->calls.isEmpty());
+        act(ceiling);
+        const QList<TestPeer::Command> sent = bench.Sent(command);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().body.value(bet ? "BET_AMOUNT" : "RAISE_AMOUNT").toLongLong(), ceiling);
+    }
+
+    void notMyTurnOnceMySeatIsGone_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the server's quit reply") << "quit reply";
+        QTest::newRow("a cancelled refill") << "refill cancelled";
+        QTest::newRow("a snapshot without me") << "snapshot";
+    }
+
+    void notMyTurnOnceMySeatIsGone()
+    {
+        QFETCH(QString, how);
+        Bench bench;
+        QVERIFY(bench.Start());
+        bench.Seat({Seat(3, MY_ID, 1000), Seat(5, 1005, 1000), Seat(6, 1006, 1000)});
+        // The last turn of the hand was mine.
+        Act(bench, Instruction(MY_ID, 3, {4, 5}));
+        QVERIFY(bench.presenter->IsMyTurn());
+        bench.presenter->OnSignalGameCheck(Message(14, {{"PLAYER_ID", MY_ID}}));
+        if (how == "quit reply")
+            bench.presenter->OnSignalQuitGameTable(Message(30, {{"SEAT_NO", 3}}));
+        else if (how == "refill cancelled")
+            bench.presenter->QuitGameTable(1);
+        else
+            bench.Seat({Seat(5, 1005, 1000), Seat(6, 1006, 1000)});
+        QCOMPARE(bench.presenter->GetMyPosition(), 0);
+        bench.peer.clearReceived();
+        bench.view->Clear();
+        // Another player's turn runs out: it is none of mine.
+        Act(bench, Instruction(1005, 5, {4, 5}));
+        QVERIFY(!bench.presenter->IsMyTurn());
+        for (int tick = 1; tick <= 18; ++tick)
+            bench.presenter->OnHighlightCurrentPlayer();
+        QCOMPARE(bench.view->Starting("SetCounterNumber"), QStringList{"SetCounterNumber(15)"});
+        QVERIFY(!bench.view->calls.contains("SetSitOutNextHand(1)"));
+        QVERIFY(bench.NothingSent(14) && bench.NothingSent(15) && bench.NothingSent(83));
+    }
+
     void autoActionBoxesWhileOthersAct_data()
     {
         QTest::addColumn<qint64>("highestBet");
@@ -445,15 +523,18 @@ private slots:
         QCOMPARE(counter.first(), QString("SetCounterNumber(15)"));
         QCOMPARE(counter.last(), QString("SetCounterNumber(1)"));
         QVERIFY(bench.NothingSent(command));
-        // The 16th tick answers, and every tick after it until the announcement.
-        bench.presenter->OnHighlightCurrentPlayer();
-        bench.presenter->OnHighlightCurrentPlayer();
-        QCOMPARE(bench.Sent(command, 2).size(), 2);
-        QCOMPARE(bench.view->Count("SetSitOutNextHand(1)"), 2);
-        // The sit-out box turned once, so the server heard it once.
-        QCOMPARE(bench.Sent(83).size(), 1);
-        QTest::qWait(50);
-        QCOMPARE(bench.peer.received(83).size(), 1);
+        // The 16th tick answers, once for the instruction: later ticks
+        // before the announcement send nothing more.
+        for (int tick = 16; tick <= 20; ++tick)
+            bench.presenter->OnHighlightCurrentPlayer();
+        QCOMPARE(bench.SentUntilNow(command).size(), 1);
+        QCOMPARE(bench.view->Count("SetSitOutNextHand(1)"), 1);
+        QCOMPARE(bench.SentUntilNow(83).size(), 1);
+        // The next instruction of mine has its own time-out.
+        Act(bench, Instruction(MY_ID, 3, actions, {{"CALL_AMOUNT", 20}}));
+        for (int tick = 1; tick <= 18; ++tick)
+            bench.presenter->OnHighlightCurrentPlayer();
+        QCOMPARE(bench.SentUntilNow(command).size(), 2);
     }
 
     void countdownOfAnotherPlayerDoesNotAnswer()
