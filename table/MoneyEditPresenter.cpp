@@ -59,7 +59,11 @@ void MoneyEditPresenter::OnSignalGetJoinGamePrerequisite(boost::shared_ptr<BaseR
         view->SetBalance(balance);
     view->UpdateUpperLimit();
     view->UpdateLowerLimit();
-    if (userMoney >= minimum) {
+    // The chips already at the table count towards the lower limit: a refill
+    // needs only what is missing (nothing for a first buy-in, whose balance
+    // is 0).
+    const qint64 needed = qMax<qint64>(0, minimum - balance);
+    if (userMoney >= needed) {
         view->EnableOKButton(true);
     } else {
         view->ShowNotEnoughMoney(true);
