@@ -8,6 +8,10 @@
         <translation>网络已断开，请等待重新连接。</translation>
     </message>
     <message>
+        <source>The connection to the table is lost.</source>
+        <translation>与牌桌的连接已断开。</translation>
+    </message>
+    <message>
         <source>Waiting for table merge info.</source>
         <translation>正在等待并桌信息。</translation>
     </message>

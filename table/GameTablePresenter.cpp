@@ -63,7 +63,10 @@ GameTablePresenter::GameTablePresenter(const boost::weak_ptr<IGameTableView> &vi
       m_myBetAmount(0),
       m_callAmount(0),
       m_raiseAmount(0),
-      m_statusReceived(false)
+      m_statusReceived(false),
+      m_timeOutActionSent(false),
+      m_lastHandOnTable(false),
+      m_antesPending(false)
 {
     TRACE_FUNCTION("GameTablePresenter");
     for (int i = 0; i <= InfoTabTimer; ++i)
@@ -193,6 +196,7 @@ void GameTablePresenter::InitConnection()
     connect(this, &GameTablePresenter::SignalUnblockConnectionPipeline, c,
             &Connection::OnSignalUnblockConnectionPipeline);
     connect(c, &Connection::SignalGetExtraThinkTime, this, &GameTablePresenter::OnGetExtraThinkTime);
+    connect(c, &Connection::SignalReconnectedFail, this, &GameTablePresenter::OnSignalReconnectedFail);
 }
 
 void GameTablePresenter::OnConnected()
@@ -218,6 +222,14 @@ void GameTablePresenter::OnSignalDisconnected()
     TRACE_FUNCTION("OnSignalDisconnected");
     if (boost::shared_ptr<IGameTableView> view = m_view.lock())
         view->ShowInformation(Text("Network is disconnected, please wait for connected."), 10000);
+}
+
+void GameTablePresenter::OnSignalReconnectedFail()
+{
+    TRACE_FUNCTION("OnSignalReconnectedFail");
+    // Untimed: nothing will replace it, the table keeps its last picture.
+    if (boost::shared_ptr<IGameTableView> view = m_view.lock())
+        view->ShowInformation(Text("The connection to the table is lost."), -1);
 }
 
 void GameTablePresenter::OnSignalGetAllocatedServer(boost::shared_ptr<BaseResponse> response)
@@ -316,6 +328,22 @@ void GameTablePresenter::StopTimer()
             view->UnHighlightPlayer(m_actingSeat);
     }
     m_thinkSecondsLeft = THINK_SECONDS;
+}
+
+void GameTablePresenter::SetTablePot(qint64 amount, const char *why)
+{
+    if (!m_table)
+        return;
+    if (amount < 0) {
+        qDebug() << "The table's pot would be" << amount << "after" << why << "; kept at 0";
+        amount = 0;
+    }
+    m_table->SetPotAmount(amount);
+}
+
+void GameTablePresenter::ClearOfferedActions()
+{
+    m_canCheck = m_canFold = m_canRaise = m_canBet = m_canCall = false;
 }
 
 void GameTablePresenter::ClearStatistics()

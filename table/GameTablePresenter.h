@@ -175,6 +175,8 @@ public slots:
     void OnSignalPlayerTempAway(boost::shared_ptr<BaseResponse> response);
     void OnSignalPlayerBackToGame(boost::shared_ptr<BaseResponse> response);
     void OnGetExtraThinkTime(boost::shared_ptr<BaseResponse> response);
+    // The connection gave up reconnecting: the table will not come back.
+    void OnSignalReconnectedFail();
 
 private:
     void InitConnection();
@@ -194,6 +196,16 @@ private:
     void PrepareAutoActionBoxes(const boost::shared_ptr<IGameTableView> &view);
     bool CarryOutAutoAction(const boost::shared_ptr<IGameTableView> &view);
     void EnableTurnButtons(int cannotRaiseReason);
+
+    // The start of a hand clears what the last one left, on the window and
+    // in the players' marks, also when the server sends no status snapshot
+    // between hands.
+    void StartNewHand(const boost::shared_ptr<IGameTableView> &view);
+    void ClearLastHandOnDeal(const boost::shared_ptr<IGameTableView> &view);
+    // The pot of the hand as the table keeps it, never below 0.
+    void SetTablePot(qint64 amount, const char *why);
+    // The actions my last instruction offered: none.
+    void ClearOfferedActions();
 
     // Shared steps of the announcements of blinds and actions.
     void ApplyBlind(int seat, qint64 amount, bool bigBlind);
@@ -254,6 +266,13 @@ private:
     qint64 m_callAmount;
     qint64 m_raiseAmount;
     bool m_statusReceived;
+    // The check or fold of a timed-out turn went out for this instruction.
+    bool m_timeOutActionSent;
+    // The end of a hand came and nothing has cleared its picture since.
+    bool m_lastHandOnTable;
+    // A hand began and its antes have not come yet: they name the players
+    // dealt in.
+    bool m_antesPending;
     int m_intervals[InfoTabTimer + 1];
 };
 

@@ -44,12 +44,16 @@ void GameTablePresenter::OnSignalGameAssignDealer(boost::shared_ptr<BaseResponse
         return;
     StopTimer();
     boost::shared_ptr<IGameTableView> view = m_view.lock();
+    StartNewHand(view);
     const int seat = dealer->GetDealerPosition();
     if (seat != 0) {
         if (IsValidSeat(seat)) {
             m_dealerSeat = seat;
-            if (view)
+            if (view) {
+                // One dealer button: the new hand's.
+                view->ClearDealer();
                 view->SetDealer(seat);
+            }
         } else {
             qDebug() << "OnSignalGameAssignDealer: dealer seat" << seat << "ignored";
         }
@@ -65,6 +69,55 @@ void GameTablePresenter::OnSignalGameAssignDealer(boost::shared_ptr<BaseResponse
                                      .arg(SessionData::GetDisplayPosition(m_table->GetGameCapacity(), mySeat))
                                      .arg(chips));
     }
+}
+
+void GameTablePresenter::StartNewHand(const boost::shared_ptr<IGameTableView> &view)
+{
+    // A server that sends its status snapshot between hands has cleared all
+    // this already; one that does not would leave the last hand's cards,
+    // marks, bets and pots under the new one.
+    m_lastHandOnTable = false;
+    m_antesPending = true;
+    m_postedSmallBlind = false;
+    m_postedBigBlind = false;
+    m_showdownReached = false;
+    m_winnerResponse.reset();
+    m_highlightedWinnerId = 0;
+    m_mainPotAmount = 0;
+    m_sidePotAmounts.reset(new QList<qint64>);
+    if (m_table) {
+        for (int seat = FIRST_SEAT; seat <= LAST_SEAT; ++seat) {
+            const PlayerPtr player = m_table->GetPlayerByPosition(seat);
+            if (!player)
+                continue;
+            player->SetFold(false);
+            player->SetAllIn(false);
+            player->SetActed(false);
+            player->SetBetAmount(0);
+        }
+    }
+    if (!view)
+        return;
+    view->ClearLastHand();
+    view->ClearPlayerBetAmount();
+    SetTablePot(0, "a new hand");
+    view->SetPotAmount(0);
+}
+
+void GameTablePresenter::ClearLastHandOnDeal(const boost::shared_ptr<IGameTableView> &view)
+{
+    // A hand that began without its dealer message: the deal is the first
+    // sure sign of it. The blinds of this hand are already on the table.
+    if (!m_lastHandOnTable)
+        return;
+    m_lastHandOnTable = false;
+    if (m_table) {
+        for (int seat = FIRST_SEAT; seat <= LAST_SEAT; ++seat)
+            if (const PlayerPtr player = m_table->GetPlayerByPosition(seat))
+                player->SetFold(false);
+    }
+    if (view)
+        view->ClearLastHand();
 }
 
 void GameTablePresenter::OnSignalGameSmallBlind(boost::shared_ptr<BaseResponse> response)
@@ -106,7 +159,7 @@ void GameTablePresenter::ApplyBlind(int seat, qint64 amount, bool bigBlind)
             view->SetBigBlind(seat, amount);
         else
             view->SetSmallBlind(seat, amount);
-        m_table->SetPotAmount(m_table->GetPotAmount() + amount);
+        SetTablePot(m_table->GetPotAmount() + amount, "a blind");
         view->SetPotAmount(m_table->GetPotAmount());
     }
 }
@@ -123,6 +176,15 @@ void GameTablePresenter::OnSignalPlayerAnte(boost::shared_ptr<BaseResponse> resp
     const PlayerAnteListPtr list = antes->GetPlayerAnteList();
     if (!list)
         return;
+    if (m_antesPending) {
+        // The first antes of a hand name the players dealt in; whoever played
+        // the last hand and is not among them sits this one out.
+        m_antesPending = false;
+        for (int seat = FIRST_SEAT; seat <= LAST_SEAT; ++seat)
+            if (const PlayerPtr player = m_table->GetPlayerByPosition(seat))
+                player->SetInGame(false);
+    }
+    qint64 antesTaken = 0;
     for (const PlayerAnteInfoPtr &ante : *list) {
         if (!ante)
             continue;
@@ -133,6 +195,7 @@ void GameTablePresenter::OnSignalPlayerAnte(boost::shared_ptr<BaseResponse> resp
         player->SetInGame(true);
         if (!view)
             continue;
+        antesTaken += ante->ante;
         const PlayerPtr me = Me();
         if (me && me->GetPlayerId() == ante->playerId) {
             view->ShowWaitForBlind(false);
@@ -146,6 +209,11 @@ void GameTablePresenter::OnSignalPlayerAnte(boost::shared_ptr<BaseResponse> resp
         if (ante->anteStatus)
             view->SetAllInPlayer(seat);
         view->UpdatePlayerBalance(seat, player->GetBalance());
+    }
+    // The antes are chips in the pot, as the pot-limit ceilings count them.
+    if (view && antesTaken != 0) {
+        SetTablePot(m_table->GetPotAmount() + antesTaken, "the antes");
+        view->SetPotAmount(m_table->GetPotAmount());
     }
 }
 
@@ -170,7 +238,7 @@ void GameTablePresenter::OnSignalMandatoryBlind(boost::shared_ptr<BaseResponse> 
             continue;
         view->UpdateBetAmount(seat, player->GetBetAmount());
         view->UpdatePlayerBalance(seat, player->GetBalance());
-        m_table->SetPotAmount(m_table->GetPotAmount() + amount);
+        SetTablePot(m_table->GetPotAmount() + amount, "a mandatory blind");
         view->SetPotAmount(m_table->GetPotAmount());
     }
 }
@@ -194,6 +262,7 @@ void GameTablePresenter::OnSignalGameDispatchCards(boost::shared_ptr<BaseRespons
         // Seen from outside the hand, the deal is shown only to somebody who
         // is not dealt in: the own deal comes as type 0.
         const bool show = type == MY_HOLE_CARDS || !mine || !mine->IsInGame();
+        ClearLastHandOnDeal(view);
         if (view && show) {
             int seat = m_table->GetPlayerPosition(myId);
             if (!IsValidSeat(seat))
@@ -219,6 +288,7 @@ void GameTablePresenter::OnSignalGameDispatchCards(boost::shared_ptr<BaseRespons
         else if (m_postedBigBlind)
             ++m_statistics.bigBlindFlops;
         ++m_statistics.flopsSeen;
+        ShowStatistics();
         break;
     case TURN:
         if (view) {
@@ -372,7 +442,7 @@ void GameTablePresenter::ShowChipsPutIn(const PlayerPtr &player, int seat, qint6
         view->UpdatePlayerBalance(seat, player->GetBalance());
     }
     view->DisableActionButtons();
-    m_table->SetPotAmount(m_table->GetPotAmount() + amount);
+    SetTablePot(m_table->GetPotAmount() + amount, "a bet");
     view->SetPotAmount(m_table->GetPotAmount());
 }
 

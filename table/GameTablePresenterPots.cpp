@@ -21,27 +21,24 @@ void GameTablePresenter::OnSignalGameCalculatePot(boost::shared_ptr<BaseResponse
 {
     TRACE_FUNCTION("OnSignalGameCalculatePot");
     boost::shared_ptr<CalculatePotResponse> pots = ResponseAs<CalculatePotResponse>(response);
-    if (!pots)
+    if (!pots || !m_table)
         return;
     m_mainPotAmount = pots->GetMainPotAmount();
-    if (m_table) {
-        for (int seat = 1; seat < m_table->GetMaxSeatCount(); ++seat) {
-            const PlayerPtr player = m_table->GetPlayerByPosition(seat);
-            if (!player)
-                continue;
-            player->SetActed(false);
-            player->SetBetAmount(0);
-        }
+    for (int seat = 1; seat < m_table->GetMaxSeatCount(); ++seat) {
+        const PlayerPtr player = m_table->GetPlayerByPosition(seat);
+        if (!player)
+            continue;
+        player->SetActed(false);
+        player->SetBetAmount(0);
     }
     SidePotListPtr sides = pots->GetSidePots();
     m_sidePotAmounts.reset(new QList<qint64>(sides ? *sides : QList<qint64>()));
     if (boost::shared_ptr<IGameTableView> view = m_view.lock()) {
         view->ResetAutoActions();
-        if (m_table)
-            m_table->SetPotAmount(pots->GetPotAmount());
+        SetTablePot(pots->GetPotAmount(), "a pot calculation");
         if (pots->CanBlockPipeline())
             emit SignalBlockConnectionPipeline();
-        view->SetPotAmount(pots->GetPotAmount());
+        view->SetPotAmount(m_table->GetPotAmount());
         view->SetPotAmount(m_mainPotAmount, boost::shared_ptr<QList<qint64> >(new QList<qint64>(*m_sidePotAmounts)),
                            true);
         // The window unblocks when the bets have flown into the pots.
@@ -92,6 +89,7 @@ void GameTablePresenter::OnSignalGameShowFinal(boost::shared_ptr<BaseResponse> r
     }
     m_showdownReached = true;
     ++m_statistics.showdowns;
+    ShowStatistics();
 }
 
 void GameTablePresenter::OnEndShowFinalCard()
@@ -116,6 +114,7 @@ void GameTablePresenter::OnSignalGameSetWinner(boost::shared_ptr<BaseResponse> r
     if (!best)
         return;
     const qint64 myId = MyPlayerId();
+    bool counted = false;
     for (const WinnerPtr &winner : *best) {
         if (!winner || winner->GetPlayerId() != myId)
             continue;
@@ -123,7 +122,10 @@ void GameTablePresenter::OnSignalGameSetWinner(boost::shared_ptr<BaseResponse> r
             ++m_statistics.showdownWins;
         else
             ++m_statistics.winsWithoutShowdown;
+        counted = true;
     }
+    if (counted)
+        ShowStatistics();
 }
 
 void GameTablePresenter::OnSignalWinMoney(boost::shared_ptr<BaseResponse> response)
@@ -139,11 +141,9 @@ void GameTablePresenter::OnSignalWinMoney(boost::shared_ptr<BaseResponse> respon
     const qint64 amount = win->GetWinAmount();
     player->SetBalance(player->GetBalance() + amount);
 
-    int potType = win->GetPotType();
-    if (potType < -1 || potType > m_sidePotAmounts->size()) {
-        qDebug() << "OnSignalWinMoney: pot" << potType << "unknown; paid as out of no pot";
-        potType = -1;
-    }
+    // Passed on as sent: the window guards its chip labels; every pot but
+    // -1 (winnings out of no pot) is part of the table's pot.
+    const int potType = win->GetPotType();
     const int ownSeat = m_table->GetPlayerPosition(id);
     int seat = win->GetSeatNo();
     if (!IsValidSeat(seat)) {
@@ -153,8 +153,9 @@ void GameTablePresenter::OnSignalWinMoney(boost::shared_ptr<BaseResponse> respon
     boost::shared_ptr<IGameTableView> view = m_view.lock();
     if (!view || !IsValidSeat(seat))
         return;
+    // A win larger than the pot the table holds is logged there.
     if (potType != -1)
-        m_table->SetPotAmount(m_table->GetPotAmount() - amount);
+        SetTablePot(m_table->GetPotAmount() - amount, "a win");
     view->SetPotAmount(m_table->GetPotAmount());
     if (win->CanBlockPipeline())
         emit SignalBlockConnectionPipeline();
@@ -163,13 +164,8 @@ void GameTablePresenter::OnSignalWinMoney(boost::shared_ptr<BaseResponse> respon
             view->SetWinnerPlayer(ownSeat);
         const WinnerPtr winner = m_winnerResponse->GetWinner(id);
         if (winner && winner->GetCardPositions() && IsValidSeat(ownSeat)) {
-            boost::shared_ptr<QList<int> > positions(new QList<int>);
-            for (int position : *winner->GetCardPositions()) {
-                if (position >= 0 && position < m_variant.GetCardPositionCount())
-                    positions->append(position);
-                else
-                    qDebug() << "OnSignalWinMoney: card position" << position << "dropped";
-            }
+            // As sent: the window raises the cards it knows and skips the rest.
+            boost::shared_ptr<QList<int> > positions(new QList<int>(*winner->GetCardPositions()));
             view->ResetPlayerCardPositions();
             view->ResetPublicCardPositions();
             view->HighlightWinningCards(ownSeat, positions);
@@ -186,6 +182,7 @@ void GameTablePresenter::OnSignalResetTable(boost::shared_ptr<BaseResponse> resp
     Q_UNUSED(response);
     m_winnerResponse.reset();
     m_highlightedWinnerId = 0;
+    m_lastHandOnTable = true;
     RestartTimer(m_resetTableTimer, ResetTableTimer, &GameTablePresenter::OnEndResetTable);
 }
 

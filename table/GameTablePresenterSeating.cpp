@@ -62,6 +62,7 @@ void GameTablePresenter::OnSignalGetGameStatusInfo(boost::shared_ptr<BaseRespons
     m_postedSmallBlind = false;
     m_postedBigBlind = false;
     m_showdownReached = false;
+    m_lastHandOnTable = false;
 
     const bool handRunning = status->GetGameState() != 0;
     const qint64 myId = MyPlayerId();
@@ -110,7 +111,7 @@ void GameTablePresenter::OnSignalGetGameStatusInfo(boost::shared_ptr<BaseRespons
     view->ResetEmptySeats();
 
     const qint64 pot = status->GetPotAmount();
-    view->SetPotAmount(pot);
+    view->SetPotAmount(qMax<qint64>(0, pot));
     SidePotListPtr sidePots = status->GetSidePots();
     if (!sidePots)
         sidePots.reset(new SidePotList);
@@ -126,7 +127,7 @@ void GameTablePresenter::OnSignalGetGameStatusInfo(boost::shared_ptr<BaseRespons
         view->LoadTableInfoPage(m_tableId, -1);
     else
         view->LoadTableInfoPage(-1, m_contestId);
-    m_table->SetPotAmount(pot);
+    SetTablePot(pot, "a status snapshot");
     m_table->SetBetLow(status->GetBetLow());
     m_table->SetBetHigh(status->GetBetHigh());
     view->SetSeatsClickable(true);

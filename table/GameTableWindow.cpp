@@ -358,15 +358,7 @@ void GameTableWindow::ResetTable()
     TRACE_FUNCTION("ResetTable");
     ClearDealer();
     ClearPlayerBetAmount();
-    ClearCards();
-    ClearPotChips();
-    m_cards->ResetCardBackPositions();
-    ResetPublicCardPositions();
-    ResetPlayerCardPositions();
-    for (int seat = 1; seat <= TableSeatTables::SeatCount; ++seat) {
-        m_cards->ResetCardBackOpacity(seat);
-        m_cards->ResetThumbnailOpacity(seat);
-    }
+    ClearCardsAndPots();
     if (m_tables->potAmountLabel)
         m_tables->potAmountLabel->setText("0");
     QList<int> seats;
@@ -380,6 +372,26 @@ void GameTableWindow::ResetTable()
         ClearPlayerSeat(seat);
     ClearPlayerActions();
     m_seats->RenewAwayTimer();
+}
+
+void GameTableWindow::ClearCardsAndPots()
+{
+    ClearCards();
+    ClearPotChips();
+    m_cards->ResetCardBackPositions();
+    ResetPublicCardPositions();
+    ResetPlayerCardPositions();
+    for (int seat = 1; seat <= TableSeatTables::SeatCount; ++seat) {
+        m_cards->ResetCardBackOpacity(seat);
+        m_cards->ResetThumbnailOpacity(seat);
+    }
+}
+
+void GameTableWindow::ClearLastHand()
+{
+    TRACE_FUNCTION("ClearLastHand");
+    ClearCardsAndPots();
+    ClearPlayerActions();
 }
 
 // Cards.

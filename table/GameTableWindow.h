@@ -144,6 +144,7 @@ public:
     void ShowSitOutNextHand(bool show) override;
     bool IsSitOutNextHandChecked() override;
     void RaiseActionPanel(bool raise) override;
+    void ClearLastHand() override;
 
 signals:
     void SignalGameTableWindowClosed(long tableId, long contestId);
@@ -181,6 +182,9 @@ private slots:
 
 private:
     void ShowMessage(int type, const QString &text);
+    // Empties the board, the seats' cards and the pot chips and puts the
+    // cards back in place at full opacity.
+    void ClearCardsAndPots();
 
     boost::shared_ptr<GameTablePresenter> m_presenter;
     boost::shared_ptr<MoneyEditWindow> m_buyInDialog;

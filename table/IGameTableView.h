@@ -155,6 +155,11 @@ public:
     virtual void ShowSitOutNextHand(bool show) = 0;
     virtual bool IsSitOutNextHandChecked() = 0;
     virtual void RaiseActionPanel(bool raise) = 0;
+    // Clears what the last hand left on the felt before the next one: the
+    // board, every seat's cards and fold mark (back in place and fully
+    // opaque), the pot chips and the action and winner marks. The players,
+    // their bets, the dealer button and the pot total stay.
+    virtual void ClearLastHand() = 0;
 
 protected:
     ~IGameTableView() {}

@@ -153,12 +153,13 @@ private slots:
         OmahaBench bench;
         QVERIFY(bench.Start());
         bench.Seat({Seat(3, MY_ID, 1000), Seat(5, 1005, 1000)}, "River");
-        // Positions 0-3 are the seat's hole cards, 4-8 the board; 9 is no card.
+        // Positions 0-3 are the seat's hole cards, 4-8 the board; 9 is no card,
+        // which the window skips: the list goes to it as sent.
         QVariantList winners{QVariantMap{{"PLAYER_ID", MY_ID}, {"RANK", 1},
                                          {"CARD_POSITION", QVariantList{0, 3, 4, 8, 9}}}};
         bench.presenter->OnSignalGameSetWinner(Message(19, {{"WINNERS", winners}}));
         bench.presenter->OnSignalWinMoney(Message(26, {{"PLAYER_ID", MY_ID}, {"SEAT_NO", 3}, {"WIN_AMOUNT", 300}}));
-        QVERIFY(bench.view->calls.contains("HighlightWinningCards(3,[0,3,4,8])"));
+        QVERIFY(bench.view->calls.contains("HighlightWinningCards(3,[0,3,4,8,9])"));
     }
 
     void ceilings_data()
@@ -281,6 +282,36 @@ private slots:
         QVERIFY(!bench.peer.waitForCommand(16, 200));
     }
 
+    void raiseAboveThePotLimitIsNotSent()
+    {
+        OmahaBench bench;
+        QVERIFY(bench.Start());
+        bench.Seat({Seat(3, MY_ID, 735), Seat(5, 1005, 1000)}, "Flop", {{"GAME_LIMIT_TYPE", 3}, {"POT_AMOUNT", 300}});
+        bench.presenter->OnSignalGamePlayerAction(
+            Message(7, Instruction({2, 3, 5}, 735, {{"CALL_AMOUNT", 50}, {"RAISE_AMOUNT", 40}})));
+        // Twice the call and the pot: 400.
+        QCOMPARE(bench.presenter->GetMaximumRaiseAmount(), 400LL);
+        bench.presenter->RaiseAction(401);
+        bench.presenter->RaiseAction(400);
+        QVERIFY(bench.peer.waitForCommand(16, 2000));
+        QCOMPARE(bench.peer.received(16).size(), 1);
+        QCOMPARE(bench.peer.received(16).first().body.value("RAISE_AMOUNT").toLongLong(), 400LL);
+    }
+
+    void antesCountInThePotLimit()
+    {
+        OmahaBench bench;
+        QVERIFY(bench.Start());
+        bench.Seat({Seat(3, MY_ID, 1000), Seat(5, 1005, 1000)}, "Preflop", {{"GAME_LIMIT_TYPE", 3}});
+        QVariantList antes{QVariantMap{{"PLAYER_ID", MY_ID}, {"ANTE", 25}}, QVariantMap{{"PLAYER_ID", 1005}, {"ANTE", 25}}};
+        bench.presenter->OnSignalPlayerAnte(Message(34, {{"PLAYER_ANTE", antes}}));
+        bench.presenter->OnSignalGamePlayerAction(Message(7, Instruction({1, 4, 5}, 975)));
+        // The pot holds the two antes; a bet reaches at most the pot.
+        QCOMPARE(bench.presenter->GetGameTable()->GetPotAmount(), 50LL);
+        QCOMPARE(bench.presenter->GetMaximumBetAmount(), 50LL);
+        QVERIFY(bench.view->calls.contains("SetPotAmount(50)"));
+    }
+
     void textsHaveTheOmahaContext_data()
     {
         QTest::addColumn<QString>("event");
@@ -289,6 +320,7 @@ private slots:
             << "disconnected" << QString::fromUtf8("ShowInformation(网络已断开，请等待重新连接。,10000)");
         QTest::newRow("join refused") << "join refused" << QString::fromUtf8("ShowErrorMessage(加入牌桌时出错。)");
         QTest::newRow("table merge") << "merge" << QString::fromUtf8("ShowInformation(正在等待并桌信息。,-1)");
+        QTest::newRow("connection lost") << "lost" << QString::fromUtf8("ShowInformation(与牌桌的连接已断开。,-1)");
     }
 
     void textsHaveTheOmahaContext()
@@ -306,6 +338,8 @@ private slots:
         if (started) {
             if (event == "disconnected")
                 bench.presenter->OnSignalDisconnected();
+            else if (event == "lost")
+                bench.presenter->OnSignalReconnectedFail();
             else if (event == "join refused")
                 bench.presenter->OnSignalJoinGameTable(Message(4, {}, 2));
             else

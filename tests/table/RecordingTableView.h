@@ -293,6 +293,7 @@ public:
     void ShowSitOutNextHand(bool show) override { calls << QString("ShowSitOutNextHand(%1)").arg(show); }
     bool IsSitOutNextHandChecked() override { return sitOutNextHand; }
     void RaiseActionPanel(bool raise) override { calls << QString("RaiseActionPanel(%1)").arg(raise); }
+    void ClearLastHand() override { calls << "ClearLastHand"; }
 
 private:
     void Unblock()

@@ -35,17 +35,26 @@ private slots:
         QTest::addColumn<int>("dealer");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<int>("dealerSeat");
+        // Every new hand first clears what the last one left.
+        const QStringList cleared{"ClearLastHand", "ClearPlayerBetAmount", "SetPotAmount(0)"};
         QTest::newRow("watcher") << false << 5
-                                 << QStringList{"SetDealer(5)", "AppendHandsMessage(******Game Started******)"} << 5;
+                                 << cleared + QStringList{"ClearDealer", "SetDealer(5)",
+                                                          "AppendHandsMessage(******Game Started******)"}
+                                 << 5;
         QTest::newRow("seat 3 of nine")
             << true << 5
-            << QStringList{"SetDealer(5)", "AppendHandsMessage(******Game Started******)",
-                           "AppendHandsMessage(You sit at position 7, have 1500 chip.)"}
+            << cleared + QStringList{"ClearDealer", "SetDealer(5)", "AppendHandsMessage(******Game Started******)",
+                                     "AppendHandsMessage(You sit at position 7, have 1500 chip.)"}
             << 5;
-        QTest::newRow("no dealer position") << false << 0
-                                            << QStringList{"AppendHandsMessage(******Game Started******)"} << 2;
+        QTest::newRow("seat 9 of nine")
+            << true << 5
+            << cleared + QStringList{"ClearDealer", "SetDealer(5)", "AppendHandsMessage(******Game Started******)",
+                                     "AppendHandsMessage(You sit at position 1, have 1500 chip.)"}
+            << 5;
+        QTest::newRow("no dealer position")
+            << false << 0 << cleared + QStringList{"AppendHandsMessage(******Game Started******)"} << 2;
         QTest::newRow("dealer outside the table")
-            << false << 12 << QStringList{"AppendHandsMessage(******Game Started******)"} << 2;
+            << false << 12 << cleared + QStringList{"AppendHandsMessage(******Game Started******)"} << 2;
     }
 
     void dealerAndHandsLines()
@@ -54,9 +63,10 @@ private slots:
         QFETCH(int, dealer);
         QFETCH(QStringList, shown);
         QFETCH(int, dealerSeat);
+        const int mySeat = QString(QTest::currentDataTag()).contains("seat 9") ? 9 : 3;
         Bench bench;
         QVERIFY(bench.Start());
-        bench.Seat(seated ? QVariantList{Seat(3, MY_ID, 1500), Seat(5, 1005, 100)} : QVariantList{Seat(5, 1005, 100)});
+        bench.Seat(seated ? QVariantList{Seat(mySeat, MY_ID, 1500), Seat(5, 1005, 100)} : QVariantList{Seat(5, 1005, 100)});
         bench.presenter->OnSignalGameAssignDealer(Message(8, {{"DEALER_POSITION", 2}}));
         bench.view->Clear();
         bench.presenter->OnSignalGameAssignDealer(Message(8, {{"DEALER_POSITION", dealer}}));
@@ -124,12 +134,13 @@ private slots:
         QCOMPARE(bench.view->calls,
                  (QStringList{"ShowInformation(,-1)", "ShowWaitForBlind(0)", "ShowSitOutNextHand(1)",
                               "SetStatistics(0,0,0,0,1,0,0,0,0)", "UpdatePlayerBalance(3,495)",
-                              "SetAllInPlayer(5)", "UpdatePlayerBalance(5,0)"}));
+                              "SetAllInPlayer(5)", "UpdatePlayerBalance(5,0)", "SetPotAmount(35)"}));
+        // The antes are in the pot; the unseated player's is not.
+        QCOMPARE(bench.table->GetPotAmount(), 35LL);
         QVERIFY(bench.At(3)->IsInGame());
         QVERIFY(bench.At(5)->IsInGame());
         // The ante status marks the seat on the window only.
         QVERIFY(!bench.At(5)->IsAllIn());
-        QCOMPARE(bench.table->GetPotAmount(), 0LL);
         QCOMPARE(bench.presenter->GetStatistics().handsPlayed, 1);
     }
 
@@ -164,7 +175,7 @@ private slots:
         QTest::newRow("outside deal while watching") << 4 << false << QVariantList{}
                                                      << QStringList{"SetPrivateCard(0,[])"} << 4;
         QTest::newRow("flop") << 1 << true << Cards({{1, 2}, {1, 3}, {1, 4}})
-                              << QStringList{"SetFlopCards([1:2,1:3,1:4])"} << 5;
+                              << QStringList{"SetFlopCards([1:2,1:3,1:4])", "SetStatistics(0,0,0,0,0,1,0,0,0)"} << 5;
         QTest::newRow("turn") << 2 << false << Cards({{4, 9}}) << QStringList{"SetTurnCards([4:9])"} << 6;
         QTest::newRow("river with a card too many")
             << 3 << false << Cards({{4, 10}, {4, 11}}) << QStringList{"SetRiverCards([4:10])"} << 7;
@@ -366,7 +377,8 @@ private slots:
         // Parsed on the thread pool, it blocks all the same.
         bench.presenter->OnSignalGameShowFinal(Message(18, {{"FINAL_CARDS", finals}}, 1, false));
         QCOMPARE(bench.view->calls,
-                 (QStringList{"ShowFinalPrivateCard(3,[2:9,2:8])", "ShowFinalPrivateCard(5,[1:14,1:13])"}));
+                 (QStringList{"ShowFinalPrivateCard(3,[2:9,2:8])", "ShowFinalPrivateCard(5,[1:14,1:13])",
+                              "SetStatistics(0,0,0,0,0,0,0,1,0)"}));
         QVERIFY(bench.presenter->GetConnection()->IsPipelineBlocked());
         QCOMPARE(bench.presenter->GetStatistics().showdowns, 1);
         // Its own timer releases the connection.
@@ -438,20 +450,27 @@ private slots:
         win(1003, 3, 200, 0);
         QCOMPARE(bench.view->calls, (QStringList{"SetPotAmount(300)", "DispatchChipsToWinner(3,200,700,0)"}));
         bench.view->Clear();
-        // Out of no pot: the table's pot stays; positions out of range dropped.
+        // Out of no pot: the table's pot stays. The card positions go to the
+        // window as sent: it raises the ones it knows.
         win(1005, 5, 50, -1);
         QCOMPARE(bench.view->calls,
                  (QStringList{"SetPotAmount(300)", "SetWinnerPlayer(5)", "ResetPlayerCardPositions",
-                              "ResetPublicCardPositions", "HighlightWinningCards(5,[3,4,5])",
+                              "ResetPublicCardPositions", "HighlightWinningCards(5,[3,4,9,5,-1])",
                               "DispatchChipsToWinner(5,50,150,-1)"}));
         bench.view->Clear();
-        // Back to the first winner: marked again. A pot the hand does not have is paid as out of no pot.
-        win(1003, 0, 300, 7);
+        // Back to the first winner: marked again. A pot the hand does not
+        // have is still part of the table's pot and goes to the window as sent.
+        win(1003, 0, 200, 7);
         QCOMPARE(bench.view->calls,
-                 (QStringList{"SetPotAmount(300)", "SetWinnerPlayer(3)", "ResetPlayerCardPositions",
+                 (QStringList{"SetPotAmount(100)", "SetWinnerPlayer(3)", "ResetPlayerCardPositions",
                               "ResetPublicCardPositions", "HighlightWinningCards(3,[0,1,2,5,6])",
-                              "DispatchChipsToWinner(3,300,1000,-1)"}));
-        QCOMPARE(bench.At(3)->GetBalance(), 1000LL);
+                              "DispatchChipsToWinner(3,200,900,7)"}));
+        QCOMPARE(bench.At(3)->GetBalance(), 900LL);
+        bench.view->Clear();
+        // More than the table holds: the pot shows 0, never less.
+        win(1003, 3, 250, 0);
+        QCOMPARE(bench.view->calls, (QStringList{"SetPotAmount(0)", "DispatchChipsToWinner(3,250,1150,0)"}));
+        QCOMPARE(bench.table->GetPotAmount(), 0LL);
 
         // Not seated: nothing at all.
         bench.view->Clear();
@@ -463,7 +482,7 @@ private slots:
         bench.presenter->OnSignalResetTable(Message(33, {}));
         bench.view->Clear();
         bench.presenter->OnSignalWinMoney(Message(26, {{"PLAYER_ID", 1005}, {"SEAT_NO", 5}, {"WIN_AMOUNT", 10}, {"POT_TYPE", -1}}));
-        QCOMPARE(bench.view->calls, (QStringList{"SetPotAmount(300)", "DispatchChipsToWinner(5,10,160,-1)"}));
+        QCOMPARE(bench.view->calls, (QStringList{"SetPotAmount(0)", "DispatchChipsToWinner(5,10,160,-1)"}));
     }
 
     void resetIsAnsweredBySeatedPlayersOnly_data()

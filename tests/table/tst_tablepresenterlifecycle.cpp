@@ -134,6 +134,25 @@ private slots:
         QVERIFY(bench.presenter->GetTimerRemaining(GameTablePresenter::PingTimer) <= phase);
     }
 
+    void connectionLostForGood()
+    {
+        Bench bench;
+        QVERIFY(bench.Start());
+        bench.Seat({Seat(3, 1001, 500)});
+        bench.presenter->GetConnection()->SetMaxRetries(2);
+        bench.peer.refuse(true);
+        bench.peer.closeAll();
+        // Each failed attempt says a reconnect follows; the last one says the
+        // table is lost, and that stays.
+        const QString lost("ShowInformation(The connection to the table is lost.,-1)");
+        QTRY_COMPARE(bench.view->Count(lost), 1);
+        QCOMPARE(bench.view->Starting("ShowInformation").last(), lost);
+        QVERIFY(bench.view->Count("ShowInformation(Network is disconnected, please wait for connected.,10000)") >= 1);
+        // The table keeps its last picture.
+        QVERIFY(bench.At(3));
+        QVERIFY(bench.view->Starting("ResetTable").isEmpty());
+    }
+
     void pingRepeatsAnUnansweredStatusRequest_data()
     {
         QTest::addColumn<bool>("snapshot");

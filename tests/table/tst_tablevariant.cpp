@@ -95,12 +95,12 @@ private slots:
         QCOMPARE(presenter->GetMaximumRaiseAmount(), 400LL);
         QCOMPARE(presenter->GetMinimumBetAmount(), 20LL);
 
-        // Winning card positions reach the fourth hole card.
+        // Winning card positions reach the fourth hole card, as sent.
         QVariantList winners{QVariantMap{{"PLAYER_ID", MY_ID}, {"RANK", 1}, {"CARD_POSITION", QVariantList{0, 1, 2, 8, 9}}}};
         presenter->OnSignalGameSetWinner(Message(19, {{"WINNERS", winners}}));
         view->Clear();
         presenter->OnSignalWinMoney(Message(26, {{"PLAYER_ID", MY_ID}, {"SEAT_NO", 3}, {"WIN_AMOUNT", 300}}));
-        QVERIFY(view->calls.contains("HighlightWinningCards(3,[0,1,2,8])"));
+        QVERIFY(view->calls.contains("HighlightWinningCards(3,[0,1,2,8,9])"));
     }
 };
 

@@ -1,0 +1,348 @@
+// Hands played one after the other at a real table window, its presenter
+// talking to the test peer: what the last hand left is gone when the next
+// begins, whether or not the server sends its status snapshot between hands;
+// the pot never shows less than 0; the hands tab, the statistics and the hand
+// number as the player reads them.
+
+#include "ChipLabel.h"
+#include "GameTableWindow.h"
+#include "OmahaGameTableWindow.h"
+#include "ResourcePaths.h"
+#include "TableTestSupport.h"
+#include "WindowFactory.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace TableTest;
+
+namespace {
+
+// The windows with their presenter's timers in reach.
+class TexasWindow : public GameTableWindow
+{
+public:
+    using GameTableWindow::GameTableWindow;
+    using GameTableWindow::Presenter;
+};
+
+class OmahaWindow : public OmahaGameTableWindow
+{
+public:
+    using OmahaGameTableWindow::OmahaGameTableWindow;
+    using GameTableWindow::Presenter;
+};
+
+const qint64 OTHER = 1005;
+const qint64 THIRD = 1007;
+
+QVariantList Cards(int colour, int from, int count)
+{
+    QVariantList cards;
+    for (int i = 0; i < count; ++i)
+        cards << CardEntry(colour, from + i);
+    return cards;
+}
+
+QByteArray Line(int id, const QVariantMap &body)
+{
+    return TestPeer::plainLine(id, body);
+}
+
+QByteArray HandsLine(const QString &text)
+{
+    return Line(29, {{"CHAT_MSG_TYPE", 2}, {"CHAT_MSG", text}});
+}
+
+// The start of a hand: dealer, blinds, antes, my hole cards.
+QByteArray Start(int dealer, int smallBlind, int bigBlind, int holeCards, int colour)
+{
+    QVariantList antes;
+    for (qint64 id : {MY_ID, OTHER, THIRD})
+        antes << QVariantMap{{"PLAYER_ID", id}, {"ANTE", 0}, {"ANTE_STATUS", 0}};
+    return Line(8, {{"DEALER_POSITION", dealer}}) + Line(9, {{"SEAT_NO", smallBlind}, {"SMALL_BLIND_AMOUNT", 10}})
+           + Line(10, {{"SEAT_NO", bigBlind}, {"BIG_BLIND_AMOUNT", 20}}) + Line(34, {{"PLAYER_ANTE", antes}})
+           + Line(11, {{"CARD_TYPE", 0}, {"CARDS", Cards(colour, 2, holeCards)}});
+}
+
+// A hand to the show-down: the board, both hands shown, seat 5 wins.
+QByteArray ShowdownHand(int holeCards)
+{
+    QVariantList finals{QVariantMap{{"PLAYER_ID", MY_ID}, {"CARDS", Cards(1, 2, holeCards)}},
+                        QVariantMap{{"PLAYER_ID", OTHER}, {"CARDS", Cards(4, 8, holeCards)}}};
+    QVariantList winners{QVariantMap{{"PLAYER_ID", OTHER}, {"RANK", 1}, {"CARD_POSITION", QVariantList{0, 1, 2, 3, 4}}}};
+    return Start(5, 7, 3, holeCards, 1) + Line(13, {{"PLAYER_ID", OTHER}, {"CALL_AMOUNT", 20}})
+           + HandsLine("n1005 calls 20") + Line(15, {{"PLAYER_ID", THIRD}}) + Line(14, {{"PLAYER_ID", MY_ID}})
+           + Line(21, {{"POT_AMOUNT", 50}, {"MAIN_POT_AMOUNT", 50}})
+           + Line(11, {{"CARD_TYPE", 1}, {"CARDS", Cards(3, 2, 3)}}) + Line(14, {{"PLAYER_ID", MY_ID}})
+           + Line(14, {{"PLAYER_ID", OTHER}}) + Line(11, {{"CARD_TYPE", 2}, {"CARDS", Cards(3, 5, 1)}})
+           + Line(11, {{"CARD_TYPE", 3}, {"CARDS", Cards(3, 6, 1)}}) + Line(18, {{"FINAL_CARDS", finals}})
+           + Line(19, {{"WINNERS", winners}})
+           + Line(26, {{"PLAYER_ID", OTHER}, {"SEAT_NO", 5}, {"WIN_AMOUNT", 50}, {"POT_TYPE", 0}})
+           + HandsLine("n1005 wins 50") + Line(33, {});
+}
+
+// A hand I fold at once; seat 5 is paid more than the pot the client holds.
+QByteArray FoldedHand(int holeCards)
+{
+    return Start(7, 3, 5, holeCards, 2) + Line(15, {{"PLAYER_ID", MY_ID}}) + Line(15, {{"PLAYER_ID", THIRD}})
+           + Line(21, {{"POT_AMOUNT", 30}, {"MAIN_POT_AMOUNT", 30}})
+           + Line(19, {{"WINNERS", QVariantList{QVariantMap{{"PLAYER_ID", OTHER}, {"RANK", 1}}}}})
+           + Line(26, {{"PLAYER_ID", OTHER}, {"SEAT_NO", 5}, {"WIN_AMOUNT", 45}, {"POT_TYPE", 0}}) + Line(33, {});
+}
+
+QVariantMap HandSnapshot(const QString &handNumber)
+{
+    return Snapshot({Seat(3, MY_ID, 1000, {{"PLAYER_IN_GAME", 0}}), Seat(5, OTHER, 1000, {{"PLAYER_IN_GAME", 0}}),
+                     Seat(7, THIRD, 1000, {{"PLAYER_IN_GAME", 0}})},
+                    QString(), {{"HAND_NO", handNumber}});
+}
+
+template <typename T> T *Widget(QWidget *window, const QString &name)
+{
+    return window->findChild<T *>(name);
+}
+
+qreal Opacity(QWidget *widget)
+{
+    QGraphicsOpacityEffect *effect = qobject_cast<QGraphicsOpacityEffect *>(widget->graphicsEffect());
+    return effect ? effect->opacity() : 1;
+}
+
+bool Shows(QLabel *label)
+{
+    return label && !label->isHidden() && !label->pixmap(Qt::ReturnByValue).isNull() && Opacity(label) > 0.99;
+}
+
+bool Empty(QLabel *label)
+{
+    return label && (label->isHidden() || label->pixmap(Qt::ReturnByValue).isNull());
+}
+
+// One window at the peer's table, seated: me in seat 3, two others in 5 and 7.
+struct Table
+{
+    TestPeer peer;
+    boost::shared_ptr<GameTableWindow> window;
+    boost::shared_ptr<GameTablePresenter> presenter;
+    int holeCards = 2;
+
+    bool Open(bool omaha)
+    {
+        if (!peer.listen())
+            return false;
+        boost::shared_ptr<TexasPokerGameTable> table = MakeTable(peer.port(), -1, omaha ? 2 : 1);
+        if (omaha) {
+            boost::shared_ptr<OmahaWindow> w = CreateWindow<OmahaWindow>();
+            presenter = w->Presenter();
+            window = w;
+            holeCards = 4;
+        } else {
+            boost::shared_ptr<TexasWindow> w = CreateWindow<TexasWindow>();
+            presenter = w->Presenter();
+            window = w;
+        }
+        presenter->SetTimerInterval(GameTablePresenter::ShowFinalTimer, 50);
+        presenter->SetTimerInterval(GameTablePresenter::ResetTableTimer, 20);
+        window->SetGameTable(table);
+        if (!peer.waitForCommand(20))
+            return false;
+        peer.send(20, HandSnapshot("100"));
+        return QTest::qWaitFor([this]() { return presenter->GetMyPosition() == 3; }, 5000);
+    }
+
+    QLabel *Label(const QString &name) const { return Widget<QLabel>(window.get(), name); }
+    QLabel *Face(int seat, int card) const
+    {
+        return Label(QString("big_thumbnail%1%2").arg(seat).arg(QChar('a' + card)));
+    }
+
+    // Plays a hand's lines and waits for its end to be answered.
+    bool Play(const QByteArray &lines)
+    {
+        const int answered = peer.received(46).size();
+        peer.sendRaw(lines);
+        return peer.waitForCommand(46, 20000, answered + 1);
+    }
+    // Waits until my hole cards of the hand have been dealt.
+    bool Dealt()
+    {
+        return QTest::qWaitFor(
+            [this]() {
+                for (int card = 0; card < holeCards; ++card)
+                    if (!Shows(Face(3, card)))
+                        return false;
+                return !presenter->GetConnection()->IsPipelineBlocked();
+            },
+            10000);
+    }
+};
+
+} // namespace
+
+class TestTableWindowHands : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestWebServer m_web;
+
+private slots:
+    void initTestCase()
+    {
+        SetUpProcess(m_web);
+        qputenv(kResourceDirectoryVariable, qEnvironmentVariable("KARVEMO_PROGRAM_DIR").toLocal8Bit());
+    }
+    void init() { ResetSession(); }
+
+    void clearLastHand_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::newRow("texas hold'em") << false;
+        QTest::newRow("omaha") << true;
+    }
+
+    void clearLastHand()
+    {
+        QFETCH(bool, omaha);
+        boost::shared_ptr<GameTableWindow> window;
+        int holeCards = 2;
+        if (omaha) {
+            window = CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
+            holeCards = 4;
+        } else {
+            window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        }
+        // Nobody listens on port 9: the presenter's connection only retries.
+        window->SetGameTable(MakeTable(9, -1, omaha ? 2 : 1));
+        IGameTableView *view = window.get();
+        CardListPtr cards(new CardList);
+        for (int i = 0; i < holeCards; ++i)
+            cards->append(CardPtr(new Card(2, 3 + i)));
+        CardListPtr board(new CardList);
+        for (int i = 0; i < 5; ++i)
+            board->append(CardPtr(new Card(3, 2 + i)));
+        PlayerPtr ann(new Player);
+        ann->SetUserNick("Ann");
+        view->SetPlayer(5, ann);
+        view->SetDealer(5);
+        view->UpdateBetAmount(5, 40);
+        view->SetPotAmount(120);
+        view->SetPublicCards(board);
+        view->ShowPlayerSmallCards(5);
+        view->ShowFinalPrivateCard(5, cards);
+        view->SetWinnerPlayer(5);
+        QLabel *fold = Widget<QLabel>(window.get(), "label_fold_5");
+        fold->setPixmap(QPixmap(16, 16));
+        QLabel *face = Widget<QLabel>(window.get(), "big_thumbnail5a");
+        QLabel *back = Widget<QLabel>(window.get(), "pixmapLabel_card5a");
+        qobject_cast<QGraphicsOpacityEffect *>(face->graphicsEffect())->setOpacity(0.6);
+        qobject_cast<QGraphicsOpacityEffect *>(back->graphicsEffect())->setOpacity(0);
+        face->move(face->x(), 0);
+
+        view->ClearLastHand();
+
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(Empty(Widget<QLabel>(window.get(), QString("pixmapLabel_publicCard%1").arg(i))));
+        for (int card = 0; card < holeCards; ++card) {
+            QVERIFY(Empty(Widget<QLabel>(window.get(), QString("big_thumbnail5%1").arg(QChar('a' + card)))));
+            QVERIFY(Empty(Widget<QLabel>(window.get(), QString("pixmapLabel_card5%1").arg(QChar('a' + card)))));
+        }
+        QVERIFY(Empty(fold));
+        QCOMPARE(Opacity(face), 1.0);
+        QCOMPARE(Opacity(back), 1.0);
+        QCOMPARE(face->y(), 10);
+        QCOMPARE(Widget<QLabel>(window.get(), "label_PlayerStatus5")->text(), QString());
+        // The players, their bets, the dealer button and the pot total stay.
+        QCOMPARE(Widget<QLabel>(window.get(), "label_PlayerName5")->text(), QString("Ann"));
+        QCOMPARE(Widget<ChipLabel>(window.get(), "textLabel_Set5")->Amount(), 40LL);
+        QVERIFY(!Widget<QLabel>(window.get(), "textLabel_Button5")->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(Widget<QLabel>(window.get(), "label_potAmount")->text(), QString("120"));
+    }
+
+    void threeHands_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::addColumn<bool>("snapshots");
+        QTest::newRow("texas hold'em, no snapshot between hands") << false << false;
+        QTest::newRow("texas hold'em, a snapshot after each hand") << false << true;
+        QTest::newRow("omaha, no snapshot between hands") << true << false;
+    }
+
+    void threeHands()
+    {
+        QFETCH(bool, omaha);
+        QFETCH(bool, snapshots);
+        int handNumber = 100;
+        Table t;
+        QVERIFY(t.Open(omaha));
+        if (snapshots) {
+            // The server's answer to the end of a hand is the table as it now stands.
+            t.peer.onCommandRaw(46, [&handNumber](const TestPeer::Command &) {
+                return TestPeer::plainLine(20, HandSnapshot(QString::number(++handNumber)));
+            });
+        }
+        QLabel *pot = t.Label("label_potAmount");
+
+        QVERIFY(t.Play(ShowdownHand(t.holeCards)));
+        QVERIFY(t.Play(FoldedHand(t.holeCards)));
+        if (snapshots)
+            QTRY_COMPARE(t.Label("label_handNum")->text(), QString("102"));
+
+        // The third hand begins: nothing of the first two is left.
+        t.peer.sendRaw(Start(3, 5, 7, t.holeCards, 4));
+        QVERIFY(t.Dealt());
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY2(Empty(t.Label(QString("pixmapLabel_publicCard%1").arg(i))), qPrintable(QString::number(i)));
+        for (int card = 0; card < t.holeCards; ++card) {
+            QVERIFY(Empty(t.Face(5, card)));
+            QVERIFY(Shows(t.Face(3, card)));
+        }
+        QVERIFY(Empty(t.Label("label_fold_3")));
+        for (int seat : {3, 5, 7})
+            QCOMPARE(t.Label(QString("label_PlayerStatus%1").arg(seat))->text(), QString());
+        for (int seat = 1; seat <= 9; ++seat)
+            QCOMPARE(!t.Label(QString("textLabel_Button%1").arg(seat))->pixmap(Qt::ReturnByValue).isNull(), seat == 3);
+        QCOMPARE(Widget<ChipLabel>(t.window.get(), "textLabel_Set3")->Amount(), 0LL);
+        QCOMPARE(Widget<ChipLabel>(t.window.get(), "textLabel_Set5")->Amount(), 10LL);
+        QCOMPARE(Widget<ChipLabel>(t.window.get(), "textLabel_Set7")->Amount(), 20LL);
+        QCOMPARE(pot->text(), QString("30"));
+        QCOMPARE(t.Label("label_handNum")->text(), QString(snapshots ? "102" : "100"));
+        // The players dealt in are this hand's: the fold of the last one is gone.
+        QVERIFY(!t.presenter->GetGameTable()->GetMe()->IsFold());
+    }
+
+    void potNeverShowsLessThanZero()
+    {
+        Table t;
+        QVERIFY(t.Open(false));
+        // Paid more than the client holds, and no snapshot comes to correct it.
+        QVERIFY(t.Play(FoldedHand(t.holeCards)));
+        QCOMPARE(t.Label("label_potAmount")->text(), QString("0"));
+    }
+
+    void handHistoryAndStatistics()
+    {
+        Table t;
+        QVERIFY(t.Open(false));
+        QVERIFY(t.Play(ShowdownHand(t.holeCards)));
+        const QString hands = Widget<QTextBrowser>(t.window.get(), "textBrowser_hands")->toPlainText();
+        // The client's own lines, with my seat as the player sees it, and the
+        // server's lines of each action and result, in order.
+        const QStringList lines = hands.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], QString("******Game Started******"));
+        QCOMPARE(lines[1], QString("You sit at position 7, have 1000 chip."));
+        QVERIFY(lines[2].endsWith("n1005 calls 20"));
+        QVERIFY(lines[3].endsWith("n1005 wins 50"));
+        const QString statistics = Widget<QTextBrowser>(t.window.get(), "textBrowser_statistics")->toPlainText();
+        QVERIFY2(statistics.contains("you have played 1 round"), qPrintable(statistics));
+        QVERIFY2(statistics.contains("Total: 1/1."), qPrintable(statistics));
+        QVERIFY2(statistics.contains("Win show: 0/1."), qPrintable(statistics));
+    }
+};
+
+QTEST_MAIN(TestTableWindowHands)
+#include "tst_tablewindowhands.moc"
