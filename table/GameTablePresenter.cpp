@@ -196,7 +196,7 @@ void GameTablePresenter::InitConnection()
     connect(this, &GameTablePresenter::SignalUnblockConnectionPipeline, c,
             &Connection::OnSignalUnblockConnectionPipeline);
     connect(c, &Connection::SignalGetExtraThinkTime, this, &GameTablePresenter::OnGetExtraThinkTime);
-    connect(c, &Connection::SignalReconnectedFail, this, &GameTablePresenter::OnSignalReconnectedFail);
+    connect(c, &Connection::SignalConnectionLost, this, &GameTablePresenter::OnSignalConnectionLost);
 }
 
 void GameTablePresenter::OnConnected()
@@ -224,9 +224,11 @@ void GameTablePresenter::OnSignalDisconnected()
         view->ShowInformation(Text("Network is disconnected, please wait for connected."), 10000);
 }
 
-void GameTablePresenter::OnSignalReconnectedFail()
+void GameTablePresenter::OnSignalConnectionLost(bool retryFollows)
 {
-    TRACE_FUNCTION("OnSignalReconnectedFail");
+    TRACE_FUNCTION("OnSignalConnectionLost");
+    if (retryFollows)
+        return;
     // Untimed: nothing will replace it, the table keeps its last picture.
     if (boost::shared_ptr<IGameTableView> view = m_view.lock())
         view->ShowInformation(Text("The connection to the table is lost."), -1);

@@ -175,8 +175,9 @@ public slots:
     void OnSignalPlayerTempAway(boost::shared_ptr<BaseResponse> response);
     void OnSignalPlayerBackToGame(boost::shared_ptr<BaseResponse> response);
     void OnGetExtraThinkTime(boost::shared_ptr<BaseResponse> response);
-    // The connection gave up reconnecting: the table will not come back.
-    void OnSignalReconnectedFail();
+    // The connection is lost; when no new attempt follows, the table will
+    // not come back.
+    void OnSignalConnectionLost(bool retryFollows);
 
 private:
     void InitConnection();

@@ -339,7 +339,7 @@ private slots:
             if (event == "disconnected")
                 bench.presenter->OnSignalDisconnected();
             else if (event == "lost")
-                bench.presenter->OnSignalReconnectedFail();
+                bench.presenter->OnSignalConnectionLost(false);
             else if (event == "join refused")
                 bench.presenter->OnSignalJoinGameTable(Message(4, {}, 2));
             else

@@ -151,6 +151,10 @@ private slots:
         // The table keeps its last picture.
         QVERIFY(bench.At(3));
         QVERIFY(bench.view->Starting("ResetTable").isEmpty());
+        // A loss after which the connection tries again says nothing of its own.
+        bench.view->Clear();
+        bench.presenter->OnSignalConnectionLost(true);
+        QVERIFY(bench.view->calls.isEmpty());
     }
 
     void pingRepeatsAnUnansweredStatusRequest_data()
