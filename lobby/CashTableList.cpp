@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTreeView>
+#include <functional>
 #include <memory>
 
 CashTableList::CashTableList(QTreeView *view, QObject *parent)
@@ -60,15 +61,34 @@ void CashTableList::OnFilterButtonClicked(QAbstractButton *button)
         }
         TableFilter filter = m_rows->Filter();
         filter.Click(clicked.group, clicked.code, checked);
-        m_rows->SetFilter(filter);
+        ChangeRows([&] { m_rows->SetFilter(filter); });
         return;
     }
 }
 
 void CashTableList::Populate(const GameTableListPtr &tables)
 {
-    m_model->SetTables(tables);
-    m_rows->SetFilter(m_rows->Filter());
+    ChangeRows([&] {
+        m_model->SetTables(tables);
+        m_rows->SetFilter(m_rows->Filter());
+    });
+}
+
+void CashTableList::ChangeRows(const std::function<void()> &change)
+{
+    int chosen = 0;
+    const bool hadChoice = CurrentTableId(&chosen);
+    // The player chose nothing while the rows change.
+    m_changingRows = true;
+    change();
+    // When the chosen table's row goes, the view would make a neighbour
+    // current, and Enter would open a table the player never chose.
+    int now = 0;
+    if (CurrentTableId(&now) && (!hadChoice || now != chosen)) {
+        m_view->selectionModel()->clear();
+        m_view->setCurrentIndex(QModelIndex());
+    }
+    m_changingRows = false;
 }
 
 bool CashTableList::CurrentTableId(int *tableId) const
@@ -78,6 +98,8 @@ bool CashTableList::CurrentTableId(int *tableId) const
 
 void CashTableList::OnCurrentRowChosen()
 {
+    if (m_changingRows)
+        return;
     int tableId = 0;
     if (CurrentTableId(&tableId))
         emit SignalTableSelected(tableId);

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <functional>
 
 class GameTableListModel;
 class GameTableSortFilterModel;
@@ -30,8 +31,9 @@ public:
     void SetFilter(const TableFilter &filter);
     const TableFilter &Filter() const;
 
-    // Rebuilds the rows from the list (a null list keeps the rows) and
-    // filters them again.
+    // Makes the rows those of the list, in place (a null list keeps the
+    // rows), and filters them again. The chosen table stays chosen while its
+    // row is there, and the player's sort order stays.
     void Populate(const GameTableListPtr &tables);
 
     // The table of the current row; false when there is none.
@@ -57,6 +59,10 @@ private slots:
     void OnCurrentRowChosen();
 
 private:
+    // Runs a change of the rows; a choice whose row went is cleared.
+    void ChangeRows(const std::function<void()> &change);
+
+private:
     struct FilterButton
     {
         QAbstractButton *button;
@@ -69,6 +75,7 @@ private:
     GameTableListModel *m_model;
     GameTableSortFilterModel *m_rows;
     QList<FilterButton> m_buttons;
+    bool m_changingRows = false;
 };
 
 #endif

@@ -8,6 +8,29 @@ GameTableListModel::GameTableListModel(QObject *parent) : QAbstractTableModel(pa
 {
 }
 
+GameTableListModel::Row GameTableListModel::RowFor(const GameTablePtr &table)
+{
+    Row row;
+    row.table = table;
+    row.tableId = table->GetTableId();
+    row.key = QString::number(row.tableId);
+    row.name = table->GetTableName() + ChipDepthLabel(table->GetChipDepth());
+    row.playerCount = table->GetPlayerCount();
+    row.betRange = table->GetTableBetRange();
+    row.smallBlind = table->GetBetLow64();
+    row.capacity = table->GetGameCapacity();
+    row.level = table->GetGameLevel();
+    row.limit = table->GetGameLimitType();
+    return row;
+}
+
+bool GameTableListModel::Row::SameFigures(const Row &other) const
+{
+    return name == other.name && playerCount == other.playerCount && betRange == other.betRange
+        && smallBlind == other.smallBlind && capacity == other.capacity && level == other.level
+        && limit == other.limit;
+}
+
 bool GameTableListModel::SetTables(const GameTableListPtr &tables)
 {
     if (!tables)
@@ -17,13 +40,40 @@ bool GameTableListModel::SetTables(const GameTableListPtr &tables)
         if (table)
             byId.insert(QString::number(table->GetTableId()), table);
     }
-    beginResetModel();
-    m_rows.clear();
-    m_rows.reserve(byId.size());
-    for (const GameTablePtr &table : byId)
-        m_rows.append(Row{table, table->GetTableName() + ChipDepthLabel(table->GetChipDepth())});
-    endResetModel();
+    // Rows no longer listed go, from the last one up.
+    for (int r = m_rows.size() - 1; r >= 0; --r) {
+        if (byId.contains(m_rows.at(r).key))
+            continue;
+        beginRemoveRows(QModelIndex(), r, r);
+        m_rows.remove(r);
+        endRemoveRows();
+    }
+    // Both the rows and the map are in key order: walk them together.
+    int r = 0;
+    for (auto it = byId.constBegin(); it != byId.constEnd(); ++it) {
+        const Row fresh = RowFor(it.value());
+        if (r < m_rows.size() && m_rows.at(r).key == it.key()) {
+            const bool changed = !m_rows.at(r).SameFigures(fresh);
+            m_rows[r] = fresh;
+            if (changed)
+                emit dataChanged(index(r, 0), index(r, ColumnCount - 1));
+        } else {
+            beginInsertRows(QModelIndex(), r, r);
+            m_rows.insert(r, fresh);
+            endInsertRows();
+        }
+        ++r;
+    }
     return true;
+}
+
+int GameTableListModel::RowOf(int tableId) const
+{
+    for (int r = 0; r < m_rows.size(); ++r) {
+        if (m_rows.at(r).tableId == tableId)
+            return r;
+    }
+    return -1;
 }
 
 GameTablePtr GameTableListModel::TableAt(int row) const
@@ -73,32 +123,31 @@ QVariant GameTableListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_rows.size())
         return QVariant();
     const Row &row = m_rows.at(index.row());
-    const GameTable &table = *row.table;
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
         case NameColumn:
             return row.name;
         case PlayerCountColumn:
-            return table.GetPlayerCount();
+            return row.playerCount;
         case BetRangeColumn:
-            return table.GetTableBetRange();
+            return row.betRange;
         }
         return QVariant();
     case Qt::SizeHintRole:
         return index.column() == NameColumn ? QVariant(QSize(200, 20)) : QVariant();
     case TableIdRole:
-        return table.GetTableId();
+        return row.tableId;
     case SmallBlindRole:
-        return table.GetBetLow64();
+        return row.smallBlind;
     case CapacityRole:
-        return table.GetGameCapacity();
+        return row.capacity;
     case LevelRole:
-        return table.GetGameLevel();
+        return row.level;
     case LimitRole:
-        return table.GetGameLimitType();
+        return row.limit;
     case PlayerCountRole:
-        return table.GetPlayerCount();
+        return row.playerCount;
     case NameRole:
         return row.name;
     }

@@ -6,10 +6,14 @@
 #include <QAbstractTableModel>
 #include <QVector>
 
-// The rows of a cash-table list: one per table id, built afresh from every
-// table list the lobby presenter hands over. Three columns are shown (name
-// with its chip-depth label, player count, betting unit); the codes that the
-// filters and the sorting read travel in roles of their own.
+// The rows of a cash-table list: one per table id, kept in the order of the
+// ids' decimal texts. Each table list the lobby presenter hands over changes
+// the rows in place: a row whose table is still listed stays (and keeps its
+// selection), only the figures that changed are reported, tables no longer
+// listed go and new ones are added. A row shows the figures it was last given,
+// so a table changed behind its back is seen at the next list. Three columns
+// are shown (name with its chip-depth label, player count, betting unit); the
+// codes that the filters and the sorting read travel in roles of their own.
 class GameTableListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -28,10 +32,12 @@ public:
 
     explicit GameTableListModel(QObject *parent = nullptr);
 
-    // Replaces every row: null tables are skipped, a later table with the same
-    // id replaces an earlier one, and rows are kept in the order of the ids'
-    // decimal texts. A null list changes nothing and returns false.
+    // Makes the rows those of the list: null tables are skipped and a later
+    // table with the same id counts over an earlier one. A null list changes
+    // nothing and returns false.
     bool SetTables(const GameTableListPtr &tables);
+    // The row of that table id, or -1.
+    int RowOf(int tableId) const;
 
     GameTablePtr TableAt(int row) const;
     // The shown name of a row: the table name and its chip-depth label.
@@ -47,11 +53,24 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    // What a row shows, as last given.
     struct Row
     {
         GameTablePtr table;
+        QString key;
+        int tableId;
         QString name;
+        int playerCount;
+        QString betRange;
+        qint64 smallBlind;
+        int capacity;
+        int level;
+        int limit;
+
+        bool SameFigures(const Row &other) const;
     };
+    static Row RowFor(const GameTablePtr &table);
+
     QVector<Row> m_rows;
 };
 

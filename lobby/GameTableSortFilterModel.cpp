@@ -23,10 +23,10 @@ bool GameTableSortFilterModel::TableIdAt(const QModelIndex &index, int *tableId)
 {
     if (!index.isValid() || index.model() != this || !m_tables)
         return false;
-    const GameTablePtr table = m_tables->TableAt(mapToSource(index).row());
-    if (!table)
+    const QModelIndex source = mapToSource(index);
+    if (!source.isValid())
         return false;
-    *tableId = table->GetTableId();
+    *tableId = source.data(GameTableListModel::TableIdRole).toInt();
     return true;
 }
 
@@ -34,27 +34,24 @@ bool GameTableSortFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex
 {
     if (!m_tables)
         return true;
-    const GameTablePtr table = m_tables->TableAt(sourceRow);
-    if (!table)
-        return false;
-    return m_filter.Accepts(table->GetGameLimitType(), table->GetGameLevel(), table->GetGameCapacity());
+    const QModelIndex row = m_tables->index(sourceRow, 0);
+    return m_filter.Accepts(row.data(GameTableListModel::LimitRole).toInt(),
+                            row.data(GameTableListModel::LevelRole).toInt(),
+                            row.data(GameTableListModel::CapacityRole).toInt());
 }
 
+// Rows compare by the figures they show.
 bool GameTableSortFilterModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    if (!m_tables)
-        return false;
-    const GameTablePtr a = m_tables->TableAt(left.row());
-    const GameTablePtr b = m_tables->TableAt(right.row());
-    if (!a || !b)
-        return false;
     switch (left.column()) {
     case GameTableListModel::NameColumn:
-        return m_tables->NameAt(left.row()) < m_tables->NameAt(right.row());
+        return left.data(GameTableListModel::NameRole).toString() < right.data(GameTableListModel::NameRole).toString();
     case GameTableListModel::PlayerCountColumn:
-        return a->GetPlayerCount() < b->GetPlayerCount();
+        return left.data(GameTableListModel::PlayerCountRole).toInt()
+            < right.data(GameTableListModel::PlayerCountRole).toInt();
     case GameTableListModel::BetRangeColumn:
-        return a->GetBetLow64() < b->GetBetLow64();
+        return left.data(GameTableListModel::SmallBlindRole).toLongLong()
+            < right.data(GameTableListModel::SmallBlindRole).toLongLong();
     }
     return false;
 }

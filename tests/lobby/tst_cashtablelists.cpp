@@ -6,6 +6,7 @@
 #include "GameTableSortFilterModel.h"
 #include "TableFilter.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeView>
@@ -133,6 +134,9 @@ private slots:
     void sorting();
     void sortAndFilterSurviveRebuild();
     void chosenRow();
+    void choiceSurvivesANewList_data();
+    void choiceSurvivesANewList();
+    void hiddenChoiceIsCleared();
 };
 
 void TestCashTableLists::filterAccepts_data()
@@ -357,6 +361,97 @@ void TestCashTableLists::chosenRow()
     selected.clear();
     list.Populate(MakeList({{11, 2, 4, 1, 2, 1, "", 0, ""}}));
     QVERIFY(!list.CurrentTableId(&id));
+    QCOMPARE(selected.count(), 0);
+}
+
+void TestCashTableLists::choiceSurvivesANewList_data()
+{
+    // A list of tables 11, 12, 13 with 2, 5, 8 players, sorted by the given
+    // column; table 12 is chosen. Then a new list arrives.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<int>("inserted");
+    QTest::addColumn<int>("removed");
+    QTest::newRow("same list, figures changed in it") << "in place" << 1 << int(Qt::DescendingOrder)
+                                                       << QList<int>{12, 13, 11} << 0 << 0;
+    QTest::newRow("new objects, new counts") << "fresh" << 1 << int(Qt::DescendingOrder) << QList<int>{12, 13, 11}
+                                             << 0 << 0;
+    QTest::newRow("new counts, sorted by name") << "fresh" << 0 << int(Qt::AscendingOrder)
+                                                << QList<int>{11, 12, 13} << 0 << 0;
+    QTest::newRow("a table more") << "added" << 1 << int(Qt::AscendingOrder) << QList<int>{14, 11, 12, 13} << 1 << 0;
+    QTest::newRow("a table less") << "removed" << 1 << int(Qt::DescendingOrder) << QList<int>{13, 12} << 0 << 1;
+}
+
+void TestCashTableLists::choiceSurvivesANewList()
+{
+    QFETCH(QString, change);
+    QFETCH(int, column);
+    QFETCH(int, order);
+    QFETCH(QList<int>, ids);
+    QFETCH(int, inserted);
+    QFETCH(int, removed);
+    QTreeView view;
+    CashTableList list(&view);
+    const GameTableListPtr first = MakeList({{11, 2, 4, 1, 2, 1, "", 0, ""}, {12, 2, 4, 1, 5, 1, "", 0, ""},
+                                             {13, 2, 4, 1, 8, 1, "", 0, ""}});
+    list.Populate(first);
+    view.sortByColumn(column, Qt::SortOrder(order));
+    const int row12 = ShownIds(*list.Rows()).indexOf(12);
+    view.setCurrentIndex(list.Rows()->index(row12, 0));
+    int id = 0;
+    QVERIFY(list.CurrentTableId(&id));
+    QCOMPARE(id, 12);
+
+    QSignalSpy selected(&list, &CashTableList::SignalTableSelected);
+    QSignalSpy reset(list.Model(), &QAbstractItemModel::modelReset);
+    QSignalSpy rowsIn(list.Model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy rowsOut(list.Model(), &QAbstractItemModel::rowsRemoved);
+    if (change == "in place") {
+        // As the session's cache updates the tables the lobby already holds.
+        first->at(1)->SetPlayerCount(9);
+        first->at(0)->SetPlayerCount(1);
+        list.Populate(first);
+    } else if (change == "fresh") {
+        list.Populate(MakeList({{11, 2, 4, 1, 1, 1, "", 0, ""}, {12, 2, 4, 1, 9, 1, "", 0, ""},
+                                {13, 2, 4, 1, 8, 1, "", 0, ""}}));
+    } else if (change == "added") {
+        list.Populate(MakeList({{11, 2, 4, 1, 2, 1, "", 0, ""}, {12, 2, 4, 1, 5, 1, "", 0, ""},
+                                {13, 2, 4, 1, 8, 1, "", 0, ""}, {14, 2, 4, 1, 0, 1, "", 0, ""}}));
+    } else {
+        list.Populate(MakeList({{12, 2, 4, 1, 5, 1, "", 0, ""}, {13, 2, 4, 1, 8, 1, "", 0, ""}}));
+    }
+    QCOMPARE(ShownIds(*list.Rows()), ids);
+    QVERIFY(list.CurrentTableId(&id));
+    QCOMPARE(id, 12);
+    const QModelIndexList chosen = view.selectionModel()->selectedRows();
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().data(GameTableListModel::TableIdRole).toInt(), 12);
+    QCOMPARE(view.header()->sortIndicatorSection(), column);
+    QCOMPARE(int(view.header()->sortIndicatorOrder()), order);
+    // Rows change in place: nothing is rebuilt, nothing chosen anew.
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(rowsIn.count(), inserted);
+    QCOMPARE(rowsOut.count(), removed);
+    QCOMPARE(selected.count(), 0);
+    QCOMPARE(list.Rows()->index(ids.indexOf(12), 1).data().toInt(), change == "in place" || change == "fresh" ? 9 : 5);
+}
+
+void TestCashTableLists::hiddenChoiceIsCleared()
+{
+    ListUnderTest t;
+    t.list.Populate(MakeList({{11, 2, 4, 1, 2, 1, "", 0, ""}, {12, 2, 4, 2, 5, 1, "", 0, ""}}));
+    t.buttons.value("nine")->click();
+    QCOMPARE(ShownIds(*t.list.Rows()), (QList<int>{12, 11}));
+    t.view.setCurrentIndex(t.list.Rows()->index(0, 0));
+    QSignalSpy selected(&t.list, &CashTableList::SignalTableSelected);
+    // Nine seats again: table 12 (six seats) is hidden, and no other table
+    // takes its place as the one chosen.
+    t.buttons.value("nine")->click();
+    QCOMPARE(ShownIds(*t.list.Rows()), QList<int>{11});
+    int id = 0;
+    QVERIFY(!t.list.CurrentTableId(&id));
     QCOMPARE(selected.count(), 0);
 }
 

@@ -18,6 +18,7 @@
 #include "WindowFactory.h"
 #include "ui_GameLobbyWindow.h"
 
+#include <QHeaderView>
 #include <QMenu>
 #include <QMovie>
 #include <QSignalSpy>
@@ -115,6 +116,7 @@ private slots:
     void tabs_data();
     void tabs();
     void choosingATable();
+    void choiceSurvivesARefresh();
 };
 
 void TestGameLobbyWindow::initTestCase()
@@ -738,6 +740,44 @@ void TestGameLobbyWindow::choosingATable()
     F()->pushButton_enter->click();
     QCOMPARE(texas.count(), 2);
     QCOMPARE(omaha.count(), 1);
+}
+
+void TestGameLobbyWindow::choiceSurvivesARefresh()
+{
+    QSignalSpy texas(W(), &GameLobbyWindow::SignalOpenGameTableRequested);
+    const GameTableListPtr tables(new GameTableList{Table(7, 2, 4, 1, 2), Table(8, 2, 4, 1, 4), Table(9, 2, 4, 1, 6)});
+    View()->PopulateGameTableView(tables);
+    View()->ShowWindow(true);
+    QVERIFY(QTest::qWaitForWindowExposed(W()));
+    QTreeView *view = F()->tvGameTable;
+    // The player sorts by name and clicks the second row, table 8.
+    QTest::mouseClick(view->header()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(view->header()->sectionViewportPosition(0) + 5, view->header()->height() / 2));
+    const Qt::SortOrder order = view->header()->sortIndicatorOrder();
+    QCOMPARE(view->header()->sortIndicatorSection(), 0);
+    const QModelIndex second = W()->TexasList()->Rows()->index(1, 0);
+    QCOMPARE(second.data(GameTableListModel::TableIdRole).toInt(), 8);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(second).center());
+    QCOMPARE(W()->GetPresenter()->GetSelectedTableId(), 8);
+
+    // The refresh changes the figures in the list the window holds, and
+    // again with a list of its own.
+    tables->at(1)->SetPlayerCount(9);
+    View()->PopulateGameTableView(tables);
+    View()->PopulateGameTableView(
+        GameTableListPtr(new GameTableList{Table(9, 2, 4, 1, 1), Table(8, 2, 4, 1, 3), Table(7, 2, 4, 1, 5)}));
+    QCOMPARE(view->header()->sortIndicatorSection(), 0);
+    QCOMPARE(view->header()->sortIndicatorOrder(), order);
+    const QModelIndex chosen = view->currentIndex();
+    QCOMPARE(chosen.data(GameTableListModel::TableIdRole).toInt(), 8);
+    QVERIFY(view->selectionModel()->isSelected(chosen));
+    QCOMPARE(chosen.sibling(chosen.row(), 1).data().toInt(), 3);
+    F()->pushButton_enter->click();
+    QCOMPARE(texas.count(), 1);
+    QCOMPARE(texas.last().at(0).toInt(), 8);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(chosen).center());
+    QCOMPARE(texas.count(), 2);
+    QCOMPARE(texas.last().at(0).toInt(), 8);
 }
 
 QTEST_MAIN(TestGameLobbyWindow)
