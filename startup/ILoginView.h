@@ -19,6 +19,9 @@ public:
     virtual QString GetUserName() = 0;
     // The digest of the typed password (32 lower-case hexadecimal digits).
     virtual QString GetPassword() = 0;
+    // Readies the password field for typing it again: its text selected, the
+    // focus on it.
+    virtual void SelectPassword() = 0;
 
 protected:
     ~ILoginView() {}

@@ -108,6 +108,7 @@ void LoginPresenter::OnSignalLogin(boost::shared_ptr<BaseResponse> response)
     switch (login->GetErrorCode()) {
     case 1:
         view->ShowErrorMessage(tr("User or password not match!"));
+        view->SelectPassword();
         break;
     case 2:
         view->ShowErrorMessage(tr("User hasn't been activated!"));

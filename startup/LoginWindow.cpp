@@ -119,6 +119,14 @@ QString LoginWindow::GetPassword()
     return StringMd5(m_form->tbPassword->text());
 }
 
+void LoginWindow::SelectPassword()
+{
+    // Set while the message is up, the focus is the window's again once the
+    // message is closed.
+    m_form->tbPassword->selectAll();
+    m_form->tbPassword->setFocus(Qt::OtherFocusReason);
+}
+
 void LoginWindow::Login()
 {
     Login(false);

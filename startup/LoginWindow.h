@@ -37,6 +37,7 @@ public:
     void EnableLogin(bool enable) override;
     QString GetUserName() override;
     QString GetPassword() override;
+    void SelectPassword() override;
 
     boost::shared_ptr<LoginPresenter> GetPresenter() const { return m_presenter; }
     boost::shared_ptr<GameLobbyWindow> GetLobbyWindow() const { return m_lobbyWindow; }

@@ -278,6 +278,42 @@ private slots:
         QCOMPARE(sent.first().body.value("FORCE").toInt(), 0);
     }
 
+    // After a wrong password the player types the password again at once:
+    // its text is selected and it has the focus once the message is closed.
+    void wrongPasswordIsSelected_data()
+    {
+        QTest::addColumn<int>("errorCode");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("wrong password") << 1 << true;
+        QTest::newRow("not activated") << 2 << false;
+    }
+    void wrongPasswordIsSelected()
+    {
+        QFETCH(int, errorCode);
+        QFETCH(bool, selected);
+        m_peer.reply(1, 0, Refusal(errorCode));
+        boost::shared_ptr<LoginWindow> w = NewWindow();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        Type(w.get(), "wang", "wrong");
+        UserName(w.get())->setFocus();
+        QTest::keyClick(UserName(w.get()), Qt::Key_Return);
+        QVERIFY(WaitForMessage() != QString("<0 messages>"));
+        CommonInfoDialog *message = VisibleDialogs().first();
+        QTest::mouseClick(Child<QPushButton>(message, "pushButton_ok"), Qt::LeftButton);
+        QTRY_VERIFY(VisibleDialogs().isEmpty());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        if (!selected) {
+            QVERIFY(Password(w.get())->selectedText().isEmpty());
+            return;
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Password(w.get())));
+        QCOMPARE(Password(w.get())->selectedText(), QString("wrong"));
+        QTest::keyClicks(QApplication::focusWidget(), "right");
+        QCOMPARE(Password(w.get())->text(), QString("right"));
+    }
+
     // Every attempt of one window uses the same connection, closed after a
     // refusal and opened again by the next attempt.
     void oneConnectionForAllAttempts()
