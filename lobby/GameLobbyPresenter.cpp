@@ -416,7 +416,7 @@ void GameLobbyPresenter::OpenPlayerListConnection(const GameTablePtr &table)
     connect(c, &Connection::SignalGetPlayersInTable, this, &GameLobbyPresenter::OnSignalGetPlayersInTable,
             Qt::QueuedConnection);
     connect(c, &Connection::SignalConnected, this, &GameLobbyPresenter::OnGetPlayerConnected);
-    connect(c, &Connection::SignalDisconnected, this, &GameLobbyPresenter::OnPlayerListDisconnected);
+    connect(c, &Connection::SignalConnectionLost, this, &GameLobbyPresenter::OnPlayerListConnectionLost);
     m_playerListConnection->Open();
 }
 
@@ -427,11 +427,13 @@ void GameLobbyPresenter::OnGetPlayerConnected()
     SendPlayersInTableRequest();
 }
 
-void GameLobbyPresenter::OnPlayerListDisconnected()
+void GameLobbyPresenter::OnPlayerListConnectionLost(bool retryFollows)
 {
-    TRACE_FUNCTION("OnPlayerListDisconnected");
-    // The next tick opens a new connection for the selected table.
-    m_playerListLost = true;
+    TRACE_FUNCTION("OnPlayerListConnectionLost");
+    // Once the connection has given up, the next tick opens a new one for the
+    // selected table.
+    if (!retryFollows)
+        m_playerListLost = true;
 }
 
 void GameLobbyPresenter::SendPlayersInTableRequest()

@@ -125,7 +125,7 @@ public slots:
     void OnSignalLobbyNotification(boost::shared_ptr<BaseResponse> response);
     void OnDataRetrievedMyContest(boost::shared_ptr<BaseResponse> res);
     void OnSignalReconnectedFail();
-    void OnPlayerListDisconnected();
+    void OnPlayerListConnectionLost(bool retryFollows);
 
 private:
     void RetrieveTableList(int gameType);

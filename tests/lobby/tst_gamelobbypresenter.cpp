@@ -62,6 +62,7 @@ private slots:
     void refusedPlayerFiguresAreSkipped();
     void playersOfTheSelectedTable_data();
     void playersOfTheSelectedTable();
+    void lostPlayerListConnectionIsOpenedAgain_data();
     void lostPlayerListConnectionIsOpenedAgain();
     void selectionLooksInTheListOfItsGame_data();
     void selectionLooksInTheListOfItsGame();
@@ -530,8 +531,16 @@ void TestGameLobbyPresenter::playersOfTheSelectedTable()
     QCOMPARE(shown.players->first()->GetBalance(), qint64(2500));
 }
 
+void TestGameLobbyPresenter::lostPlayerListConnectionIsOpenedAgain_data()
+{
+    QTest::addColumn<bool>("givesUp");
+    QTest::newRow("while its own retry is pending") << false;
+    QTest::newRow("once it has given up") << true;
+}
+
 void TestGameLobbyPresenter::lostPlayerListConnectionIsOpenedAgain()
 {
+    QFETCH(bool, givesUp);
     TestPeer tableServer;
     QVERIFY(tableServer.listen());
     tableServer.onCommand(32, [](const QVariantMap &body) {
@@ -544,12 +553,23 @@ void TestGameLobbyPresenter::lostPlayerListConnectionIsOpenedAgain()
     presenter->RetrievePlayersInTableAsync(12, 1);
     QVERIFY(tableServer.waitForCommand(32));
     const boost::shared_ptr<Connection> first = presenter->GetPlayerListConnection();
+    QSignalSpy lost(first.get(), &Connection::SignalConnectionLost);
 
-    // The server goes away and the connection's own retry is refused too.
+    // The server goes away; its retry is refused too, or not yet due.
+    if (!givesUp)
+        Connection::SetReconnectInterval(60000);
     tableServer.refuse(true);
     tableServer.closeAll();
-    QTRY_VERIFY(!first->IsConnected());
+    if (givesUp)
+        QTRY_VERIFY(!lost.isEmpty() && !lost.last().at(0).toBool());
+    else
+        QTRY_VERIFY(!lost.isEmpty() && lost.last().at(0).toBool());
     presenter->OnRefreshPlayersInTable();
+    Connection::SetReconnectInterval(50);
+    if (!givesUp) {
+        QCOMPARE(presenter->GetPlayerListConnection(), first);
+        return;
+    }
     const boost::shared_ptr<Connection> second = presenter->GetPlayerListConnection();
     QVERIFY(second != first);
     tableServer.refuse(false);
