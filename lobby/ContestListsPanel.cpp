@@ -9,6 +9,7 @@
 #include "LinkOpener.h"
 #include "SngContestTableTreeWidgetItem.h"
 #include "WebPageUrls.h"
+#include "WrappedLineDelegate.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -134,7 +135,11 @@ void ContestListsPanel::Initialize()
         connect(tree, &QTreeWidget::itemSelectionChanged, this, &ContestListsPanel::OnClickSngContestList,
                 Qt::UniqueConnection);
     }
-    if (m_widgets.contestInfo) {
+    if (QListWidget *panel = m_widgets.contestInfo) {
+        // A line longer than the panel is wide goes on in a second line.
+        panel->setWordWrap(true);
+        panel->setResizeMode(QListView::Adjust);
+        panel->setItemDelegate(new WrappedLineDelegate(panel));
         connect(m_widgets.contestInfo, &QListWidget::itemDoubleClicked, this, &ContestListsPanel::OnDbClickContestInfo,
                 Qt::UniqueConnection);
     }
