@@ -17,15 +17,27 @@ void AnimatedTextEdit::AddAnimation(const QUrl &url, const QString &fileName)
     movie->setFileName(fileName);
     m_animations.insert(movie, url);
     connect(movie, SIGNAL(frameChanged(int)), this, SLOT(animate()));
+    // A movie that plays once and ends has nothing more to show: the picture
+    // keeps its last frame.
+    connect(movie, &QMovie::finished, this, [this, movie]() {
+        m_animations.remove(movie);
+        movie->deleteLater();
+    });
     movie->start();
 }
 
 void AnimatedTextEdit::StopAnimations()
 {
     TRACE_FUNCTION("AnimatedTextEdit::StopAnimations");
-    for (auto it = m_animations.constBegin(); it != m_animations.constEnd(); ++it)
-        it.key()->stop();
+    // Every chat line sent would otherwise leave its movies behind until the
+    // window closes.
+    const QList<QMovie *> movies = m_animations.keys();
     m_animations.clear();
+    for (QMovie *movie : movies) {
+        movie->disconnect(this);
+        movie->stop();
+        delete movie;
+    }
 }
 
 void AnimatedTextEdit::animate()

@@ -19,6 +19,7 @@ public:
     // url showing its current frame. The caller puts an image element with
     // that url into the edit's HTML.
     void AddAnimation(const QUrl &url, const QString &fileName);
+    // Stops and releases every movie; the pictures keep their last frames.
     void StopAnimations();
 
     int AnimationCount() const { return m_animations.size(); }

@@ -13,9 +13,11 @@ JSObject::JSObject(QObject *parent)
 {
 }
 
-JSObject::JSObject(QWidget *window)
-    : QObject(nullptr), m_window(window)
+JSObject *JSObject::ClosingWindow(QWidget *window)
 {
+    JSObject *object = new JSObject(window);
+    object->m_window = window;
+    return object;
 }
 
 void JSObject::AttachTo(QWebView *view)

@@ -16,10 +16,13 @@ class JSObject : public QObject
 {
     Q_OBJECT
 public:
-    // For a page that reports avatars (the table windows): no window to close.
+    // For a page that reports avatars (the table windows): no window to
+    // close. A widget given here is only the object's parent.
     explicit JSObject(QObject *parent);
-    // For a page that may close its window (the registration window).
-    explicit JSObject(QWidget *window);
+    // For a page that may close its window (the registration window): the
+    // object's CloseWindow closes that window. The object is the window's
+    // child.
+    static JSObject *ClosingWindow(QWidget *window);
 
     // Adds this object to the view's main frame as "myObject" every time a
     // page has finished loading, when that page is one of the web host or one

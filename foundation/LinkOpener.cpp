@@ -1,6 +1,7 @@
 #include "LinkOpener.h"
 
 #include "FunctionTrace.h"
+#include "LinkPageOpener.h"
 #include "LinkWindowOpener.h"
 #include "LogSafeUrl.h"
 #include "SessionData.h"
@@ -35,6 +36,16 @@ void LinkOpener::Initialise()
     m_internalHost = QString::fromLatin1(INTERNAL_HOST);
     m_pagePrefix = QStringLiteral("/gamec/");
     m_initialised = true;
+}
+
+void LinkOpener::SetPageOpener(const boost::shared_ptr<LinkPageOpener> &opener)
+{
+    m_pageOpener = opener;
+}
+
+boost::shared_ptr<LinkPageOpener> LinkOpener::GetPageOpener() const
+{
+    return m_pageOpener;
 }
 
 void LinkOpener::SetWindowOpener(const boost::shared_ptr<LinkWindowOpener> &opener)
@@ -128,11 +139,11 @@ void LinkOpener::OpenInternal(const QUrl &url, QWebView *sourceView)
     } else if (path == QLatin1String("/user/")) {
         bool ok = false;
         const qint64 userId = query.queryItemValue(QStringLiteral("userid")).toLongLong(&ok, 10);
-        if (ok && opener)
-            opener->OpenOtherUser(userId);
+        if (ok && m_pageOpener)
+            m_pageOpener->OpenOtherUser(userId);
     } else if (path == QLatin1String("/contactus/")) {
-        if (opener)
-            opener->OpenContactUs();
+        if (m_pageOpener)
+            m_pageOpener->OpenContactUs();
     } else {
         qDebug().noquote() << "no client command for" << LogSafeUrl(url);
     }

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <boost/shared_ptr.hpp>
 
+class LinkPageOpener;
 class LinkWindowOpener;
 class QWebView;
 
@@ -40,7 +41,11 @@ public:
     // address is refused.
     void OpenInBrowser(const QUrl &url);
 
-    // The windows that internal links open; the lobby registers them.
+    // The windows that internal links open: the player pages, registered
+    // when the program starts, and the lobby's part (tournament lobbies, the
+    // avatar clipper), registered by the lobby.
+    void SetPageOpener(const boost::shared_ptr<LinkPageOpener> &opener);
+    boost::shared_ptr<LinkPageOpener> GetPageOpener() const;
     void SetWindowOpener(const boost::shared_ptr<LinkWindowOpener> &opener);
     boost::shared_ptr<LinkWindowOpener> GetWindowOpener() const;
 
@@ -61,6 +66,7 @@ private:
     QString m_internalHost;
     QString m_pagePrefix;
     bool m_initialised;
+    boost::shared_ptr<LinkPageOpener> m_pageOpener;
     boost::shared_ptr<LinkWindowOpener> m_windowOpener;
     QList<QPointer<QWebView>> m_views;
 };

@@ -1,15 +1,14 @@
 #ifndef LINKWINDOWOPENER_H
 #define LINKWINDOWOPENER_H
 
-#include <QtGlobal>
-
 class QObject;
 class QWidget;
 
-// The windows that links of the operator's pages open: the tournament lobby
-// (through the game lobby) and the player pages. The lobby registers its
-// implementation with LinkOpener::SetWindowOpener when it starts; until then
-// these links open nothing.
+// The lobby's part of what links of the operator's pages open: the
+// tournament lobby (through the game lobby) and the avatar clipper. The lobby
+// registers its implementation with LinkOpener::SetWindowOpener when it
+// starts; until then these links open nothing. The player pages are
+// LinkPageOpener's.
 class LinkWindowOpener
 {
 public:
@@ -23,12 +22,6 @@ public:
     // shown. Returns the clipper, whose SignalImageClipOK(QObject*) the link
     // opener connects to its Reload; null when none was made.
     virtual QObject *OpenImageClipper(QWidget *lobbyWindow, QObject *sourceView) = 0;
-
-    // A new window, without parent, with the page of another player, shown.
-    virtual void OpenOtherUser(qint64 userId) = 0;
-
-    // A new contact window, without parent, shown.
-    virtual void OpenContactUs() = 0;
 };
 
 #endif

@@ -112,6 +112,10 @@ QString MessageCipher::DecryptCompressedMessage(const QString &payload, int unco
     const QString text = Utf8UpToZero(inflated.constData(), inflated.size());
     if (keptCharacters < 0 || keptCharacters >= text.size())
         return text;
+    // Half of a surrogate pair is no character: a count that ends on the
+    // first unit of a pair keeps the text before the pair.
+    if (keptCharacters > 0 && text.at(keptCharacters - 1).isHighSurrogate())
+        --keptCharacters;
     return text.left(keptCharacters);
 }
 

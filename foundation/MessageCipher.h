@@ -32,7 +32,8 @@ public:
     QString DecryptMessage(const QString &text) const;
     // Deciphers payload, inflates its first compressedBytes bytes as one zlib
     // stream into at most uncompressedBytes bytes and keeps the first
-    // keptCharacters UTF-16 units (all when negative). A damaged stream gives
+    // keptCharacters UTF-16 units (all when negative; one fewer where the
+    // last would be the first half of a surrogate pair). A damaged stream gives
     // what inflated; a size below 0 or above MAX_UNCOMPRESSED_BYTES gives "".
     QString DecryptCompressedMessage(const QString &payload, int uncompressedBytes,
                                      int compressedBytes, int keptCharacters) const;

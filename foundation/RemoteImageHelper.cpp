@@ -77,18 +77,29 @@ void RemoteImageHelper::DownloadFinished()
     m_reply = nullptr;
     reply->deleteLater();
 
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-        ReportFailure(QStringLiteral("%1 (status %2) for %3")
-                          .arg(reply->errorString())
-                          .arg(status)
-                          .arg(LogSafeUrl(reply->url())));
+    // A reply the web host answered with a status (an error page, a
+    // redirect) is a completed download that brought no picture; only a
+    // reply that never completed (no answer, a time-out, a broken transfer)
+    // is a failure.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError error = reply->error();
+    const bool answered = status.isValid()
+        && (error == QNetworkReply::NoError
+            || (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+            || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError));
+    if (!answered) {
+        ReportFailure(QStringLiteral("%1 for %2").arg(reply->errorString(), LogSafeUrl(reply->url())));
         return;
     }
-    m_buffer = reply->readAll();
     boost::shared_ptr<QPixmap> image(new QPixmap);
-    image->loadFromData(m_buffer);
-    m_buffer.clear();
+    const int code = status.toInt();
+    if (code >= 200 && code <= 299) {
+        m_buffer = reply->readAll();
+        image->loadFromData(m_buffer);
+        m_buffer.clear();
+    } else {
+        qDebug().noquote() << "no picture: status" << code << "for" << LogSafeUrl(reply->url());
+    }
     emit ImageDownloaded(m_imageId, image);
 }
 

@@ -34,11 +34,12 @@ public:
     static const int DEFAULT_TRANSFER_TIMEOUT_MS;
 
 signals:
-    // Once per completed download. The pixmap is null when the bytes are not
-    // a picture (an error page of the web host, say).
+    // Once per completed download: a reply with an HTTP status. The pixmap
+    // is null when the reply is not a picture (an error page of the web
+    // host, a status other than 2xx, say).
     void ImageDownloaded(int imageId, boost::shared_ptr<QPixmap> image);
-    // A download that failed: no answer, a timeout, a status other than 2xx,
-    // or an address that is not http or https. The caller keeps its picture.
+    // A download that failed: no answer, a time-out, a broken transfer, or an
+    // address that is not http or https. The caller keeps its picture.
     void ImageDownloadFailed(int imageId);
 
 private slots:

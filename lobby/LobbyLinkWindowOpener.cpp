@@ -1,12 +1,28 @@
 #include "LobbyLinkWindowOpener.h"
 
-#include "ContactUsWindow.h"
 #include "FunctionTrace.h"
 #include "ImageClipperWindow.h"
 #include "LobbyGameWindows.h"
-#include "OtherUserWindow.h"
 
+#include <QDialog>
 #include <QWidget>
+
+namespace
+{
+// Deletes a closed clipper once the messages it still shows (the upload's
+// outcome) have been closed as well, since they are its children.
+void DeleteWhenMessagesClosed(QDialog *clipper)
+{
+    for (QDialog *message : clipper->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (message->isVisible()) {
+            QObject::connect(message, &QDialog::finished, clipper,
+                             [clipper]() { DeleteWhenMessagesClosed(clipper); }, Qt::QueuedConnection);
+            return;
+        }
+    }
+    clipper->deleteLater();
+}
+}
 
 LobbyLinkWindowOpener::LobbyLinkWindowOpener(LobbyGameWindows *gameWindows)
     : m_gameWindows(gameWindows)
@@ -33,23 +49,8 @@ QObject *LobbyLinkWindowOpener::OpenImageClipper(QWidget *lobbyWindow, QObject *
         QObject::connect(clipper, SIGNAL(SignalImageClipSuccess(const QPixmap *)), lobbyWindow,
                          SLOT(OnSignalImageClipSuccess(const QPixmap *)));
     }
+    // Every link makes a new clipper: each goes once it has closed.
+    QObject::connect(clipper, &QDialog::finished, clipper, [clipper]() { DeleteWhenMessagesClosed(clipper); });
     clipper->ShowWindow(true);
     return clipper;
-}
-
-void LobbyLinkWindowOpener::OpenOtherUser(qint64 userId)
-{
-    TRACE_FUNCTION("LobbyLinkWindowOpener::OpenOtherUser");
-    OtherUserWindow *window = new OtherUserWindow(userId);
-    // Nobody keeps it: it goes when the player closes it.
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->ShowDialog();
-}
-
-void LobbyLinkWindowOpener::OpenContactUs()
-{
-    TRACE_FUNCTION("LobbyLinkWindowOpener::OpenContactUs");
-    ContactUsWindow *window = new ContactUsWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->ShowDialog();
 }

@@ -7,10 +7,9 @@
 
 class LobbyGameWindows;
 
-// The windows that links in the operator's pages open once the lobby is
-// there: tournament lobbies through the lobby's game windows, the avatar
-// clipper as a child of the lobby window, other players' pages and the
-// contact dialog as windows of their own.
+// The lobby's part of what links in the operator's pages open: tournament
+// lobbies through the lobby's game windows, and the avatar clipper as a child
+// of the lobby window, which goes once it has closed.
 class LobbyLinkWindowOpener : public LinkWindowOpener
 {
 public:
@@ -18,8 +17,6 @@ public:
 
     void OpenContestLobby(QWidget *lobbyWindow, int contestId) override;
     QObject *OpenImageClipper(QWidget *lobbyWindow, QObject *sourceView) override;
-    void OpenOtherUser(qint64 userId) override;
-    void OpenContactUs() override;
 
 private:
     QPointer<LobbyGameWindows> m_gameWindows;

@@ -1,17 +1,25 @@
 #include "KarvemoApplication.h"
 
 #include "CommonInfoDialog.h"
+#include "LinkOpener.h"
 #include "MessageAutoDismiss.h"
+#include "PageLinkOpener.h"
 
 #include <QDebug>
 #include <QEventLoop>
 
-KarvemoApplication::KarvemoApplication(int &argc, char **argv) : QApplication(argc, argv)
+KarvemoApplication::KarvemoApplication(int &argc, char **argv)
+    : QApplication(argc, argv), m_pageOpener(new PageLinkOpener)
 {
+    // Pages shown before the lobby (the login window's) may link to the
+    // player pages and the contact dialog too; the lobby adds its own part.
+    LinkOpener::Instance().SetPageOpener(m_pageOpener);
 }
 
 KarvemoApplication::~KarvemoApplication()
 {
+    if (LinkOpener::Instance().GetPageOpener() == m_pageOpener)
+        LinkOpener::Instance().SetPageOpener(boost::shared_ptr<LinkPageOpener>());
 }
 
 bool KarvemoApplication::notify(QObject *receiver, QEvent *event)

@@ -4,11 +4,15 @@
 #include "GameException.h"
 
 #include <QApplication>
+#include <boost/shared_ptr.hpp>
 #include <memory>
+
+class LinkPageOpener;
 
 // The client's application object. An exception must not cross Qt's event
 // loop, so a GameException thrown by a slot or an event handler is caught
-// here: the event loop is left and the entry reports the error.
+// here: the event loop is left and the entry reports the error. From the
+// start it lets links of the operator's pages open the player pages.
 class KarvemoApplication : public QApplication
 {
     Q_OBJECT
@@ -28,6 +32,7 @@ public:
 
 private:
     std::unique_ptr<GameException> m_pending;
+    boost::shared_ptr<LinkPageOpener> m_pageOpener;
 };
 
 #endif

@@ -7,13 +7,10 @@
 #include "RegisterPresenter.h"
 #include "ResourcePaths.h"
 #include "WebPageUrls.h"
-#include "WebViewPolicy.h"
 #include "WindowFactory.h"
 
 #include <QMouseEvent>
 #include <QUrl>
-#include <QWebFrame>
-#include <QWebPage>
 
 RegisterWindow::RegisterWindow(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), m_form(new Ui::RegisterWindow)
@@ -24,7 +21,8 @@ RegisterWindow::RegisterWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(m_form->btn_close, &QPushButton::clicked, this, &RegisterWindow::Exit);
     m_form->btn_close->SetImages(GetCloseButtonNormalImagePath(), GetCloseButtonHoverImagePath(),
                                  GetCloseButtonClickImagePath(), QString());
-    m_pageObject.reset(new JSObject(this));
+    m_pageObject = JSObject::ClosingWindow(this);
+    m_pageObject->AttachTo(m_form->webView);
     m_form->webView->hide();
     m_form->spinWidget->start();
     LinkOpener::Instance().Attach(m_form->webView);
@@ -67,10 +65,6 @@ void RegisterWindow::on_webView_loadFinished()
     TRACE_FUNCTION("RegisterWindow::on_webView_loadFinished");
     m_form->spinWidget->stop();
     m_form->webView->show();
-    // Only the web host's own page gets the object that closes this window.
-    QWebPage *page = m_form->webView->page();
-    if (page && page->mainFrame())
-        WebViewPolicy::AddBridgeObject(page->mainFrame(), m_pageObject.get());
 }
 
 void RegisterWindow::mousePressEvent(QMouseEvent *event)

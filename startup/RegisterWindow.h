@@ -42,7 +42,9 @@ private:
     std::unique_ptr<Ui::RegisterWindow> m_form;
     boost::shared_ptr<RegisterPresenter> m_presenter;
     WindowDrag m_drag;
-    boost::shared_ptr<JSObject> m_pageObject;
+    // The page's "myObject", on every load of the web host's page; a child of
+    // the window.
+    JSObject *m_pageObject = nullptr;
 };
 
 boost::shared_ptr<RegisterWindow> CreateRegisterWindow(QWidget *parent = nullptr,

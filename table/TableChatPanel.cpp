@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -44,8 +45,9 @@ TableChatPanel::TableChatPanel(QWidget *root, QObject *parent)
     m_chatView->setHtml(QString(), QUrl());
 
     WebViewPolicy::Apply(m_avatarPage);
-    connect(m_avatarPage, &QWebView::loadFinished, this, &TableChatPanel::OnAvatarPageLoaded);
-    m_avatarPage->load(QUrl::fromLocalFile(GetApplicationDirectory() + "/data/avatar/avatar.html"));
+    // A reloaded emoticon page gets the object again.
+    m_jsObject->AttachTo(m_avatarPage);
+    m_avatarPage->load(QUrl::fromLocalFile(QDir(GetBaseDirectory()).absoluteFilePath("data/avatar/avatar.html")));
 }
 
 TableChatPanel::~TableChatPanel()
@@ -55,15 +57,6 @@ TableChatPanel::~TableChatPanel()
 void TableChatPanel::OnAvtarButtonClick()
 {
     m_avatarPanel->setVisible(m_avatarButton->isChecked());
-}
-
-void TableChatPanel::OnAvatarPageLoaded()
-{
-    if (m_avatarPageReady)
-        return;
-    if (m_avatarPage->page() && m_avatarPage->page()->mainFrame())
-        WebViewPolicy::AddBridgeObject(m_avatarPage->page()->mainFrame(), m_jsObject);
-    m_avatarPageReady = true;
 }
 
 QString TableChatPanel::InputParagraph() const

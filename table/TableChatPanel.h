@@ -54,7 +54,6 @@ public slots:
 
 private slots:
     void OnChatTabBlinkTimer();
-    void OnAvatarPageLoaded();
     void OnAvtarButtonClick();
 
 private:
@@ -76,7 +75,6 @@ private:
     int m_blinkMs = 500;
     bool m_chatTabBlinkPhase = true;
     JSObject *m_jsObject;
-    bool m_avatarPageReady = false;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "ConfigStore.h"
 #include "LinkOpener.h"
+#include "LinkPageOpener.h"
 #include "LinkWindowOpener.h"
 #include "SessionData.h"
 #include "TestWebServer.h"
@@ -63,6 +64,11 @@ public:
         clipper->sourceView = sourceView;
         return clipper;
     }
+};
+
+class FakePageOpener : public LinkPageOpener
+{
+public:
     void OpenOtherUser(qint64 userId) override { g_actions.append(QString("user %1").arg(userId)); }
     void OpenContactUs() override { g_actions.append("contact"); }
 };
@@ -85,6 +91,7 @@ private slots:
     void clickInPageIsRouted();
     void clipperReloadsItsView();
     void nothingWithoutOpener();
+    void pagesWithoutLobbyPart();
 
 private:
     QString Internal(const QString &pathAndQuery) const
@@ -95,6 +102,7 @@ private:
     UrlProbe m_probe;
     TestWebServer m_web;
     boost::shared_ptr<FakeWindowOpener> m_opener;
+    boost::shared_ptr<FakePageOpener> m_pageOpener;
     QWidget m_lobby;
 };
 
@@ -107,7 +115,9 @@ void TestLinkOpener::initTestCase()
     for (const char *scheme : {"http", "https", "ftp", "file", "mailto", "javascript"})
         QDesktopServices::setUrlHandler(scheme, &m_probe, "Open");
     m_opener.reset(new FakeWindowOpener);
+    m_pageOpener.reset(new FakePageOpener);
     LinkOpener::Instance().SetWindowOpener(m_opener);
+    LinkOpener::Instance().SetPageOpener(m_pageOpener);
 }
 
 void TestLinkOpener::init()
@@ -123,6 +133,7 @@ void TestLinkOpener::cleanupTestCase()
         QDesktopServices::unsetUrlHandler(scheme);
     SessionData::Instance().SetLobbyWindow(nullptr);
     LinkOpener::Instance().SetWindowOpener(boost::shared_ptr<LinkWindowOpener>());
+    LinkOpener::Instance().SetPageOpener(boost::shared_ptr<LinkPageOpener>());
 }
 
 void TestLinkOpener::routing_data()
@@ -281,11 +292,25 @@ void TestLinkOpener::clipperReloadsItsView()
 void TestLinkOpener::nothingWithoutOpener()
 {
     LinkOpener::Instance().SetWindowOpener(boost::shared_ptr<LinkWindowOpener>());
+    LinkOpener::Instance().SetPageOpener(boost::shared_ptr<LinkPageOpener>());
     LinkOpener::Instance().OpenInternalLink("/contactus/");
+    LinkOpener::Instance().OpenInternalLink("/user/?userid=42");
     LinkOpener::Instance().OpenInternalLink("/user/image/");
     LinkOpener::Instance().OpenInternalLink("/contest/?ctid=3");
     LinkOpener::Instance().SetWindowOpener(m_opener);
+    LinkOpener::Instance().SetPageOpener(m_pageOpener);
     QVERIFY(g_actions.isEmpty());
+}
+
+// The player pages open whether or not the lobby has registered its part.
+void TestLinkOpener::pagesWithoutLobbyPart()
+{
+    LinkOpener::Instance().SetWindowOpener(boost::shared_ptr<LinkWindowOpener>());
+    LinkOpener::Instance().OpenInternalLink("/contactus/");
+    LinkOpener::Instance().OpenInternalLink("/user/?userid=42");
+    LinkOpener::Instance().OpenInternalLink("/contest/?ctid=3");
+    LinkOpener::Instance().SetWindowOpener(m_opener);
+    QCOMPARE(g_actions, QStringList({"contact", "user 42"}));
 }
 
 QTEST_MAIN(TestLinkOpener)

@@ -336,6 +336,18 @@ void TestMessageCipher::compressed_data()
     badSum[badSum.size() - 1] = char(badSum.at(badSum.size() - 1) ^ 0x55);
     QTest::newRow("bad checksum") << ReferenceBytes(badSum) << u << c << -1 << text;
 
+    // A pair of UTF-16 units is one character: a count that would end on
+    // its first unit keeps the characters before it.
+    const QString emoji = QString::fromUtf8("ab" "\xF0\x9F\x82\xA1" "cd" "\xF0\x9F\x83\x81");
+    const QByteArray emojiUtf8 = emoji.toUtf8();
+    const QString emojiPayload = ReferenceBytes(Compress(emojiUtf8));
+    const int eu = emojiUtf8.size();
+    const int ec = Compress(emojiUtf8).size();
+    QTest::newRow("kept ends inside a pair") << emojiPayload << eu << ec << 3 << QString("ab");
+    QTest::newRow("kept ends after a pair") << emojiPayload << eu << ec << 4 << emoji.left(4);
+    QTest::newRow("kept ends inside the last pair") << emojiPayload << eu << ec << 7 << emoji.left(6);
+    QTest::newRow("kept ends before a pair") << emojiPayload << eu << ec << 2 << QString("ab");
+
     QByteArray withNul = utf8;
     withNul[10] = '\0';
     QTest::newRow("zero byte inside") << ReferenceBytes(Compress(withNul)) << u << Compress(withNul).size() << -1

@@ -31,6 +31,7 @@ private slots:
     void stringMd5();
     void downloadsPicture();
     void queryIsNotSent();
+    void notAPictureGivesNullPixmap_data();
     void notAPictureGivesNullPixmap();
     void failureEmitsNoPicture_data();
     void failureEmitsNoPicture();
@@ -56,6 +57,9 @@ void TestRemoteImage::initTestCase()
     m_web.route("/error-page.jpg", TestWebServer::Reply::html("<html><body>sorry</body></html>"));
     m_web.route("/missing.jpg", TestWebServer::Reply::withStatus(404, "not here"));
     m_web.route("/broken.jpg", TestWebServer::Reply::withStatus(500, "oops"));
+    TestWebServer::Reply missingPicture = TestWebServer::Reply::bytes(PngBytes(8, 6, Qt::green), "image/png");
+    missingPicture.status = 404;
+    m_web.route("/missing-picture.jpg", missingPicture);
     TestWebServer::Reply moved = TestWebServer::Reply::withStatus(302);
     moved.headers.append(qMakePair(QByteArray("Location"), QByteArray("/small.png")));
     m_web.route("/moved.jpg", moved);
@@ -112,26 +116,40 @@ void TestRemoteImage::queryIsNotSent()
     QCOMPARE(m_web.requests().at(0).method, QByteArray("GET"));
 }
 
+// A reply with a status that is not a picture is a completed download: it
+// brings a null picture.
+void TestRemoteImage::notAPictureGivesNullPixmap_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("error page") << "/error-page.jpg";
+    QTest::newRow("404") << "/missing.jpg";
+    QTest::newRow("500") << "/broken.jpg";
+    QTest::newRow("404 with a picture") << "/missing-picture.jpg";
+    QTest::newRow("redirect not followed") << "/moved.jpg";
+}
+
 void TestRemoteImage::notAPictureGivesNullPixmap()
 {
+    QFETCH(QString, path);
     RemoteImageHelper loader;
     QSignalSpy done(&loader, &RemoteImageHelper::ImageDownloaded);
-    loader.Download(5, m_web.baseUrl() + "/error-page.jpg");
+    QSignalSpy failed(&loader, &RemoteImageHelper::ImageDownloadFailed);
+    loader.Download(5, m_web.baseUrl() + path);
     QVERIFY(done.wait(5000));
+    QCOMPARE(done.count(), 1);
     QCOMPARE(done.at(0).at(0).toInt(), 5);
     const boost::shared_ptr<QPixmap> image = done.at(0).at(1).value<boost::shared_ptr<QPixmap>>();
     QVERIFY(image);
     QVERIFY(image->isNull());
+    QCOMPARE(failed.count(), 0);
 }
 
+// Only a download that never completed fails.
 void TestRemoteImage::failureEmitsNoPicture_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<int>("timeoutMs");
     const QString base = m_web.baseUrl();
-    QTest::newRow("404") << base + "/missing.jpg" << 5000;
-    QTest::newRow("500") << base + "/broken.jpg" << 5000;
-    QTest::newRow("redirect not followed") << base + "/moved.jpg" << 5000;
     QTest::newRow("timeout") << base + "/silent.jpg" << 300;
     QTest::newRow("nobody listening") << QString("http://127.0.0.1:1/x.jpg") << 5000;
     QTest::newRow("file scheme") << QString("file:///etc/hostname") << 5000;

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QWidget>
+#include <QPointer>
 #include <QtTest>
 
 class TestWebPageUrls : public QObject
@@ -25,6 +26,7 @@ private slots:
     void avatarUrl();
     void logSafeUrl_data();
     void logSafeUrl();
+    void closeWindow_data();
     void closeWindow();
     void avatarNames_data();
     void avatarNames();
@@ -153,16 +155,35 @@ void TestWebPageUrls::logSafeUrl()
     QVERIFY(!LogSafeUrl(QUrl(url)).contains("SeCrEt"));
 }
 
+// Only the object made to close a window closes it; a widget given as the
+// parent of an avatar page's object is only its parent.
+void TestWebPageUrls::closeWindow_data()
+{
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("closing the window") << "closing" << true;
+    QTest::newRow("widget as parent") << "parent" << false;
+    QTest::newRow("no parent") << "none" << false;
+}
+
 void TestWebPageUrls::closeWindow()
 {
+    QFETCH(QString, made);
+    QFETCH(bool, closes);
     QWidget window;
     window.show();
-    JSObject withWindow(&window);
-    JSObject withoutWindow(static_cast<QObject *>(nullptr));
-    withoutWindow.CloseWindow();
-    QVERIFY(window.isVisible());
-    withWindow.CloseWindow();
-    QVERIFY(!window.isVisible());
+    QPointer<JSObject> bridge;
+    if (made == "closing")
+        bridge = JSObject::ClosingWindow(&window);
+    else if (made == "parent")
+        bridge = new JSObject(&window);
+    else
+        bridge = new JSObject(nullptr);
+    QCOMPARE(bridge->parent(), made == "none" ? nullptr : static_cast<QObject *>(&window));
+    bridge->CloseWindow();
+    QCOMPARE(window.isVisible(), !closes);
+    if (made == "none")
+        delete bridge;
 }
 
 void TestWebPageUrls::avatarNames_data()
@@ -183,7 +204,7 @@ void TestWebPageUrls::avatarNames()
 {
     QFETCH(QString, name);
     QFETCH(bool, accepted);
-    JSObject bridge(static_cast<QObject *>(nullptr));
+    JSObject bridge(nullptr);
     QSignalSpy clicked(&bridge, &JSObject::SignalAvatarClicked);
     bridge.AddAvatar(name);
     QCOMPARE(clicked.count(), accepted ? 1 : 0);

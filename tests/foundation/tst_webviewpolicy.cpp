@@ -162,7 +162,7 @@ void TestWebViewPolicy::bridgeObject()
     ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, webHost);
     QWebView view;
     WebViewPolicy::Apply(&view);
-    JSObject bridge(&view);
+    JSObject bridge(nullptr);
     bridge.AttachTo(&view);
     bridge.AttachTo(&view);
     QVERIFY(Load(view, url));
@@ -175,7 +175,7 @@ void TestWebViewPolicy::pageCallsBridge()
 {
     QWebView view;
     WebViewPolicy::Apply(&view);
-    JSObject bridge(&view);
+    JSObject bridge(nullptr);
     bridge.AttachTo(&view);
     bridge.AttachTo(&view);
     QSignalSpy clicked(&bridge, &JSObject::SignalAvatarClicked);

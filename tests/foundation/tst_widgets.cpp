@@ -69,6 +69,7 @@ private slots:
     void chatInputKeys_data();
     void chatInputKeys();
     void chatInputAnimations();
+    void chatInputMovieThatEnds();
 
     void betInputClearsOnFocus_data();
     void betInputClearsOnFocus();
@@ -371,11 +372,35 @@ void TestWidgets::chatInputAnimations()
     for (QMovie *movie : movies)
         QCOMPARE(movie->state(), QMovie::Running);
 
+    // Stopped movies are released.
     edit.StopAnimations();
     QCOMPARE(edit.AnimationCount(), 0);
+    QCOMPARE(edit.findChildren<QMovie *>().size(), 0);
+}
+
+// A movie that plays once goes when it has ended; one that loops stays until
+// the animations are stopped.
+void TestWidgets::chatInputMovieThatEnds()
+{
+    QByteArray once = QByteArray::fromBase64(kAnimationGif);
+    const int loop = once.indexOf("!\xff\x0bNETSCAPE2.0");
+    QVERIFY(loop > 0);
+    once.remove(loop, 19);
+    const QString path = m_dir.filePath("once.gif");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(once);
+    file.close();
+
+    AnimatedTextEdit edit;
+    edit.AddAnimation(QUrl("data/avatar/2.gif"), path);
+    edit.AddAnimation(QUrl("data/avatar/1.gif"), m_gif);
     QCOMPARE(edit.findChildren<QMovie *>().size(), 2);
-    for (QMovie *movie : movies)
-        QCOMPARE(movie->state(), QMovie::NotRunning);
+    QTRY_COMPARE_WITH_TIMEOUT(edit.findChildren<QMovie *>().size(), 1, 5000);
+    QCOMPARE(edit.AnimationCount(), 1);
+    QCOMPARE(edit.findChildren<QMovie *>().first()->fileName(), m_gif);
+    edit.StopAnimations();
+    QCOMPARE(edit.findChildren<QMovie *>().size(), 0);
 }
 
 void TestWidgets::betInputClearsOnFocus_data()

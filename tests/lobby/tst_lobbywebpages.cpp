@@ -3,6 +3,7 @@
 #include "AccountInfoWindow.h"
 #include "ChatRoomWindow.h"
 #include "ClubWindow.h"
+#include "CommonInfoDialog.h"
 #include "ConfigStore.h"
 #include "ContactUsWindow.h"
 #include "ImageClipperWindow.h"
@@ -14,6 +15,7 @@
 #include "LobbyWebPanels.h"
 #include "MailBoxWindow.h"
 #include "OtherUserWindow.h"
+#include "PageLinkOpener.h"
 #include "PersonalInfoWindow.h"
 #include "QAnimationLabel.h"
 #include "ResourcePaths.h"
@@ -303,6 +305,8 @@ private slots:
         SessionData::Instance().SetLobbyWindow(&lobby);
         LobbyGameWindows games(&lobby);
         LinkOpener::Instance().SetWindowOpener(boost::make_shared<LobbyLinkWindowOpener>(&games));
+        // What the program registers when it starts.
+        LinkOpener::Instance().SetPageOpener(boost::make_shared<PageLinkOpener>());
         LobbyPageWindows pages(&lobby);
 
         pages.OpenContactUs();
@@ -327,11 +331,32 @@ private slots:
         emit clippers.first()->SignalImageClipSuccess(nullptr);
         QCOMPARE(lobby.clipSuccesses, 1);
 
+        // Each link makes a clipper of its own, which goes once it has closed.
+        QPointer<ImageClipperWindow> first(clippers.first());
+        LinkOpener::Instance().OpenLink(QUrl(QString("http://%1/user/image/").arg(LinkOpener::INTERNAL_HOST)));
+        QCOMPARE(lobby.findChildren<ImageClipperWindow *>().size(), 2);
+        first->reject();
+        QTRY_VERIFY_WITH_TIMEOUT(!first, 2000);
+        QCOMPARE(lobby.findChildren<ImageClipperWindow *>().size(), 1);
+        // The upload's outcome is a message of the clipper's own: the clipper
+        // waits for it to be closed.
+        QPointer<ImageClipperWindow> second(lobby.findChildren<ImageClipperWindow *>().first());
+        CommonInfoDialog *outcome = new CommonInfoDialog(second);
+        outcome->ShowInfo(CommonInfoDialog::Information, "Upload image success.", false);
+        second->accept();
+        QVERIFY(outcome->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(second);
+        outcome->accept();
+        QTRY_VERIFY_WITH_TIMEOUT(!second, 2000);
+        QCOMPARE(lobby.findChildren<ImageClipperWindow *>().size(), 0);
+
         // A closed contact window goes.
         QPointer<ContactUsWindow> closing(contact);
         CloseButton(contact)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!closing, 2000);
         SessionData::Instance().SetLobbyWindow(nullptr);
+        LinkOpener::Instance().SetPageOpener(boost::shared_ptr<LinkPageOpener>());
     }
 
     void contestLinkNeedsTheLobbysGameWindows()

@@ -75,8 +75,6 @@ public:
         clipper->ShowWindow(true);
         return clipper;
     }
-    void OpenOtherUser(qint64) override {}
-    void OpenContactUs() override {}
 };
 
 class TestImageClipper : public QObject

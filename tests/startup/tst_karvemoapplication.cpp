@@ -1,12 +1,40 @@
 #include "CommonInfoDialog.h"
+#include "ConfigStore.h"
+#include "ContactUsWindow.h"
 #include "GameException.h"
+#include "ILoginView.h"
 #include "KarvemoApplication.h"
+#include "LinkOpener.h"
+#include "LoginWindow.h"
+#include "OtherUserWindow.h"
+#include "SessionData.h"
+#include "TestWebServer.h"
+#include "WebPageUrls.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QWebFrame>
+#include <QWebView>
 #include <QtTest>
+
+namespace
+{
+template <class T>
+QList<T *> Shown()
+{
+    QList<T *> shown;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (T *t = qobject_cast<T *>(w)) {
+            if (t->isVisible())
+                shown << t;
+        }
+    }
+    return shown;
+}
+}
 
 // A GameException thrown in a slot must not cross the event loop: the
 // application object catches it, leaves the loop and keeps it for the entry.
@@ -75,6 +103,47 @@ private slots:
         QCOMPARE(shown, QString("Bad parameter: userName"));
         QVERIFY(errorIcon);
         QVERIFY(cancelHidden);
+    }
+
+    // Before there is a lobby, a link in the login window's page opens the
+    // contact dialog and other players' pages: the program registers them
+    // when it starts.
+    void playerPagesOpenFromTheLoginPage_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("contact") << "/contactus/" << "/gamec/html/hall/kefu.html";
+        QTest::newRow("another player") << "/user/?userid=42" << "/gamec/user/index.do";
+    }
+    void playerPagesOpenFromTheLoginPage()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, page);
+        QStandardPaths::setTestModeEnabled(true);
+        TestWebServer web;
+        QVERIFY(web.listen());
+        ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, web.baseUrl());
+        web.route("/gamec/loginmsg.do",
+                  TestWebServer::Reply::html(QByteArray("<html><body><a id='a' href='http://") + LinkOpener::INTERNAL_HOST
+                                             + link.toUtf8() + "'>link</a></body></html>"));
+        QVERIFY(!SessionData::Instance().GetLobbyWindow());
+
+        boost::shared_ptr<LoginWindow> login = CreateLoginWindow();
+        QWebView *view = login->findChild<QWebView *>("webView");
+        QSignalSpy loaded(view, &QWebView::loadFinished);
+        static_cast<ILoginView *>(login.get())->ShowWindow(true);
+        QVERIFY(loaded.wait(5000));
+        view->page()->mainFrame()->evaluateJavaScript("document.getElementById('a').click()");
+        QVERIFY(web.waitForRequest(page));
+        if (link == "/contactus/") {
+            QCOMPARE(Shown<ContactUsWindow>().size(), 1);
+            Shown<ContactUsWindow>().first()->close();
+        } else {
+            QCOMPARE(Shown<OtherUserWindow>().size(), 1);
+            QCOMPARE(Shown<OtherUserWindow>().first()->GetUserId(), 42LL);
+            Shown<OtherUserWindow>().first()->close();
+        }
+        static_cast<ILoginView *>(login.get())->ShowWindow(false);
     }
 };
 

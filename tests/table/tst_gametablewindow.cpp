@@ -23,6 +23,8 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTranslator>
+#include <QWebView>
+#include <QWebFrame>
 #include <QtTest>
 
 // The table window as the lobby and the presenter see it, its side panels,
@@ -357,6 +359,25 @@ private slots:
         QVERIFY(input->toPlainText().startsWith("hi"));
         QVERIFY(html.indexOf("data/avatar/3.gif") > 0);
         QVERIFY(html.indexOf("data/avatar/5.gif") > html.indexOf("data/avatar/3.gif"));
+    }
+
+    // The emoticon page calls "myObject" after every load, a reload included.
+    void emoticonPageKeepsItsObject()
+    {
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        QWebView *page = Child<QWebView>(window, "webView");
+        QTextEdit *input = Child<QTextEdit>(window, "lineEdit_ChatInput");
+        for (int load = 0; load < 2; ++load) {
+            if (load > 0) {
+                QSignalSpy loaded(page, &QWebView::loadFinished);
+                page->reload();
+                QVERIFY(loaded.wait(5000));
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(page->page()->mainFrame()->evaluateJavaScript("typeof myObject").toString(),
+                                      QString("object"), 5000);
+        }
+        page->page()->mainFrame()->evaluateJavaScript("myObject.AddAvatar('3.gif')");
+        QVERIFY(input->toHtml().contains("data/avatar/3.gif"));
     }
 
     void resetTableClearsTheLayoutsSeats()
