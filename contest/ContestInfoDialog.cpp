@@ -3,6 +3,7 @@
 #include "FunctionTrace.h"
 #include "LinkOpener.h"
 #include "ResourcePaths.h"
+#include "TextFit.h"
 #include "WebPageUrls.h"
 #include "WindowFactory.h"
 #include "ui_ContestInfoDialog.h"
@@ -21,6 +22,9 @@ ContestInfoDialog::ContestInfoDialog(QWidget *parent, Qt::WindowFlags flags)
     // The server's texts are shown as they are, never as markup.
     m_form->label_contest_name->setTextFormat(Qt::PlainText);
     m_form->label_fee->setTextFormat(Qt::PlainText);
+    TextFit::FitLabels(this);
+    TextFit::FitColumns(m_form->betlist);
+    TextFit::FitColumns(m_form->prizelist);
     m_form->btn_close->SetImages(GetCloseButtonNormalImagePath(), GetCloseButtonHoverImagePath(),
                                  GetCloseButtonClickImagePath(), QString());
     connect(m_form->btn_close, &QPushButton::clicked, this, &ContestInfoDialog::OnCloseButtonClick);
@@ -44,12 +48,12 @@ void ContestInfoDialog::SetContestInfo(ContestPtr contest)
     TRACE_FUNCTION("ContestInfoDialog::SetContestInfo");
     if (!contest)
         return;
-    m_form->label_contest_name->setText(contest->GetContestName());
-    m_form->label_fee->setText(contest->GetJoinPrerequisite());
-    m_form->label_contest_capacity->setText(QString::number(contest->GetCapacity()));
-    m_form->label_contest_minimum->setText(QString::number(contest->GetMinCapacity()));
-    m_form->lable_initial_chip->setText(QString::number(contest->GetInitialChip()));
-    m_form->label_table_capacity->setText(QString::number(contest->GetSeatsPerTable()));
+    TextFit::FitLabel(m_form->label_contest_name, contest->GetContestName());
+    TextFit::FitLabel(m_form->label_fee, contest->GetJoinPrerequisite());
+    TextFit::FitLabel(m_form->label_contest_capacity, QString::number(contest->GetCapacity()));
+    TextFit::FitLabel(m_form->label_contest_minimum, QString::number(contest->GetMinCapacity()));
+    TextFit::FitLabel(m_form->lable_initial_chip, QString::number(contest->GetInitialChip()));
+    TextFit::FitLabel(m_form->label_table_capacity, QString::number(contest->GetSeatsPerTable()));
 
     m_form->betlist->clear();
     if (const ContestBetListPtr levels = contest->GetBetList()) {
@@ -62,6 +66,7 @@ void ContestInfoDialog::SetContestInfo(ContestPtr contest)
             row->setText(3, QString::number(level.GetBetDuration()));
         }
     }
+    TextFit::FitColumns(m_form->betlist);
 
     QWebView *page = m_form->webView_contest;
     if (contest->GetImageInTable().isEmpty()) {
@@ -87,6 +92,7 @@ void ContestInfoDialog::SetContestInfo(ContestPtr contest)
             row->setText(1, QString::number(prize.GetPercentage()) + QLatin1Char('%'));
         }
     }
+    TextFit::FitColumns(m_form->prizelist);
 }
 
 void ContestInfoDialog::OnCloseButtonClick()

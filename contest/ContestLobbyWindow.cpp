@@ -8,6 +8,7 @@
 #include "JoinContestWindow.h"
 #include "LinkOpener.h"
 #include "ResourcePaths.h"
+#include "TextFit.h"
 #include "WebPageUrls.h"
 #include "WindowFactory.h"
 #include "ui_ContestLobbyWindow.h"
@@ -73,6 +74,15 @@ ContestLobbyWindow::ContestLobbyWindow(QWidget *parent, Qt::WindowFlags flags)
     m_form->satellite_list->setColumnHidden(1, true);
     m_form->satellite_list->setColumnWidth(0, 50);
     m_form->satellite_list->setColumnWidth(2, 250);
+
+    TextFit::FitLabels(this);
+    FitColumns();
+}
+
+void ContestLobbyWindow::FitColumns()
+{
+    for (QTreeWidget *tree : {m_form->tvPlayerList, m_form->tableList, m_form->tablePlayerList, m_form->satellite_list})
+        TextFit::FitColumns(tree);
 }
 
 ContestLobbyWindow::~ContestLobbyWindow()
@@ -130,10 +140,11 @@ void ContestLobbyWindow::UpdateContestInfo(ContestPtr detail)
 
     const QStringList title = Fields(detail->GetContestTitle());
     if (title.size() >= 4) {
-        m_form->lable_contestTitle->setText(title.at(0));
-        m_form->lable_contestFee->setText(title.at(1));
-        m_form->lable_conteststatus->setText(title.at(2));
-        m_form->lable_scroll_info->setText(title.at(1) + QLatin1Char(' ') + title.at(0) + QLatin1Char(' ') + title.at(3));
+        TextFit::FitLabel(m_form->lable_contestTitle, title.at(0));
+        TextFit::FitLabel(m_form->lable_contestFee, title.at(1));
+        TextFit::FitLabel(m_form->lable_conteststatus, title.at(2));
+        TextFit::FitLabel(m_form->lable_scroll_info,
+                          title.at(1) + QLatin1Char(' ') + title.at(0) + QLatin1Char(' ') + title.at(3));
     }
 
     const int action = detail->GetPlayerAction();
@@ -180,6 +191,7 @@ void ContestLobbyWindow::UpdateContestInfo(ContestPtr detail)
         m_form->tablePlayerList->show();
         m_form->satellite_list->hide();
         m_form->label_5->hide();
+        FitColumns();
         return;
     }
     m_form->tableList->hide();
@@ -200,6 +212,7 @@ void ContestLobbyWindow::UpdateContestInfo(ContestPtr detail)
         row->setText(5, QString::number(satellite->GetRegisterCount()) + QLatin1Char('/')
                             + QString::number(satellite->GetCapacity()));
     }
+    FitColumns();
 }
 
 void ContestLobbyWindow::ShowResult(const QString &text)
@@ -235,6 +248,7 @@ void ContestLobbyWindow::ShowPlayersInTable(long tableId, boost::shared_ptr<QLis
         row->setText(0, player->GetUserNick());
         row->setText(1, QString::number(player->GetBalance()));
     }
+    TextFit::FitColumns(m_form->tablePlayerList);
 }
 
 void ContestLobbyWindow::ShowWithdrawButton(bool visible)

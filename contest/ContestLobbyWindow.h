@@ -86,6 +86,8 @@ protected:
 
 private:
     void ShowResult(const QString &text);
+    // No column of the lists wider together than its view.
+    void FitColumns();
 
     Ui_ContestLobbyWindowClass *m_form;
     long m_contestId;

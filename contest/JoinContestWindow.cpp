@@ -3,6 +3,7 @@
 #include "FunctionTrace.h"
 #include "JoinContestPresenter.h"
 #include "ResourcePaths.h"
+#include "TextFit.h"
 #include "WindowFactory.h"
 #include "ui_JoinContestWindow.h"
 
@@ -20,6 +21,10 @@ JoinContestWindow::JoinContestWindow(QWidget *parent, Qt::WindowFlags flags)
     m_form->label_contest_info->setTextFormat(Qt::PlainText);
     m_form->label_prerequisite->setTextFormat(Qt::PlainText);
     m_form->label_error_msg->setTextFormat(Qt::PlainText);
+    // The server's texts wrap in their boxes rather than run out of them.
+    m_form->label_prerequisite->setWordWrap(true);
+    m_form->label_error_msg->setWordWrap(true);
+    TextFit::FitLabels(this);
     m_form->btn_close->SetImages(GetCloseButtonNormalImagePath(), GetCloseButtonHoverImagePath(),
                                  GetCloseButtonClickImagePath(), QString());
     connect(m_form->btn_close, &QPushButton::clicked, this, &JoinContestWindow::OnCloseButtonClick);
@@ -70,9 +75,10 @@ void JoinContestWindow::SetJoinContestPrerequisite(QString title, QString prereq
     TRACE_FUNCTION("JoinContestWindow::SetJoinContestPrerequisite");
     const QStringList parts = title.split(QLatin1Char(';'), Qt::KeepEmptyParts);
     if (parts.size() >= 4)
-        m_form->label_contest_info->setText(parts.at(1) + QLatin1Char(' ') + parts.at(0) + QLatin1Char(' ') + parts.at(3));
-    m_form->label_prerequisite->setText(prerequisite);
-    m_form->label_error_msg->setText(registerResult);
+        TextFit::FitLabel(m_form->label_contest_info,
+                          parts.at(1) + QLatin1Char(' ') + parts.at(0) + QLatin1Char(' ') + parts.at(3));
+    TextFit::FitLabel(m_form->label_prerequisite, prerequisite);
+    TextFit::FitLabel(m_form->label_error_msg, registerResult);
     m_form->pushButton_ok->setEnabled(registerResult.isEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "ConfigStore.h"
 #include "FunctionTrace.h"
 #include "ResourcePaths.h"
+#include "TextFit.h"
 #include "TableSkin.h"
 
 #include <QListWidgetItem>
@@ -28,6 +29,8 @@ ChangeSkinWindow::ChangeSkinWindow(QWidget *parent, Qt::WindowFlags flags)
     const int stored = GetCurrentTableSkinIndex();
     m_form->listWidget->setCurrentRow(stored);
     ShowPreview(stored);
+    // The captions fit their boxes in the font at hand.
+    TextFit::FitLabels(this);
 }
 
 ChangeSkinWindow::~ChangeSkinWindow()

@@ -6,6 +6,7 @@
 #include "CommonInfoDialog.h"
 #include "FunctionTrace.h"
 #include "ResourcePaths.h"
+#include "TextFit.h"
 
 #include <QFileDialog>
 #include <QMetaType>
@@ -39,6 +40,8 @@ ImageClipperWindow::ImageClipperWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(m_form->lbl_selector, &ImageSelector::SignalRectanglePos, this, &ImageClipperWindow::OnSignalRectanglePos);
     connect(m_uploader, &AvatarUploader::SignalUploadFinished, this, &ImageClipperWindow::OnUploadFinished);
     m_form->lbl_selector->hide();
+    // The captions fit their boxes in the font at hand.
+    TextFit::FitLabels(this);
 }
 
 ImageClipperWindow::~ImageClipperWindow()

@@ -6,6 +6,7 @@
 #include "GetContestInfoResponse.h"
 #include "GetPlayersInTableResponse.h"
 #include "TestWebServer.h"
+#include "TextFit.h"
 #include "WebPageUrls.h"
 #include "ui_ContestLobbyWindow.h"
 
@@ -15,6 +16,61 @@
 #include <QTranslator>
 #include <QWebView>
 #include <QtTest>
+#include <cmath>
+
+namespace
+{
+double Luminance(const QColor &colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor &a, const QColor &b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The colour most of the label's box shows: its background.
+QColor Background(const QImage &shot, const QRect &box)
+{
+    QHash<QRgb, int> counts;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++counts[shot.pixel(x, y)];
+    }
+    QRgb most = 0;
+    int best = -1;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (it.value() > best) {
+            best = it.value();
+            most = it.key();
+        }
+    }
+    return QColor(most);
+}
+
+// Each named label's text colour against what it is drawn on, at least the
+// contrast asked of small text.
+QStringList Unreadable(QWidget *window, const QStringList &names)
+{
+    const QImage shot = window->grab().toImage();
+    QStringList unreadable;
+    for (const QString &name : names) {
+        QLabel *label = window->findChild<QLabel *>(name);
+        if (!label)
+            continue;
+        const QRect box(label->mapTo(window, QPoint(0, 0)), label->size());
+        const QColor text = label->palette().color(label->foregroundRole());
+        const double contrast = Contrast(text, Background(shot, box));
+        if (contrast < 4.5)
+            unreadable << QString("%1 %2").arg(name).arg(contrast, 0, 'f', 1);
+    }
+    return unreadable;
+}
+}
 
 // The tournament lobby with the generated pictures, the form's Chinese
 // captions and a record as the server sends it, drawn in a real X server.
@@ -92,6 +148,8 @@ void TestContestLobbyScreenshot::Save(QWidget *window, const QString &fileName)
     const QImage shot = window->grab().toImage();
     QCOMPARE(shot.size(), window->size());
     QVERIFY(shot.save(QDir(folder).filePath(fileName)));
+    // No caption, server text or column is cut off.
+    QCOMPARE(TextFit::Unfitting(window), QStringList());
 }
 
 void TestContestLobbyScreenshot::joinDialog()
@@ -104,6 +162,18 @@ void TestContestLobbyScreenshot::joinDialog()
                                        QString::fromUtf8("您的账户余额不足，不能报名"));
     QTest::qWait(200);
     Save(dialog.get(), QStringLiteral("joincontest_refused.png"));
+    QCOMPARE(Unreadable(dialog.get(), {"label_contest_info", "label_prerequisite", "label_error_msg", "label_3"}),
+             QStringList());
+
+    boost::shared_ptr<JoinContestWindow> longer = CreateJoinContestWindow(nullptr, Qt::WindowFlags());
+    longer->ShowWindow(true);
+    QVERIFY(QTest::qWaitForWindowExposed(longer.get()));
+    longer->SetJoinContestPrerequisite(
+        QString::fromUtf8("周日大奖赛 超级碗 年度总决赛资格赛;5000+500 筹码或资格赛参赛券一张;报名中;"
+                          "每周日晚8点开赛，冠军直通年度总决赛，奖池保底10万筹码"),
+        QString::fromUtf8("参赛条件：账户余额不少于 5500 筹码，或持有本周资格赛参赛券一张，等级不低于 3 级"),
+        QString::fromUtf8("您的账户余额不足，也没有资格赛参赛券，不能报名；请先充值或参加资格赛"));
+    Save(longer.get(), QStringLiteral("joincontest_long.png"));
 }
 
 void TestContestLobbyScreenshot::informationDialog()
@@ -141,6 +211,15 @@ void TestContestLobbyScreenshot::informationDialog()
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     QTest::qWait(200);
     Save(dialog.get(), QStringLiteral("contestinfo.png"));
+
+    // With the tournament's page the prize list keeps its narrow place.
+    boost::shared_ptr<ContestInfoDialog> withPage = CreateContestInfoDialog(nullptr, Qt::WindowFlags());
+    contest->SetImageInTable(QStringLiteral("moon.png"));
+    contest->SetJoinPrerequisite(QString::fromUtf8("1000+100 筹码，或一张周日大奖赛的资格赛参赛券"));
+    withPage->SetContestInfo(contest);
+    withPage->ShowWindow(true);
+    QVERIFY(QTest::qWaitForWindowExposed(withPage.get()));
+    Save(withPage.get(), QStringLiteral("contestinfo_page.png"));
 }
 
 void TestContestLobbyScreenshot::lobbyWithTablesAndPlayers()

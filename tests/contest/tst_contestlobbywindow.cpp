@@ -6,6 +6,7 @@
 #include "JoinContestPresenter.h"
 #include "JoinContestWindow.h"
 #include "TestPeer.h"
+#include "TextFit.h"
 #include "ui_ContestLobbyWindow.h"
 
 #include <QLabel>
@@ -175,8 +176,12 @@ void TestContestLobbyWindow::form()
     QVERIFY(children.indexOf(form->pbWithdraw) > children.indexOf(form->pbReturn));
     QCOMPARE(children.indexOf(form->label_19), 0);
     QVERIFY(form->satellite_list->isColumnHidden(1));
-    QCOMPARE(form->satellite_list->columnWidth(0), 50);
-    QCOMPARE(form->satellite_list->columnWidth(2), 250);
+    // The columns of 50 and 250 and three of 85 are narrowed together to fit
+    // the list, the name column keeping the most.
+    QVERIFY(form->satellite_list->columnWidth(0) <= 50);
+    QVERIFY(form->satellite_list->columnWidth(2) <= 250);
+    QVERIFY(form->satellite_list->columnWidth(2) > 2 * form->satellite_list->columnWidth(3));
+    QVERIFY(TextFit::ColumnsFit(form->satellite_list));
     QVERIFY(m_window->GetPresenter());
     QVERIFY(m_window->GetInfoDialog());
 }

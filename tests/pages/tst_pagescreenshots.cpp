@@ -7,6 +7,7 @@
 #include "PersonalInfoWindow.h"
 #include "QAnimationLabel.h"
 #include "ResourcePaths.h"
+#include "TextFit.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -34,6 +35,8 @@ class TestPageScreenshots : public QObject
         const QPixmap shot = window->grab();
         QVERIFY(!shot.isNull());
         QVERIFY(shot.save(m_shots + "/" + name));
+        // No caption is cut off.
+        QCOMPARE(TextFit::Unfitting(window), QStringList());
     }
 
 private slots:
