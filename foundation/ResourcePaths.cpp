@@ -68,6 +68,7 @@ QString GetPlayerStarSilverImagePath() { return Resource("/data/table/player_sta
 QString GetPlayerStarGoldImagePath() { return Resource("/data/table/player_star_gold.png"); }
 QString GetTexasFoldImagePath() { return Resource("/data/table/texas_fold.png"); }
 QString GetOmahaFoldImagePath() { return Resource("/data/table/omaha_fold.png"); }
+QString GetDefaultAvatarImagePath() { return Resource("/data/lobby/user_icon.jpg"); }
 
 QString GetCardImagePath(int colour, int number)
 {

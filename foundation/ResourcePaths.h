@@ -57,6 +57,8 @@ QString GetPlayerStarSilverImagePath();
 QString GetPlayerStarGoldImagePath();
 QString GetTexasFoldImagePath();
 QString GetOmahaFoldImagePath();
+// A seated player's picture until, or unless, the player's own arrives.
+QString GetDefaultAvatarImagePath();
 
 // The face of a card as the server sends it: colour 1 to 4, number 1 (ace)
 // or 2 to 14. A colour outside 1 to 4 names no picture.

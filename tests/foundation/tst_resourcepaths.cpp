@@ -139,6 +139,7 @@ void TestResourcePaths::getters_data()
     QTest::newRow("star gold") << GetPlayerStarGoldImagePath() << "/data/table/player_star_gold.png";
     QTest::newRow("texas fold") << GetTexasFoldImagePath() << "/data/table/texas_fold.png";
     QTest::newRow("omaha fold") << GetOmahaFoldImagePath() << "/data/table/omaha_fold.png";
+    QTest::newRow("default avatar") << GetDefaultAvatarImagePath() << "/data/lobby/user_icon.jpg";
     QTest::newRow("sound dispatch card") << GetDispatchCardSoundPath() << "/data/sound/DispatchCard.wav";
     QTest::newRow("sound deal") << GetDealSoundPath() << "/data/sound/Deal.wav";
     QTest::newRow("sound public card") << GetPublicCardSoundPath() << "/data/sound/publicCard.wav";
@@ -250,6 +251,7 @@ void TestResourcePaths::generatedPictures_data()
     QTest::newRow("star gold") << GetPlayerStarGoldImagePath() << tableStar;
     QTest::newRow("texas fold") << GetTexasFoldImagePath() << fold;
     QTest::newRow("omaha fold") << GetOmahaFoldImagePath() << fold;
+    QTest::newRow("default avatar") << GetDefaultAvatarImagePath() << QSize(80, 80);
     for (int colour = 1; colour <= 4; ++colour)
         for (int number = 2; number <= 14; ++number)
             QTest::addRow("card %d %d", colour, number) << GetCardImagePath(colour, number) << QSize(50, 70);
