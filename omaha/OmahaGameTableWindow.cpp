@@ -6,7 +6,7 @@
 #include "WindowFactory.h"
 
 OmahaGameTableWindow::OmahaGameTableWindow(QWidget *parent, Qt::WindowFlags flags)
-    : GameTableWindow(parent, flags, OmahaTableWindowVariant())
+    : GameTableWindow(parent, flags, OmahaGameTableWindowVariant())
 {
     TRACE_FUNCTION("OmahaGameTableWindow");
 }

@@ -26,10 +26,10 @@ QString OmahaGameName()
     return QCoreApplication::translate("OmahaGameTableWindow", "Omaha");
 }
 
-TableWindowVariant::SeatPlace Place(int seat, QPoint panel, QPoint puck, QPoint betChips, QPoint betChipHome,
+GameTableWindowVariant::SeatPlace Place(int seat, QPoint panel, QPoint puck, QPoint betChips, QPoint betChipHome,
                                     QVector<QPoint> cardBacks)
 {
-    TableWindowVariant::SeatPlace place;
+    GameTableWindowVariant::SeatPlace place;
     place.seat = seat;
     place.panel = panel;
     place.puck = puck;
@@ -40,11 +40,13 @@ TableWindowVariant::SeatPlace Place(int seat, QPoint panel, QPoint puck, QPoint 
 }
 }
 
-TableWindowVariant OmahaTableWindowVariant()
+GameTableWindowVariant OmahaGameTableWindowVariant()
 {
-    TableWindowVariant variant;
+    GameTableWindowVariant variant;
     variant.holeCardCount = 4;
     variant.cardBackStep = QPoint(4, 4);
+    variant.facesOverSitButton = false;
+    variant.foldedFaceOpacity = 0.6;
     variant.foldImagePath = &GetOmahaFoldImagePath;
     variant.setupForm = &SetupOmahaForm;
     variant.gameName = &OmahaGameName;

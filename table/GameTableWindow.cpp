@@ -36,9 +36,9 @@ template <typename T> T *Find(QWidget *root, const char *name)
 }
 }
 
-TableWindowVariant GameTableWindow::TexasVariant()
+GameTableWindowVariant GameTableWindow::TexasVariant()
 {
-    TableWindowVariant variant = TableWindowVariant::Texas();
+    GameTableWindowVariant variant = GameTableWindowVariant::Texas();
     variant.setupForm = &SetUpTexasForm;
     return variant;
 }
@@ -48,7 +48,7 @@ GameTableWindow::GameTableWindow(QWidget *parent, Qt::WindowFlags flags)
 {
 }
 
-GameTableWindow::GameTableWindow(QWidget *parent, Qt::WindowFlags flags, const TableWindowVariant &variant)
+GameTableWindow::GameTableWindow(QWidget *parent, Qt::WindowFlags flags, const GameTableWindowVariant &variant)
     : QMainWindow(parent, flags),
       m_tableId(0),
       m_contestId(-1),
@@ -231,8 +231,9 @@ void GameTableWindow::OnBackToContestLobbyBtnClick()
 
 void GameTableWindow::ShowMessage(int type, const QString &text)
 {
-    // The dialog stays a child of the window after it closes.
+    // Nobody waits for the answer: the dialog goes when it is closed.
     CommonInfoDialog *dialog = new CommonInfoDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->ShowInfo(type, text, false);
 }
 
@@ -324,12 +325,16 @@ void GameTableWindow::OnSendChat(QString message)
 
 void GameTableWindow::OnSignalTableMessage(QString text)
 {
-    AppendChatMessage(text);
+    m_chat->AppendNoticeMessage(text);
 }
 
 // Seats and players.
 void GameTableWindow::SetPlayer(int seat, boost::shared_ptr<Player> player) { m_seats->SetPlayer(seat, player); }
-void GameTableWindow::SetDealer(int seat) { m_seats->SetDealer(seat); }
+void GameTableWindow::SetDealer(int seat)
+{
+    m_actions->CloseFoldQuestion();
+    m_seats->SetDealer(seat);
+}
 void GameTableWindow::SetSmallBlind(int seat, qint64 amount) { m_seats->SetSmallBlind(seat, amount); }
 void GameTableWindow::SetBigBlind(int seat, qint64 amount) { m_seats->SetBigBlind(seat, amount); }
 void GameTableWindow::SetFoldPlayer(int seat) { m_seats->SetFoldPlayer(seat); }
@@ -356,6 +361,7 @@ void GameTableWindow::SetTableBackground(QPixmap *pixmap) { m_layout->SetTableBa
 void GameTableWindow::ResetTable()
 {
     TRACE_FUNCTION("ResetTable");
+    m_actions->CloseFoldQuestion();
     ClearDealer();
     ClearPlayerBetAmount();
     ClearCardsAndPots();
@@ -416,13 +422,18 @@ void GameTableWindow::UpdateBetAmount(int seat, qint64 amount) { m_chips->Update
 void GameTableWindow::ClearPlayerBetAmount() { m_chips->ClearPlayerBetAmount(); }
 void GameTableWindow::SetPotAmount(qint64 total) { m_chips->SetPotAmount(total); }
 void GameTableWindow::ClearPotChips() { m_chips->ClearPotChips(); }
-void GameTableWindow::StartCollectChipAnimation() { m_chips->StartCollectChipAnimation(); }
+void GameTableWindow::StartCollectChipAnimation()
+{
+    m_actions->CloseFoldQuestion();
+    m_chips->StartCollectChipAnimation();
+}
 void GameTableWindow::SetPotAmount(qint64 mainPot, boost::shared_ptr<QList<qint64>> sidePots, bool animate)
 {
     m_chips->SetPotAmount(mainPot, sidePots, animate);
 }
 void GameTableWindow::DispatchChipsToWinner(int seat, qint64 winAmount, qint64 newBalance, int potIndex)
 {
+    m_actions->CloseFoldQuestion();
     m_chips->DispatchChipsToWinner(seat, winAmount, newBalance, potIndex);
 }
 

@@ -4,7 +4,7 @@
 #include "BaseWindow.h"
 #include "GameTable.h"
 #include "IGameTableView.h"
-#include "TableLayout.h"
+#include "GameTableWindowVariant.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -159,9 +159,9 @@ public slots:
 
 protected:
     // The Omaha window passes its variant: its form, four hole cards.
-    GameTableWindow(QWidget *parent, Qt::WindowFlags flags, const TableWindowVariant &variant);
+    GameTableWindow(QWidget *parent, Qt::WindowFlags flags, const GameTableWindowVariant &variant);
     // The Texas hold'em window's variant.
-    static TableWindowVariant TexasVariant();
+    static GameTableWindowVariant TexasVariant();
     boost::shared_ptr<GameTablePresenter> &Presenter() { return m_presenter; }
 
     void mousePressEvent(QMouseEvent *event) override;

@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QIntValidator>
+#include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -24,6 +24,9 @@ template <typename T> T *Find(QWidget *root, const char *name)
     return root->findChild<T *>(QLatin1String(name));
 }
 const QString Gap = QStringLiteral("\n\n");
+// The slider has at most this many steps; wider ranges move in fractions of
+// the range, which keeps every amount, however large, within an int slider.
+const int MaxSliderSteps = 10000;
 }
 
 TableActionPanel::TableActionPanel(QWidget *root, QWidget *dialogParent, TableWindowHost &host, QObject *parent)
@@ -65,8 +68,10 @@ TableActionPanel::TableActionPanel(QWidget *root, QWidget *dialogParent, TableWi
     connect(m_autoCallBB, &QCheckBox::stateChanged, this, &TableActionPanel::OnAutoCallBBClicked);
     connect(m_autoCallAny, &QCheckBox::stateChanged, this, &TableActionPanel::OnAutoCallAnyClicked);
     connect(m_waitForBlind, &QCheckBox::stateChanged, this, &TableActionPanel::OnWaitForBlindClicked);
-    m_betValue->setValidator(new QIntValidator(m_betValue));
+    // Eighteen digits always fit in 64 bits.
+    m_betValue->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,18}")), m_betValue));
     connect(m_betValue, &QLineEdit::textEdited, this, &TableActionPanel::OnBetValueLineEditChanged);
+    connect(m_betValue, &QLineEdit::editingFinished, this, &TableActionPanel::ShowAmountInBox);
     connect(m_slider, &QSlider::valueChanged, this, &TableActionPanel::OnBetSliderValueChanged);
     connect(m_sitOut, &QCheckBox::stateChanged, this, &TableActionPanel::OnTempAwayButtonClicked);
     connect(m_iAmBack, &QPushButton::clicked, this, &TableActionPanel::OnBackToGameClicked);
@@ -90,9 +95,61 @@ TableActionPanel::~TableActionPanel()
 {
 }
 
-int TableActionPanel::ToInt(qint64 value)
+void TableActionPanel::SetAmountRange(qint64 minimum, qint64 maximum)
 {
-    return int(qBound<qint64>(std::numeric_limits<int>::min(), value, std::numeric_limits<int>::max()));
+    m_minimum = minimum;
+    m_maximum = qMax(minimum, maximum);
+    m_amount = minimum;
+    const qint64 range = m_maximum - m_minimum;
+    const int steps = int(qMin<qint64>(range, MaxSliderSteps));
+    const qint64 bigBlind = m_host.GetBigBlind();
+    int pageStep = 1;
+    if (range == steps)
+        pageStep = int(qBound<qint64>(1, bigBlind, qMax(1, steps)));
+    else
+        pageStep = int(qBound<double>(1, double(bigBlind) * steps / range, steps));
+    const QSignalBlocker blocker(m_slider);
+    m_slider->setRange(0, steps);
+    m_slider->setPageStep(pageStep);
+    m_slider->setValue(0);
+}
+
+qint64 TableActionPanel::AmountAt(int position) const
+{
+    const int steps = m_slider->maximum();
+    if (steps <= 0)
+        return m_minimum;
+    const qint64 range = m_maximum - m_minimum;
+    const qint64 step = qBound(0, position, steps);
+    // range / steps * step + the share of the remainder: exact at both ends
+    // and free of overflow.
+    return m_minimum + range / steps * step + range % steps * step / steps;
+}
+
+int TableActionPanel::PositionOf(qint64 amount) const
+{
+    const int steps = m_slider->maximum();
+    const qint64 range = m_maximum - m_minimum;
+    if (steps <= 0 || range <= 0)
+        return 0;
+    const qint64 offset = qBound<qint64>(0, amount - m_minimum, range);
+    if (range == steps)
+        return int(offset);
+    return int(qBound<qint64>(0, qRound64(double(offset) * steps / range), steps));
+}
+
+void TableActionPanel::ShowAmount(qint64 amount)
+{
+    m_amount = amount;
+    const QString word = m_betMode ? QCoreApplication::translate(m_context, "Bet")
+                                   : QCoreApplication::translate(m_context, "Raise to");
+    m_betRaise->setText(word + Gap + QString::number(amount));
+}
+
+void TableActionPanel::ShowAmountInBox()
+{
+    if (m_betValue->isEnabled() && (m_betMode || !m_raiseAllIn))
+        m_betValue->setText(QString::number(m_amount));
 }
 
 bool TableActionPanel::IsLimitTable() const
@@ -120,6 +177,8 @@ void TableActionPanel::ShowActionButtons(bool show)
     const bool amounts = show && !IsLimitTable();
     m_slider->setVisible(amounts);
     m_betValue->setVisible(amounts);
+    if (!show)
+        CloseFoldQuestion();
 }
 
 void TableActionPanel::RaiseActionPanel(bool raise)
@@ -156,6 +215,7 @@ void TableActionPanel::DisableActionButtons()
                             static_cast<QWidget *>(m_fold)})
         widget->hide();
     ShowCounter(false);
+    CloseFoldQuestion();
 }
 
 void TableActionPanel::EnableBetButton()
@@ -167,15 +227,10 @@ void TableActionPanel::EnableBetButton()
     m_betValue->setVisible(!IsLimitTable());
     m_slider->setEnabled(true);
     m_betValue->setEnabled(true);
-    const qint64 minimum = m_host.GetMinimumBetAmount();
-    const qint64 maximum = m_host.GetMaximumBetAmount();
     m_betMode = true;
-    const QSignalBlocker blocker(m_slider);
-    m_slider->setRange(ToInt(minimum), ToInt(maximum));
-    m_slider->setPageStep(ToInt(m_host.GetBigBlind()));
-    m_slider->setValue(ToInt(minimum));
-    m_betValue->setText(QString::number(minimum));
-    m_betRaise->setText(QCoreApplication::translate(m_context, "Bet") + Gap + QString::number(minimum));
+    SetAmountRange(m_host.GetMinimumBetAmount(), m_host.GetMaximumBetAmount());
+    m_betValue->setText(QString::number(m_amount));
+    ShowAmount(m_amount);
 }
 
 void TableActionPanel::EnableRaiseButton(bool allIn)
@@ -192,24 +247,22 @@ void TableActionPanel::EnableRaiseButton(bool allIn)
         m_slider->setEnabled(false);
         return;
     }
-    m_betRaise->setEnabled(true);
-    m_betRaise->setText(QCoreApplication::translate(m_context, "Raise to"));
-    m_slider->setEnabled(true);
     const qint64 minimum = m_host.GetMinimumRaiseAmount();
     const qint64 maximum = m_host.GetMaximumRaiseAmount();
     const qint64 mine = m_host.GetMyBetAmount();
-    const QSignalBlocker blocker(m_slider);
     if (maximum >= minimum) {
+        m_betRaise->setEnabled(true);
         m_slider->setEnabled(true);
-        m_slider->setRange(ToInt(minimum + mine), ToInt(maximum + mine));
-        m_slider->setPageStep(ToInt(m_host.GetBigBlind()));
-        m_slider->setValue(ToInt(minimum + mine));
+        SetAmountRange(minimum + mine, maximum + mine);
         m_betValue->setEnabled(true);
-        m_betValue->setText(QString::number(minimum + mine));
-        m_betRaise->setText(QCoreApplication::translate(m_context, "Raise to") + Gap + QString::number(minimum + mine));
+        m_betValue->setText(QString::number(m_amount));
+        ShowAmount(m_amount);
     } else {
+        // Below the minimum no raise can be sent: the button says so.
+        m_betRaise->setEnabled(false);
+        m_betRaise->setText(QCoreApplication::translate(m_context, "Raise to") + Gap);
         m_slider->setEnabled(false);
-        m_slider->setRange(0, 0);
+        SetAmountRange(0, 0);
         m_betValue->setEnabled(false);
         m_betValue->setText(QString::number(maximum));
     }
@@ -243,19 +296,20 @@ void TableActionPanel::EnableFoldButton()
 
 void TableActionPanel::OnBetSliderValueChanged(int value)
 {
-    m_betValue->setText(QString::number(value));
-    m_betRaise->setText((m_betMode ? QCoreApplication::translate(m_context, "Bet") : QCoreApplication::translate(m_context, "Raise to")) + Gap + QString::number(value));
+    ShowAmount(AmountAt(value));
+    m_betValue->setText(QString::number(m_amount));
 }
 
 void TableActionPanel::OnBetValueLineEditChanged(const QString &text)
 {
+    // A typed amount within the range is taken as it is; one outside counts
+    // as its nearest limit, which the box shows once the player confirms.
     bool ok = false;
-    int value = text.toInt(&ok);
-    if (!ok)
-        value = 0;
-    value = qBound(m_slider->minimum(), value, m_slider->maximum());
-    if (value != m_slider->value())
-        m_slider->setValue(value);
+    const qint64 typed = text.toLongLong(&ok);
+    const qint64 amount = qBound(m_minimum, ok ? typed : 0, m_maximum);
+    const QSignalBlocker blocker(m_slider);
+    m_slider->setValue(PositionOf(amount));
+    ShowAmount(amount);
 }
 
 void TableActionPanel::OnScrollChipSlider(QWheelEvent *event)
@@ -270,18 +324,21 @@ void TableActionPanel::BetRaiseButtonClicked()
 {
     TRACE_FUNCTION("BetRaiseButtonClicked");
     m_host.NotifyUserActivity();
+    CloseFoldQuestion();
+    ShowAmountInBox();
     if (m_betMode)
-        m_host.BetAction(m_slider->value());
+        m_host.BetAction(m_amount);
     else if (m_raiseAllIn)
         m_host.CallAction(true);
     else
-        m_host.RaiseAction(m_slider->value() - m_host.GetMyBetAmount());
+        m_host.RaiseAction(m_amount - m_host.GetMyBetAmount());
 }
 
 void TableActionPanel::CallCheckButtonClicked()
 {
     TRACE_FUNCTION("CallCheckButtonClicked");
     m_host.NotifyUserActivity();
+    CloseFoldQuestion();
     if (m_checkMode) {
         m_host.CheckAction();
     } else if (m_callAllIn) {
@@ -309,6 +366,15 @@ void TableActionPanel::OnFoldSignalOKCancel(bool ok)
 {
     if (ok)
         m_host.FoldAction();
+}
+
+void TableActionPanel::CloseFoldQuestion()
+{
+    // A question about a turn that is over must not fold a later one.
+    if (!m_foldDialog)
+        return;
+    disconnect(m_foldDialog.get(), nullptr, this, nullptr);
+    m_foldDialog->close();
 }
 
 void TableActionPanel::ShowAutoActionBox(bool show)

@@ -57,7 +57,12 @@ public:
     bool IsSitOutNextHandChecked() const;
     void ShowIAmBack(bool show);
 
+    // The fold question, when open, goes: the turn it asked about is over.
+    void CloseFoldQuestion();
+
     bool IsBetMode() const { return m_betMode; }
+    // What the bet/raise button sends now (for a raise, the total).
+    qint64 GetAmount() const { return m_amount; }
     bool IsCheckMode() const { return m_checkMode; }
     CommonInfoDialog *GetFoldDialog() const { return m_foldDialog.get(); }
 
@@ -86,7 +91,14 @@ private:
     void ShowAutoBox(QCheckBox *box, QLabel *backing, bool show, bool checked, bool applyChecked);
     void UntickOthers(int state, std::initializer_list<QCheckBox *> others);
     bool IsLimitTable() const;
-    static int ToInt(qint64 value);
+    // The amounts the slider spans; the slider goes back to the minimum.
+    void SetAmountRange(qint64 minimum, qint64 maximum);
+    qint64 AmountAt(int position) const;
+    int PositionOf(qint64 amount) const;
+    // The amount on the button's caption, which is what it sends.
+    void ShowAmount(qint64 amount);
+    // The box shows the amount the button sends.
+    void ShowAmountInBox();
 
     TableWindowHost &m_host;
     QWidget *m_dialogParent;
@@ -119,6 +131,9 @@ private:
     bool m_checkMode = true;
     bool m_callAllIn = false;
     bool m_raiseAllIn = false;
+    qint64 m_minimum = 0;
+    qint64 m_maximum = 0;
+    qint64 m_amount = 0;
     boost::shared_ptr<CommonInfoDialog> m_foldDialog;
 };
 

@@ -73,7 +73,7 @@ void TableCardsView::InitCardFadeAnimation()
             QPropertyAnimation *fade = new QPropertyAnimation(effect, "opacity");
             fade->setDuration(FoldMs);
             fade->setStartValue(1.0);
-            fade->setEndValue(0.8);
+            fade->setEndValue(m_tables.variant.foldedFaceOpacity);
             m_cardFadeGroups[seat].addAnimation(fade);
         }
     }
@@ -162,7 +162,7 @@ void TableCardsView::SetPrivateCard(int mySeat, CardListPtr cards)
 void TableCardsView::ShowFaces(int seat, const CardListPtr &cards)
 {
     const QVector<QLabel *> &faces = m_tables.cardFaceLabels[seat];
-    if (!faces.isEmpty() && faces[0] && m_tables.sitButtons[seat])
+    if (m_tables.variant.facesOverSitButton && !faces.isEmpty() && faces[0] && m_tables.sitButtons[seat])
         m_tables.sitButtons[seat]->stackUnder(faces[0]);
     for (int card = 0; card < faces.size(); ++card) {
         if (!faces[card])
@@ -175,14 +175,35 @@ void TableCardsView::ShowFaces(int seat, const CardListPtr &cards)
 void TableCardsView::OnDispatchCardAnimationFinished()
 {
     TRACE_FUNCTION("OnDispatchCardAnimationFinished");
-    m_host.UnblockPipeline();
+    // My faces go on before the held lines are read, so that a fold or a
+    // reset among them is what stays on the table.
     const int seat = m_privateCardSeat;
-    if (!TableSeatTables::IsSeat(seat) || !m_host.IsPlayerInGame(seat))
+    if (TableSeatTables::IsSeat(seat) && m_host.IsPlayerInGame(seat)) {
+        for (QLabel *back : m_tables.cardBackLabels[seat])
+            if (back)
+                back->hide();
+        ShowFaces(seat, m_privateCards);
+    }
+    m_host.UnblockPipeline();
+}
+
+void TableCardsView::RestackSeatCards(int seat)
+{
+    if (!TableSeatTables::IsSeat(seat))
         return;
-    for (QLabel *back : m_tables.cardBackLabels[seat])
-        if (back)
-            back->hide();
-    ShowFaces(seat, m_privateCards);
+    QWidget *fold = m_tables.foldLabels[seat];
+    if (m_tables.variant.facesOverSitButton && fold && m_tables.sitButtons[seat])
+        fold->stackUnder(m_tables.sitButtons[seat]);
+    // Faces lie first card lowest, right under the fold mark.
+    const QVector<QLabel *> &faces = m_tables.cardFaceLabels[seat];
+    QWidget *above = fold;
+    for (int card = faces.size() - 1; card >= 0; --card) {
+        if (!faces[card])
+            continue;
+        if (above)
+            faces[card]->stackUnder(above);
+        above = faces[card];
+    }
 }
 
 void TableCardsView::ShowPlayerSmallCards(int seat)

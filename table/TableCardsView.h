@@ -45,6 +45,9 @@ public:
     void ResetThumbnailOpacity(int seat);
     // My folded cards dim; another player's backs return to the deck.
     void StartFoldAnimation(int seat, bool mySeat);
+    // The seat's face-up cards and fold mark stacked back as an empty seat
+    // has them, by the variant's rule.
+    void RestackSeatCards(int seat);
 
     const QSequentialAnimationGroup &DealSequence() const { return m_dealCardSequence; }
 

@@ -48,6 +48,7 @@ QString SanitizeChatHtml(const QString &html)
     static const QRegularExpression emoticon(
         QStringLiteral("^<img\\s+src\\s*=\\s*[\"']?(data/avatar/[A-Za-z0-9_-]{1,64}\\.(gif|png|jpg))[\"']?\\s*/?>$"),
         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression lineBreak(QStringLiteral("^<br\\s*/?>$"), QRegularExpression::CaseInsensitiveOption);
     QString result;
     int at = 0;
     QRegularExpressionMatchIterator tags = tag.globalMatch(html);
@@ -57,6 +58,8 @@ QString SanitizeChatHtml(const QString &html)
         const QRegularExpressionMatch picture = emoticon.match(match.captured());
         if (picture.hasMatch())
             result += QStringLiteral("<img src=\"%1\"/>").arg(picture.captured(1));
+        else if (lineBreak.match(match.captured()).hasMatch())
+            result += QStringLiteral("<br/>");
         at = match.capturedEnd();
     }
     result += SanitizeText(html.mid(at));
@@ -66,6 +69,11 @@ QString SanitizeChatHtml(const QString &html)
 QString FormatSystemChatLine(const QString &text)
 {
     return SystemLine(text.toHtmlEscaped());
+}
+
+QString FormatNoticeChatLine(const QString &html)
+{
+    return SystemLine(SanitizeChatHtml(html));
 }
 
 QString FormatChatLine(const boost::shared_ptr<ChatResponse> &message, const QVector<qint64> &seatedPlayerIds)

@@ -21,8 +21,10 @@ extern const QString ChatColorSystem;
 QString FormatChatLine(const boost::shared_ptr<ChatResponse> &message, const QVector<qint64> &seatedPlayerIds);
 // A line of the table or the lobby, red and bold; the text is plain text.
 QString FormatSystemChatLine(const QString &text);
-// What players send is HTML made by their chat input: text and the pictures
-// of our emoticon page. Only those pictures are kept; every other tag is
+// A lobby notice, red and bold; its markup goes through SanitizeChatHtml.
+QString FormatNoticeChatLine(const QString &html);
+// What players send is HTML made by their chat input: text, line breaks and
+// the pictures of our emoticon page. Only those are kept; every other tag is
 // dropped and the text stays text.
 QString SanitizeChatHtml(const QString &html);
 

@@ -61,11 +61,22 @@ void TableChatPanel::OnAvtarButtonClick()
 
 QString TableChatPanel::InputParagraph() const
 {
+    // Each paragraph of the input (text with its emoticons); pasted lines
+    // arrive as paragraphs of their own and go out joined by line breaks.
     static const QRegularExpression paragraph(QStringLiteral("<p .+>(.+)</p>"),
                                               QRegularExpression::InvertedGreedinessOption);
+    static const QRegularExpression emptyParagraph(QStringLiteral("^\\s*<br\\s*/?>\\s*$"));
     const QString html = m_input->toHtml();
-    const QRegularExpressionMatch match = paragraph.match(html);
-    return match.hasMatch() ? match.captured(1) : html;
+    QStringList paragraphs;
+    QRegularExpressionMatchIterator matches = paragraph.globalMatch(html);
+    while (matches.hasNext()) {
+        const QString content = matches.next().captured(1);
+        if (!emptyParagraph.match(content).hasMatch())
+            paragraphs.append(content);
+    }
+    if (paragraphs.isEmpty() && !paragraph.match(html).hasMatch())
+        return html;
+    return paragraphs.join(QStringLiteral("<br/>"));
 }
 
 void TableChatPanel::OnInputChatMessage()
@@ -93,7 +104,7 @@ void TableChatPanel::OnSignalAvatarClicked(QString name)
     m_avatarPanel->hide();
     const QString path = "data/avatar/" + name;
     const QString content = InputParagraph() + "<img src=\"" + path + "\"/>";
-    m_input->AddAnimation(QUrl(path), path);
+    m_input->AddAnimation(QUrl(path), GetBaseDirectory() + "/" + path);
     m_input->setText(content);
 }
 
@@ -111,7 +122,7 @@ QString TableChatPanel::BuildChatHtml() const
 
 void TableChatPanel::RenderChat()
 {
-    m_chatView->setHtml(BuildChatHtml(), QUrl::fromLocalFile(GetApplicationDirectory() + "/"));
+    m_chatView->setHtml(BuildChatHtml(), QUrl::fromLocalFile(GetBaseDirectory() + "/"));
     m_chatView->page()->mainFrame()->scrollToAnchor("bottom");
 }
 
@@ -119,6 +130,14 @@ void TableChatPanel::AppendChatMessage(const QString &text)
 {
     TRACE_FUNCTION("AppendChatMessage");
     AddChatHistory(FormatSystemChatLine(text));
+    RenderChat();
+    ShowChatTabBlink(true);
+}
+
+void TableChatPanel::AppendNoticeMessage(const QString &html)
+{
+    TRACE_FUNCTION("AppendChatMessage");
+    AddChatHistory(FormatNoticeChatLine(html));
     RenderChat();
     ShowChatTabBlink(true);
 }

@@ -31,6 +31,9 @@ public:
     ~TableChatPanel() override;
 
     void AppendChatMessage(const QString &text);
+    // A lobby notice: our emoticons and line breaks kept, other markup
+    // dropped.
+    void AppendNoticeMessage(const QString &html);
     void AppendChatMessage(const boost::shared_ptr<ChatResponse> &message, const QVector<qint64> &seatedPlayerIds);
     void AppendHandsMessage(const QString &text);
     void AppendHandsMessage(const boost::shared_ptr<ChatResponse> &message);

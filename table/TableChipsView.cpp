@@ -38,6 +38,30 @@ TableChipsView::TableChipsView(TableSeatTables &tables, TableWindowHost &host, Q
     InitCollectChipAnimation();
     InitDispatchChipAnimation();
     InitPotAmountAnimation();
+    StackPotsUnderBoard();
+}
+
+void TableChipsView::StackPotsUnderBoard()
+{
+    // The board cards are siblings of the pot stacks; the lowest of them is
+    // the one the pots go under, so that no stack covers a card.
+    QWidget *lowestCard = nullptr;
+    int lowestIndex = -1;
+    for (QLabel *card : m_tables.boardCardLabels) {
+        if (!card || !card->parentWidget())
+            continue;
+        const int index = card->parentWidget()->children().indexOf(card);
+        if (lowestCard == nullptr || index < lowestIndex) {
+            lowestCard = card;
+            lowestIndex = index;
+        }
+    }
+    if (!lowestCard)
+        return;
+    for (int pot = 1; pot <= TableSeatTables::SeatCount; ++pot)
+        if (ChipLabel *label = m_tables.potChipLabels[pot])
+            if (label->parentWidget() == lowestCard->parentWidget())
+                label->stackUnder(lowestCard);
 }
 
 TableChipsView::~TableChipsView()
@@ -157,9 +181,11 @@ void TableChipsView::SetPotAmount(qint64 mainPot, boost::shared_ptr<QList<qint64
         m_pendingMainPot = mainPot;
         m_pendingSidePots = sidePots;
         // A sequence already running lays out the latest amounts when its
-        // fade-out ends.
+        // fade-out ends; once it fades in, they are laid out at once.
         if (m_potAmountSequence.state() != QAbstractAnimation::Running)
             m_potAmountSequence.start(QAbstractAnimation::KeepWhenStopped);
+        else if (m_potAmountSequence.currentAnimation() == m_potAmountGroup2)
+            LayoutPotChips(m_pendingMainPot, m_pendingSidePots);
         return;
     }
     ClearPotChips();
@@ -176,6 +202,7 @@ void TableChipsView::LayoutPotChips(qint64 mainPot, const boost::shared_ptr<QLis
     const int count = sidePots ? qMin(sidePots->size(), MaxSidePots) : 0;
     if (sidePots && sidePots->size() > MaxSidePots)
         qDebug() << "LayoutPotChips: side pots beyond" << MaxSidePots << "dropped";
+    m_sidePotCount = count;
     ChipLabel *const *labels = m_tables.potChipLabels;
     const qint64 bigBlind = m_host.GetBigBlind();
     labels[1]->SetAmount(bigBlind, mainPot);
@@ -220,9 +247,13 @@ void TableChipsView::DispatchChipsToWinner(int seat, qint64 winAmount, qint64 ne
     win->SetAmount(m_host.GetBigBlind(), winAmount);
     win->show();
     if (potIndex >= 0 && potIndex <= MaxSidePots) {
-        const qint64 remaining = qMax<qint64>(0, m_host.GetPotAmount(potIndex) - winAmount);
         m_host.SubtractPotAmount(potIndex, winAmount);
-        m_tables.potChipLabels[potIndex + 1]->SetAmount(m_host.GetBigBlind(), remaining);
+        // The whole row again, from what the table now holds: a stack given
+        // a new amount alone would jump back to its place in the form.
+        boost::shared_ptr<QList<qint64>> sidePots(new QList<qint64>);
+        for (int k = 1; k <= qMax(m_sidePotCount, potIndex); ++k)
+            sidePots->append(m_host.GetPotAmount(k));
+        LayoutPotChips(m_host.GetPotAmount(0), sidePots);
     } else if (potIndex != -1) {
         qDebug() << "DispatchChipsToWinner: no pot" << potIndex;
     }

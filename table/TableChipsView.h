@@ -49,6 +49,7 @@ private:
     void InitCollectChipAnimation();
     void InitDispatchChipAnimation();
     void InitPotAmountAnimation();
+    void StackPotsUnderBoard();
 
     TableSeatTables &m_tables;
     TableWindowHost &m_host;
@@ -63,6 +64,8 @@ private:
     QGraphicsOpacityEffect *m_winChipEffect = nullptr;
     qint64 m_pendingMainPot = 0;
     boost::shared_ptr<QList<qint64>> m_pendingSidePots;
+    // Side pots in the row laid out last.
+    int m_sidePotCount = 0;
     int m_dispatchSeat = 0;
     qint64 m_dispatchAmount = 0;
     qint64 m_dispatchBalance = 0;

@@ -1,9 +1,5 @@
 #include "TableLayout.h"
 
-#include "ResourcePaths.h"
-
-#include <QCoreApplication>
-
 namespace TableLayout
 {
 const QPoint DeckPoint(340, 148);
@@ -13,16 +9,4 @@ const QRect BoardCardRects[5] = {
     QRect(433, 219, 50, 70), QRect(483, 219, 50, 70)};
 const QPoint PotPoint(374, 305);
 const QPoint ChipGatherPoint(374, 245);
-}
-
-QString TableWindowVariant::Translate(const char *sourceText) const
-{
-    return QCoreApplication::translate(translationContext, sourceText);
-}
-
-TableWindowVariant TableWindowVariant::Texas()
-{
-    TableWindowVariant variant;
-    variant.foldImagePath = &GetTexasFoldImagePath;
-    return variant;
 }

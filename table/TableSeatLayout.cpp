@@ -134,9 +134,9 @@ void TableSeatLayout::MoveSeat(int seat, const QPoint &panel, const QPoint &puck
         m_tables.betChipLabels[seat]->move(betChips);
 }
 
-void TableSeatLayout::PlaceSeats(const QVector<TableWindowVariant::SeatPlace> &places)
+void TableSeatLayout::PlaceSeats(const QVector<GameTableWindowVariant::SeatPlace> &places)
 {
-    for (const TableWindowVariant::SeatPlace &place : places) {
+    for (const GameTableWindowVariant::SeatPlace &place : places) {
         if (!TableSeatTables::IsSeat(place.seat))
             continue;
         MoveSeat(place.seat, place.panel, place.puck, place.betChips);

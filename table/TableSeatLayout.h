@@ -1,7 +1,7 @@
 #ifndef TABLESEATLAYOUT_H
 #define TABLESEATLAYOUT_H
 
-#include "TableLayout.h"
+#include "GameTableWindowVariant.h"
 
 #include <QPixmap>
 #include <QVector>
@@ -34,7 +34,7 @@ private:
     void LayoutTwoSeats();
     void LayoutSixSeats();
     void MoveSeat(int seat, const QPoint &panel, const QPoint &puck, const QPoint &betChips);
-    void PlaceSeats(const QVector<TableWindowVariant::SeatPlace> &places);
+    void PlaceSeats(const QVector<GameTableWindowVariant::SeatPlace> &places);
     void LoadPanelPixmaps();
 
     TableSeatTables &m_tables;

@@ -22,7 +22,7 @@ const QPoint NineSeatBetChipPoints[10] = {
     QPoint(356, 390), QPoint(529, 334), QPoint(621, 302), QPoint(618, 213), QPoint(560, 164)};
 }
 
-void TableSeatTables::Fill(QWidget *root, const TableWindowVariant &tableVariant)
+void TableSeatTables::Fill(QWidget *root, const GameTableWindowVariant &tableVariant)
 {
     variant = tableVariant;
     for (int seat = 1; seat <= SeatCount; ++seat) {

@@ -1,7 +1,7 @@
 #ifndef TABLESEATTABLES_H
 #define TABLESEATTABLES_H
 
-#include "TableLayout.h"
+#include "GameTableWindowVariant.h"
 
 #include <QPoint>
 #include <QRect>
@@ -23,13 +23,13 @@ struct TableSeatTables
 
     // Fills every table from the widgets under root (a widget the form lacks
     // stays null) and hides the free-seat and certification marks.
-    void Fill(QWidget *root, const TableWindowVariant &variant);
+    void Fill(QWidget *root, const GameTableWindowVariant &variant);
     static bool IsSeat(int seat) { return seat >= 1 && seat <= SeatCount; }
     static bool IsLeftSeat(int seat) { return seat >= 1 && seat <= 5; }
     // The nine-seat places of card backs and bet chips.
     void InitCardGeometry();
 
-    TableWindowVariant variant;
+    GameTableWindowVariant variant;
     QLabel *infoLabels[10] = {};
     QLabel *nameLabels[10] = {};
     QLabel *dealerButtons[10] = {};

@@ -24,8 +24,6 @@
 #include <QTime>
 #include <QTimer>
 
-bool TableSeatsView::s_highlightBlinkPhase = false;
-
 namespace
 {
 bool Refuse(int seat, const char *name)
@@ -80,16 +78,29 @@ void TableSeatsView::SetPlayer(int seat, boost::shared_ptr<Player> player)
     const QString url = AvatarUrl(*player);
     if (url != m_avatarUrls.value(seat)) {
         m_avatarUrls[seat] = url;
+        // A taken seat never shows the free-seat picture, even when the
+        // player's own never comes.
+        ShowAvatar(seat, QPixmap(GetDefaultAvatarImagePath()));
+        m_requestedAvatarUrls[seat] = url;
         m_avatarDownloaders[seat]->Download(seat, url);
     }
+}
+
+void TableSeatsView::ShowAvatar(int seat, const QPixmap &picture)
+{
+    const QPixmap scaled = picture.scaled(46, 46, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_tables.sitButtons[seat]->SetPixmaps(scaled, scaled, scaled, QString());
 }
 
 void TableSeatsView::OnImageDownloaded(int seat, boost::shared_ptr<QPixmap> picture)
 {
     if (Refuse(seat, "OnImageDownloaded") || !picture || picture->isNull())
         return;
-    const QPixmap scaled = picture->scaled(46, 46, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_tables.sitButtons[seat]->SetPixmaps(scaled, scaled, scaled, QString());
+    // The seat was emptied, or given to someone else, while the picture was
+    // on its way.
+    if (m_avatarUrls.value(seat).isEmpty() || m_requestedAvatarUrls.value(seat) != m_avatarUrls.value(seat))
+        return;
+    ShowAvatar(seat, *picture);
 }
 
 void TableSeatsView::SetPlayerStars(int seat, int stars)
@@ -301,8 +312,8 @@ void TableSeatsView::HighlightPlayer(int seat)
     TRACE_FUNCTION("HighlightPlayer");
     if (Refuse(seat, "HighlightPlayer"))
         return;
-    m_tables.infoLabels[seat]->setPixmap(m_layout.PanelPixmap(seat, !s_highlightBlinkPhase));
-    s_highlightBlinkPhase = !s_highlightBlinkPhase;
+    m_tables.infoLabels[seat]->setPixmap(m_layout.PanelPixmap(seat, !m_highlightBlinkPhase));
+    m_highlightBlinkPhase = !m_highlightBlinkPhase;
 }
 
 void TableSeatsView::UnHighlightPlayer(int seat)
@@ -378,15 +389,7 @@ void TableSeatsView::ClearPlayerSeat(int seat)
         back->setPixmap(QPixmap());
     for (QLabel *face : m_tables.cardFaceLabels[seat])
         face->setPixmap(QPixmap());
-    // Restore the panel's stacking: faces under the fold mark under the
-    // sit button.
-    m_tables.foldLabels[seat]->stackUnder(m_tables.sitButtons[seat]);
-    const QVector<QLabel *> &faces = m_tables.cardFaceLabels[seat];
-    QWidget *above = m_tables.foldLabels[seat];
-    for (int card = faces.size() - 1; card >= 0; --card) {
-        faces[card]->stackUnder(above);
-        above = faces[card];
-    }
+    m_cards.RestackSeatCards(seat);
 }
 
 void TableSeatsView::ResetEmptySeats()

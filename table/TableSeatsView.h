@@ -80,6 +80,7 @@ public slots:
     void OnClearAwayTimeout();
 
 private:
+    void ShowAvatar(int seat, const QPixmap &picture);
     void SetActionText(int seat, const QString &text, const QString &sound, bool becomesLast);
     void OpenPlayerPage(int seat);
 
@@ -90,6 +91,8 @@ private:
     TableChipsView &m_chips;
     boost::shared_ptr<RemoteImageHelper> m_avatarDownloaders[10];
     QMap<int, QString> m_avatarUrls;
+    // The address each seat's downloader fetches now.
+    QMap<int, QString> m_requestedAvatarUrls;
     QTimer *m_awayTimer = nullptr;
     int m_awayDisplayMs = 3000;
     int m_dealerSeat = 0;
@@ -97,8 +100,8 @@ private:
     long m_contestId = -1;
     QLabel *m_lastActionNameLabel = nullptr;
     QLabel *m_lastActionStatusLabel = nullptr;
-    // One blink phase for every Texas table window of the process.
-    static bool s_highlightBlinkPhase;
+    // The acting seat's frame blinks in this window's own rhythm.
+    bool m_highlightBlinkPhase = false;
 };
 
 #endif

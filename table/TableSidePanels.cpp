@@ -60,6 +60,12 @@ TableSidePanels::TableSidePanels(QWidget *root, QObject *parent)
             &TableSidePanels::OnSignalSoundConfigChanged);
     m_soundButton->setChecked(!OptionConfig::Instance()->IsSoundEnabled());
 
+    // Links in the table's information go where the link opener sends them,
+    // which opens nothing but web pages.
+    m_info->setOpenExternalLinks(false);
+    m_info->setOpenLinks(false);
+    connect(m_info, &QTextBrowser::anchorClicked, this, [](const QUrl &url) { LinkOpener::Instance().OpenInBrowser(url); });
+
     m_infoPage->hide();
     LinkOpener::Instance().Attach(m_infoPage);
     connect(m_infoPage, &QWebView::loadFinished, this, &TableSidePanels::OnInfoPageLoaded);

@@ -407,8 +407,8 @@ private slots:
         QCOMPARE(spy.size(), 0);
         m_windows->BroadcastTableMessage("<b>Maintenance</b> at 3");
         QCOMPARE(spy.size(), 1);
-        QCOMPARE(Chat(m_tables.at(0).lock()), QString("<b>Maintenance</b> at 3"));
-        QCOMPARE(Chat(m_tables.at(1).lock()), QString("<b>Maintenance</b> at 3"));
+        QCOMPARE(Chat(m_tables.at(0).lock()), QString("Maintenance at 3"));
+        QCOMPARE(Chat(m_tables.at(1).lock()), QString("Maintenance at 3"));
         QCOMPARE(Chat(m_tables.at(2).lock()), QString());
         QCOMPARE(Chat(m_omahaTables.at(0).lock()), QString());
     }

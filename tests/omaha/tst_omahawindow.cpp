@@ -11,6 +11,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSlider>
@@ -104,7 +105,7 @@ private slots:
     void fourCardsPerSeatInTheForm()
     {
         QMainWindow form;
-        OmahaTableWindowVariant().setupForm(&form);
+        OmahaGameTableWindowVariant().setupForm(&form);
         QMainWindow *window = &form;
         int backs = 0;
         int faces = 0;
@@ -281,9 +282,12 @@ private slots:
         QPushButton *raise = Widget<QPushButton>(window.get(), "pushButton_BetRaise");
         QTRY_VERIFY_WITH_TIMEOUT(!raise->isHidden() && raise->isEnabled(), 5000);
         QSlider *slider = Widget<QSlider>(window.get(), "horizontalSlider_bet");
-        QCOMPARE(slider->minimum(), 40);
-        QCOMPARE(slider->maximum(), 70);
-        slider->setValue(70);
+        QLineEdit *box = Widget<QLineEdit>(window.get(), "lineEdit_betValue");
+        QCOMPARE(slider->value(), slider->minimum());
+        QCOMPARE(box->text(), QString("40"));
+        slider->setValue(slider->maximum());
+        QCOMPARE(box->text(), QString("70"));
+        QCOMPARE(raise->text(), QString("Raise to\n\n70"));
         QTest::mouseClick(raise, Qt::LeftButton);
         QVERIFY(peer.waitForCommand(16, 2000));
         QCOMPARE(peer.received(16).first().body.value("RAISE_AMOUNT").toLongLong(), 70LL);

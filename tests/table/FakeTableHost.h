@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QSet>
 #include <QStringList>
+#include <functional>
 
 // A table for the window's parts to ask and tell, recording what it is told.
 class FakeTableHost : public TableWindowHost
@@ -21,6 +22,8 @@ public:
     QMap<int, qint64> pots;
     qint64 minimumBet = 0, maximumBet = 0, minimumRaise = 0, maximumRaise = 0, myBet = 0, myCall = 0;
     QStringList calls;
+    // Runs where the table would read its held lines.
+    std::function<void()> onUnblock;
 
     GameTablePtr GetGameTable() const override { return table; }
     bool IsSeatTaken(int seat) const override { return takenSeats.contains(seat); }
@@ -28,7 +31,12 @@ public:
     bool IsMySeat(int seat) const override { return seat != 0 && seat == mySeat; }
     bool IsPlayerInTable(qint64) const override { return meAtTable; }
     int GetDealerPosition() const override { return dealer; }
-    void UnblockPipeline() override { ++unblocks; }
+    void UnblockPipeline() override
+    {
+        ++unblocks;
+        if (onUnblock)
+            onUnblock();
+    }
     void AddBetAmount(int seat, qint64 amount) override { calls << QString("AddBetAmount %1 %2").arg(seat).arg(amount); }
     qint64 GetPotAmount(int potIndex) const override { return pots.value(potIndex); }
     void SubtractPotAmount(int potIndex, qint64 amount) override { pots[potIndex] = qMax<qint64>(0, pots.value(potIndex) - amount); }

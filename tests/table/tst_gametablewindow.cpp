@@ -9,11 +9,15 @@
 #include "ResourcePaths.h"
 #include "SessionData.h"
 #include "TableChatLines.h"
+#include "TableActionPanel.h"
 #include "TableChatPanel.h"
 #include "TexasPokerGameTable.h"
 #include "WebPageUrls.h"
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
+#include <QSlider>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +30,16 @@
 #include <QWebView>
 #include <QWebFrame>
 #include <QtTest>
+
+// What the system would have opened.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl &url) { urls.append(url); }
+};
 
 // The table window as the lobby and the presenter see it, its side panels,
 // its chat and its buy-in dialog.
@@ -282,6 +296,8 @@ private slots:
         QTest::newRow("foreign picture") << "<img src=\"http://x/y.gif\">" << "";
         QTest::newRow("handler") << "<img src=\"data/avatar/3.gif\" onerror=\"x()\">" << "";
         QTest::newRow("bare ampersand") << "a & b < c" << "a &amp; b &lt; c";
+        QTest::newRow("line breaks") << "one<br/>two<br>three<BR />four" << "one<br/>two<br/>three<br/>four";
+        QTest::newRow("line break with a handler") << "a<br onclick=\"x()\">b" << "ab";
     }
     void chatTextIsSafe()
     {
@@ -578,6 +594,148 @@ private slots:
         // Not seated: no renewal dialog either.
         window->ShowRenewMoneyDialog();
         QVERIFY(!window->GetBuyInDialog());
+    }
+
+    void foldQuestionEndsWithTheHand_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("the table is reset") << "reset";
+        QTest::newRow("the bets are collected") << "collected";
+        QTest::newRow("winnings are paid") << "paid";
+        QTest::newRow("the next hand's dealer") << "dealer";
+    }
+    void foldQuestionEndsWithTheHand()
+    {
+        QFETCH(QString, end);
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        window->SetGameTable(Table(-1));
+        window->ShowWindow(true);
+        IGameTableView *view = window.get();
+        view->EnableFoldButton(true);
+        view->EnableCheckButton(true);
+        Child<QPushButton>(window, "pushButton_Fold")->click();
+        CommonInfoDialog *question = window->findChild<TableActionPanel *>()->GetFoldDialog();
+        QVERIFY(question && question->isVisible());
+        if (end == "reset")
+            view->ResetTable();
+        else if (end == "collected")
+            view->StartCollectChipAnimation();
+        else if (end == "paid")
+            view->DispatchChipsToWinner(2, 100, 1000, -1);
+        else
+            view->SetDealer(3);
+        QVERIFY(!question->isVisible());
+    }
+
+    void infoLinksOpenOnlyWebPages()
+    {
+        OpenedUrls opened;
+        for (const char *scheme : {"http", "https", "file", "javascript", "mailto"})
+            QDesktopServices::setUrlHandler(scheme, &opened, "Open");
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        window->ShowWindow(true);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        Child<QPushButton>(window, "pushButton_topInfo")->click();
+        window->SetInfoHtml("<p><a href=\"http://example.com/rules\">rules</a></p>"
+                            "<p><a href=\"file:///etc/passwd\">file</a></p>"
+                            "<p><a href=\"javascript:run()\">script</a></p>");
+        QTextBrowser *info = Child<QTextBrowser>(window, "textBrowser_info");
+        for (const QString &href : {"file:///etc/passwd", "javascript:run()", "http://example.com/rules"}) {
+            QPoint where(-1, -1);
+            for (int y = 2; y < info->viewport()->height() && where.x() < 0; y += 3)
+                for (int x = 2; x < info->viewport()->width() && where.x() < 0; x += 3)
+                    if (info->anchorAt(QPoint(x, y)) == href)
+                        where = QPoint(x, y);
+            QVERIFY2(where.x() >= 0, qPrintable(href));
+            QTest::mouseClick(info->viewport(), Qt::LeftButton, Qt::NoModifier, where);
+        }
+        for (const char *scheme : {"http", "https", "file", "javascript", "mailto"})
+            QDesktopServices::unsetUrlHandler(scheme);
+        QCOMPARE(opened.urls, QList<QUrl>({QUrl("http://example.com/rules")}));
+        // The browser itself followed nothing.
+        QVERIFY(info->source().isEmpty());
+        QVERIFY(info->toPlainText().contains("rules"));
+    }
+
+    void buyInBlindsArePlainText()
+    {
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        GameTablePtr table = Table(-1);
+        table->SetTableBetRange("<b>10</b>/<i>20</i>");
+        window->SetGameTable(table);
+        window->GetMoneyTaken(3, false, false, 0);
+        QLabel *blind = window->GetBuyInDialog()->findChild<QLabel *>("label_blind");
+        QCOMPARE(blind->text(), QString("<b>10</b>/<i>20</i>"));
+        QCOMPARE(blind->textFormat(), Qt::PlainText);
+        window->GetBuyInDialog()->ShowWithCounter(false, false);
+    }
+
+    void lobbyNoticeKeepsOnlyOurMarkup_data()
+    {
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("formatting dropped") << "<b>Big</b> <font color=blue>news</font>"
+                                            << "<font color='#ff0000'><b>Big news</b></font>";
+        QTest::newRow("emoticon kept") << "hi <img src=\"data/avatar/3.gif\">"
+                                       << "<font color='#ff0000'><b>hi <img src=\"data/avatar/3.gif\"/></b></font>";
+        QTest::newRow("script dropped") << "<script>x()</script>go" << "<font color='#ff0000'><b>x()go</b></font>";
+        QTest::newRow("plain text") << "a < b & c" << "<font color='#ff0000'><b>a &lt; b &amp; c</b></font>";
+    }
+    void lobbyNoticeKeepsOnlyOurMarkup()
+    {
+        QFETCH(QString, notice);
+        QFETCH(QString, line);
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        window->OnSignalTableMessage(notice);
+        QCOMPARE(window->GetChatHistory().last(), line);
+    }
+
+    void messagesGoWhenClosed()
+    {
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        window->ShowWindow(true);
+        for (int i = 0; i < 3; ++i) {
+            window->ShowErrorMessage(QString("error %1").arg(i));
+            window->ShowInfoMessage(QString("note %1").arg(i));
+        }
+        QCOMPARE(window->findChildren<CommonInfoDialog *>(QString(), Qt::FindDirectChildrenOnly).size(), 6);
+        for (CommonInfoDialog *dialog : window->findChildren<CommonInfoDialog *>(QString(), Qt::FindDirectChildrenOnly))
+            dialog->findChild<QPushButton *>("pushButton_ok")->click();
+        QTRY_COMPARE(window->findChildren<CommonInfoDialog *>(QString(), Qt::FindDirectChildrenOnly).size(), 0);
+    }
+
+    void pastedParagraphsAreSentTogether_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("two lines") << "one\ntwo" << "one<br/>two";
+        QTest::newRow("a blank line between") << "one\n\nthree" << "one<br/>three";
+        QTest::newRow("one line") << "only" << "only";
+    }
+    void pastedParagraphsAreSentTogether()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, sent);
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        TableChatPanel *chat = window->findChild<TableChatPanel *>();
+        QSignalSpy sending(chat, &TableChatPanel::SignalSendChat);
+        QTextEdit *input = Child<QTextEdit>(window, "lineEdit_ChatInput");
+        input->setPlainText(pasted);
+        Child<QPushButton>(window, "pushButton_sendChat")->click();
+        QCOMPARE(sending.count(), 1);
+        QCOMPARE(sending.at(0).at(0).toString(), sent);
+        QVERIFY(input->toPlainText().isEmpty());
+    }
+
+    void emoticonPageFromTheResourceFolder()
+    {
+        // The resource folder is not the program's folder here, as in the
+        // layout where the data lie beside the program's folder.
+        QVERIFY(QDir(GetBaseDirectory()).canonicalPath() != QDir(GetApplicationDirectory()).canonicalPath());
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        QWebView *page = Child<QWebView>(window, "webView");
+        QTRY_COMPARE(page->url(), QUrl::fromLocalFile(GetBaseDirectory() + "/data/avatar/avatar.html"));
+        QTRY_VERIFY(page->page()->mainFrame()->toHtml().contains("AddAvatar"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "ChipLabel.h"
+#include "BetInputLineEdit.h"
 #include "CommonInfoDialog.h"
 #include "ConfigStore.h"
 #include "FakeTableHost.h"
@@ -11,6 +12,7 @@
 #include "TableActionPanel.h"
 #include "TableCardsView.h"
 #include "TableChipsView.h"
+#include "GameTableWindowVariant.h"
 #include "TableLayout.h"
 #include "TableSeatLayout.h"
 #include "TableSeatTables.h"
@@ -48,7 +50,7 @@ private:
         Table()
         {
             ui.setupUi(&window);
-            tables.Fill(&window, TableWindowVariant::Texas());
+            tables.Fill(&window, GameTableWindowVariant::Texas());
             tables.InitCardGeometry();
             layout = new TableSeatLayout(&window, tables);
             layout->LoadTableImages();
@@ -410,33 +412,180 @@ private slots:
         t.host.table->SetGameLimitType(2);
         t.host.minimumBet = 20;
         t.host.maximumBet = 500;
+        QSlider *slider = t.ui.horizontalSlider_bet;
+        QPushButton *button = t.ui.pushButton_BetRaise;
         t.panel->EnableBetButton();
-        QCOMPARE(t.ui.horizontalSlider_bet->minimum(), 20);
-        QCOMPARE(t.ui.horizontalSlider_bet->maximum(), 500);
-        QCOMPARE(t.ui.horizontalSlider_bet->pageStep(), 20);
-        QCOMPARE(t.ui.pushButton_BetRaise->text(), QString("Bet\n\n20"));
-        // Typing below the minimum keeps the slider, and the slider counts.
-        t.ui.lineEdit_betValue->setText("5");
-        emit t.ui.lineEdit_betValue->textEdited("5");
-        QCOMPARE(t.ui.horizontalSlider_bet->value(), 20);
-        QCOMPARE(t.ui.lineEdit_betValue->text(), QString("5"));
-        t.ui.pushButton_BetRaise->click();
+        // The slider starts at the minimum and steps by one chip over a range
+        // this small; a page is the big blind.
+        QCOMPARE(slider->value(), slider->minimum());
+        QCOMPARE(slider->maximum() - slider->minimum(), 480);
+        QCOMPARE(slider->pageStep(), 20);
+        QCOMPARE(t.ui.lineEdit_betValue->text(), QString("20"));
+        QCOMPARE(button->text(), QString("Bet\n\n20"));
+        slider->setValue(slider->maximum());
+        QCOMPARE(t.ui.lineEdit_betValue->text(), QString("500"));
+        QCOMPARE(button->text(), QString("Bet\n\n500"));
+        slider->setValue(slider->minimum() + 30);
+        QCOMPARE(button->text(), QString("Bet\n\n50"));
+        button->click();
         t.host.minimumRaise = 40;
         t.host.myBet = 20;
         t.host.maximumRaise = 1000;
         t.panel->EnableRaiseButton(false);
-        QCOMPARE(t.ui.horizontalSlider_bet->minimum(), 60);
-        QCOMPARE(t.ui.horizontalSlider_bet->maximum(), 1020);
-        QCOMPARE(t.ui.pushButton_BetRaise->text(), QString("Raise to\n\n60"));
-        t.ui.pushButton_BetRaise->click();
+        QCOMPARE(slider->value(), slider->minimum());
+        QCOMPARE(t.ui.lineEdit_betValue->text(), QString("60"));
+        QCOMPARE(button->text(), QString("Raise to\n\n60"));
+        button->click();
+        slider->setValue(slider->maximum());
+        QCOMPARE(button->text(), QString("Raise to\n\n1020"));
+        button->click();
+        // A ceiling below the minimum raise: nothing can be raised.
         t.host.maximumRaise = 10;
         t.panel->EnableRaiseButton(false);
-        QVERIFY(!t.ui.horizontalSlider_bet->isEnabled());
-        QCOMPARE(t.ui.pushButton_BetRaise->text(), QString("Raise to"));
+        QVERIFY(!slider->isEnabled());
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->text(), QString("Raise to\n\n"));
         QCOMPARE(t.ui.lineEdit_betValue->text(), QString("10"));
+        QTest::mouseClick(button, Qt::LeftButton);
         t.panel->EnableRaiseButton(true);
+        QVERIFY(button->isEnabled());
+        button->click();
+        QCOMPARE(t.host.calls, QStringList({"Bet 50", "Raise 40", "Raise 1000", "Call 1"}));
+    }
+
+    void amountsBeyond32Bits_data()
+    {
+        QTest::addColumn<bool>("bet");
+        QTest::addColumn<qint64>("minimum");
+        QTest::addColumn<qint64>("maximum");
+        QTest::addColumn<qint64>("myBet");
+        QTest::addColumn<bool>("toTheEnd");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("bet, slider at its end") << true << qint64(20) << qint64(5000000000) << qint64(0) << true
+                                                << "Bet\n\n5000000000" << "Bet 5000000000";
+        QTest::newRow("raise from a minimum of three billion")
+            << false << qint64(3000000000) << qint64(10000000000) << qint64(0) << false
+            << "Raise to\n\n3000000000" << "Raise 3000000000";
+        QTest::newRow("raise to the end over my bet")
+            << false << qint64(3000000000) << qint64(6000000000) << qint64(1000000000) << true
+            << "Raise to\n\n7000000000" << "Raise 6000000000";
+        QTest::newRow("the largest amounts") << true << qint64(1) << std::numeric_limits<qint64>::max() << qint64(0)
+                                             << true << "Bet\n\n9223372036854775807" << "Bet 9223372036854775807";
+    }
+    void amountsBeyond32Bits()
+    {
+        QFETCH(bool, bet);
+        QFETCH(qint64, minimum);
+        QFETCH(qint64, maximum);
+        QFETCH(qint64, myBet);
+        QFETCH(bool, toTheEnd);
+        QFETCH(QString, caption);
+        QFETCH(QString, sent);
+        Table t;
+        t.host.table->SetBetHigh(20);
+        t.host.myBet = myBet;
+        if (bet) {
+            t.host.minimumBet = minimum;
+            t.host.maximumBet = maximum;
+            t.panel->EnableBetButton();
+        } else {
+            t.host.minimumRaise = minimum;
+            t.host.maximumRaise = maximum;
+            t.panel->EnableRaiseButton(false);
+        }
+        QSlider *slider = t.ui.horizontalSlider_bet;
+        QVERIFY(slider->isEnabled());
+        QVERIFY(t.ui.pushButton_BetRaise->isEnabled());
+        if (toTheEnd)
+            slider->setValue(slider->maximum());
+        QCOMPARE(t.ui.pushButton_BetRaise->text(), caption);
+        QCOMPARE(t.ui.lineEdit_betValue->text(), caption.mid(caption.lastIndexOf('\n') + 1));
         t.ui.pushButton_BetRaise->click();
-        QCOMPARE(t.host.calls, QStringList({"Bet 20", "Raise 40", "Call 1"}));
+        QCOMPARE(t.host.calls, QStringList({sent}));
+    }
+
+    void typedAmounts_data()
+    {
+        QTest::addColumn<qint64>("minimum");
+        QTest::addColumn<qint64>("maximum");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("amount");
+        QTest::newRow("within the range") << qint64(20) << qint64(980) << "100" << qint64(100);
+        QTest::newRow("first digit below the minimum") << qint64(40) << qint64(70) << "55" << qint64(55);
+        QTest::newRow("the maximum") << qint64(20) << qint64(980) << "980" << qint64(980);
+        QTest::newRow("above the maximum") << qint64(20) << qint64(980) << "5000" << qint64(980);
+        QTest::newRow("below the minimum") << qint64(20) << qint64(980) << "5" << qint64(20);
+        QTest::newRow("typed and erased") << qint64(20) << qint64(980) << "5\b" << qint64(20);
+        QTest::newRow("eighteen nines") << qint64(20) << qint64(980) << "999999999999999999" << qint64(980);
+        QTest::newRow("a wide range") << qint64(20) << qint64(5000000000) << "123456789" << qint64(123456789);
+        QTest::newRow("beyond 32 bits") << qint64(20) << qint64(5000000000) << "4000000001" << qint64(4000000001);
+    }
+    void typedAmounts()
+    {
+        QFETCH(qint64, minimum);
+        QFETCH(qint64, maximum);
+        QFETCH(QString, typed);
+        QFETCH(qint64, amount);
+        Table t;
+        t.host.table->SetBetHigh(20);
+        t.host.minimumBet = minimum;
+        t.host.maximumBet = maximum;
+        t.panel->EnableBetButton();
+        QSlider *slider = t.ui.horizontalSlider_bet;
+        BetInputLineEdit *box = t.ui.lineEdit_betValue;
+        slider->setValue(slider->maximum() / 2);
+        // The box empties itself when the player clicks into it.
+        box->clear();
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->text(), QString(typed).remove(QRegularExpression(".\\x08")));
+        QCOMPARE(t.ui.pushButton_BetRaise->text(), "Bet\n\n" + QString::number(amount));
+        if (maximum - minimum <= slider->maximum())
+            QCOMPARE(qint64(slider->value()), amount - minimum);
+        t.ui.pushButton_BetRaise->click();
+        QCOMPARE(box->text(), QString::number(amount));
+        QCOMPARE(t.ui.pushButton_BetRaise->text(), "Bet\n\n" + QString::number(amount));
+        QCOMPARE(t.host.calls, QStringList({"Bet " + QString::number(amount)}));
+        // Enter in the box shows the amount the button sends as well.
+        box->clear();
+        QTest::keyClicks(box, "1");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->text(), QString::number(qMax<qint64>(1, minimum)));
+    }
+
+    void foldQuestionEndsWithTheTurn_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("check sent") << "check";
+        QTest::newRow("bet sent") << "bet";
+        QTest::newRow("an action announced") << "announced";
+        QTest::newRow("another player's turn") << "other";
+    }
+    void foldQuestionEndsWithTheTurn()
+    {
+        QFETCH(QString, end);
+        Table t;
+        t.window.show();
+        t.host.minimumBet = 20;
+        t.host.maximumBet = 500;
+        t.panel->EnableFoldButton();
+        t.panel->EnableCheckButton();
+        t.panel->EnableBetButton();
+        t.ui.pushButton_Fold->click();
+        CommonInfoDialog *question = t.panel->GetFoldDialog();
+        QVERIFY(question && question->isVisible());
+        if (end == "check")
+            t.ui.pushButton_CallCheck->click();
+        else if (end == "bet")
+            t.ui.pushButton_BetRaise->click();
+        else if (end == "announced")
+            t.panel->DisableActionButtons();
+        else
+            t.panel->ShowActionButtons(false);
+        QVERIFY(!question->isVisible());
+        // An answer that comes late folds nothing.
+        emit question->SignalOKCancel(true);
+        QVERIFY(!t.host.calls.contains("Fold"));
     }
 
     void wheelOverSlider()
@@ -520,6 +669,134 @@ private slots:
         t.ui.label_checkBox_wb->setChecked(false);
         t.panel->ShowWaitForBlind(true);
         QCOMPARE(t.host.calls, QStringList({"TempAway", "BackToGame", "Wait 0", "Wait 1"}));
+    }
+
+    void eachWindowBlinksOnItsOwn()
+    {
+        Table first;
+        Table second;
+        const qint64 normal = first.layout->PanelPixmap(2, false).cacheKey();
+        const qint64 highlight = first.layout->PanelPixmap(2, true).cacheKey();
+        QList<qint64> firstSeen, secondSeen;
+        for (int i = 0; i < 4; ++i) {
+            first.seats->HighlightPlayer(2);
+            second.seats->HighlightPlayer(2);
+            firstSeen << first.tables.infoLabels[2]->pixmap(Qt::ReturnByValue).cacheKey();
+            secondSeen << second.tables.infoLabels[2]->pixmap(Qt::ReturnByValue).cacheKey();
+        }
+        const QList<qint64> blinking{highlight, normal, highlight, normal};
+        QCOMPARE(firstSeen, blinking);
+        QCOMPARE(secondSeen, blinking);
+    }
+
+    void lateAvatarForAnEmptiedSeat_data()
+    {
+        QTest::addColumn<QString>("emptied");
+        QTest::newRow("player left") << "removed";
+        QTest::newRow("free seats reset") << "reset";
+        QTest::newRow("still seated") << "";
+    }
+    void lateAvatarForAnEmptiedSeat()
+    {
+        QFETCH(QString, emptied);
+        Table t;
+        t.seats->SetPlayer(4, MakePlayer(42, "Ann", 7, 0, 0));
+        t.host.takenSeats << 4;
+        if (emptied == "removed") {
+            t.seats->ClearPlayerSeat(4);
+            t.seats->RemovePlayer(4);
+        } else if (emptied == "reset") {
+            t.host.takenSeats.clear();
+            t.seats->ResetEmptySeats();
+        }
+        QPixmap late(46, 46);
+        late.fill(Qt::magenta);
+        t.seats->OnImageDownloaded(4, boost::shared_ptr<QPixmap>(new QPixmap(late)));
+        const QImage shown = t.tables.sitButtons[4]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage free = QPixmap(GetSitButtonNormalImagePath()).toImage().convertToFormat(QImage::Format_RGB32);
+        if (emptied.isEmpty())
+            QCOMPARE(shown, late.toImage().convertToFormat(QImage::Format_RGB32));
+        else
+            QCOMPARE(shown, free);
+    }
+
+    void seatedWithoutAPicture()
+    {
+        Table t;
+        // Nothing answers at the web host: the player's picture never comes.
+        t.seats->SetPlayer(4, MakePlayer(42, "Ann", 7, 0, 0));
+        const QImage shown = t.tables.sitButtons[4]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage standIn = QPixmap(GetDefaultAvatarImagePath())
+                                   .scaled(46, 46, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown, standIn);
+        t.seats->RemovePlayer(4);
+        QCOMPARE(t.tables.sitButtons[4]->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 QPixmap(GetSitButtonNormalImagePath()).toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void myFacesBeforeTheHeldLines()
+    {
+        Table t;
+        t.host.takenSeats << 3 << 6;
+        t.host.inGameSeats << 3 << 6;
+        t.host.mySeat = 3;
+        bool facesWhenRead = false;
+        // The held lines hold a reset of the table.
+        t.host.onUnblock = [&] {
+            facesWhenRead = !t.tables.cardFaceLabels[3][0]->pixmap(Qt::ReturnByValue).isNull();
+            t.cards->ClearCards();
+        };
+        t.cards->SetPrivateCard(3, Cards({{1, 12}, {4, 1}}));
+        QTRY_COMPARE(t.host.unblocks, 1);
+        QVERIFY(facesWhenRead);
+        QVERIFY(t.tables.cardFaceLabels[3][0]->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(t.tables.cardFaceLabels[3][1]->pixmap(Qt::ReturnByValue).isNull());
+    }
+
+    void sidePotPaidOutStaysInTheRow()
+    {
+        Table t;
+        t.host.pots[0] = 500;
+        t.host.pots[1] = 200;
+        t.host.pots[2] = 30;
+        t.chips->SetPotAmount(500, boost::shared_ptr<QList<qint64>>(new QList<qint64>({200, 30})), false);
+        ChipLabel *main = t.tables.potChipLabels[1];
+        ChipLabel *side1 = t.tables.potChipLabels[2];
+        ChipLabel *side2 = t.tables.potChipLabels[3];
+        // The row stands as a row of the amounts left, wherever a stack was paid.
+        auto inTheRow = [&] {
+            const int x = 374 - (side1->width() + 6) / 2 - (side2->width() + 6) / 2;
+            return main->pos() == QPoint(x, 305 - main->height() - 10)
+                && side1->pos() == QPoint(x + main->width() + 6, 305 - side1->height())
+                && side2->pos() == QPoint(side1->x() + side1->width() + 6, 305 - side2->height());
+        };
+        t.chips->DispatchChipsToWinner(2, 100, 1600, 1);
+        QCOMPARE(side1->Amount(), qint64(100));
+        QCOMPARE(t.host.pots[1], qint64(100));
+        QVERIFY(inTheRow());
+        QTRY_COMPARE(t.host.unblocks, 1);
+        t.chips->DispatchChipsToWinner(5, 30, 1030, 2);
+        QCOMPARE(side2->Amount(), qint64(0));
+        QCOMPARE(main->Amount(), qint64(500));
+        QVERIFY(inTheRow());
+        t.chips->DispatchChipsToWinner(5, 500, 1530, 0);
+        QCOMPARE(main->Amount(), qint64(0));
+        QCOMPARE(side1->Amount(), qint64(100));
+        QVERIFY(inTheRow());
+    }
+
+    void potUpdateDuringTheFadeIn()
+    {
+        Table t;
+        ChipLabel *main = t.tables.potChipLabels[1];
+        t.chips->SetPotAmount(100, boost::shared_ptr<QList<qint64>>(), true);
+        // The row is laid out when the fade-out ends; the fade-in follows.
+        QTRY_COMPARE(main->Amount(), qint64(100));
+        t.chips->SetPotAmount(300, boost::shared_ptr<QList<qint64>>(new QList<qint64>({50})), true);
+        QTRY_COMPARE(main->Amount(), qint64(300));
+        QCOMPARE(t.tables.potChipLabels[2]->Amount(), qint64(50));
     }
 };
 

@@ -1,7 +1,7 @@
 #include "ChipLabel.h"
 #include "ConfigStore.h"
 #include "QImageButton.h"
-#include "TableLayout.h"
+#include "GameTableWindowVariant.h"
 #include "TableSeatLayout.h"
 #include "TableSeatTables.h"
 #include "ui_GameTableWindow.h"
@@ -27,7 +27,7 @@ private:
         Form()
         {
             ui.setupUi(&window);
-            tables.Fill(&window, TableWindowVariant::Texas());
+            tables.Fill(&window, GameTableWindowVariant::Texas());
             tables.InitCardGeometry();
         }
     };

@@ -1,0 +1,342 @@
+// The Texas hold'em and Omaha table windows with their presenters, the test
+// peer as the table's server: what the player types and clicks is what goes
+// to the server, and the table keeps its parts where the player can see and
+// click them.
+
+#include "CommonInfoDialog.h"
+#include "GameTableWindow.h"
+#include "MoneyEditWindow.h"
+#include "OmahaGameTableWindow.h"
+#include "ResourcePaths.h"
+#include "TableActionPanel.h"
+#include "TableChatPanel.h"
+#include "TableTestSupport.h"
+#include "WindowFactory.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+using namespace TableTest;
+
+namespace
+{
+// A table window whose presenter the test may reach.
+template <class Window> class Reachable : public Window
+{
+public:
+    Reachable(QWidget *parent, Qt::WindowFlags flags) : Window(parent, flags) {}
+    GameTablePresenter *TablePresenter() { return this->Presenter().get(); }
+};
+
+CardListPtr Cards(int colour, int from, int count)
+{
+    CardListPtr cards(new CardList);
+    for (int i = 0; i < count; ++i)
+        cards->append(CardPtr(new Card(colour, from + i)));
+    return cards;
+}
+}
+
+class TestTableWindowPlay : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestWebServer m_web;
+
+    // One table window of either game with the peer as its server.
+    struct Play
+    {
+        TestPeer peer;
+        boost::shared_ptr<GameTableWindow> window;
+        GameTablePresenter *presenter = nullptr;
+        bool omaha = false;
+
+        bool Open(bool omahaTable)
+        {
+            omaha = omahaTable;
+            if (!peer.listen())
+                return false;
+            if (omaha) {
+                auto reachable = CreateWindow<Reachable<OmahaGameTableWindow>>(nullptr, Qt::WindowFlags());
+                presenter = reachable->TablePresenter();
+                window = reachable;
+            } else {
+                auto reachable = CreateWindow<Reachable<GameTableWindow>>(nullptr, Qt::WindowFlags());
+                presenter = reachable->TablePresenter();
+                window = reachable;
+            }
+            boost::shared_ptr<TexasPokerGameTable> table = MakeTable(peer.port(), -1, omaha ? 2 : 1);
+            table->SetGameLimitType(omaha ? 3 : 2);
+            window->SetGameTable(table);
+            window->ShowWindow(true);
+            return QTest::qWaitForWindowExposed(window.get()) && peer.waitForCommand(20);
+        }
+        // I sit at seat 3, another player at seat 5 who has bet the big blind.
+        bool SitMe(qint64 myChips, qint64 pot)
+        {
+            peer.send(20, Snapshot({Seat(3, MY_ID, myChips), Seat(5, 1005, 980, {{"BET_AMOUNT", 20}})}, "Preflop",
+                                   {{"GAME_LIMIT_TYPE", omaha ? 3 : 2}, {"POT_AMOUNT", pot}}));
+            return QTest::qWaitFor([&] { return W<QLabel>("textLabel_Cash3")->text() == QString::number(myChips); });
+        }
+        void MyTurn(const QVariantList &actions, qint64 balance, qint64 call, qint64 raise)
+        {
+            peer.send(7, {{"PLAYER_ID", MY_ID}, {"SEAT_NO", 3}, {"AVAILABLE_ACTIONS", actions}, {"BALANCE", balance},
+                          {"BET_AMOUNT", 0}, {"CALL_AMOUNT", call}, {"RAISE_AMOUNT", raise}});
+        }
+        template <typename T> T *W(const QString &name) const { return window->findChild<T *>(name); }
+    };
+
+    // The widget a click at the middle of widget's rectangle part lands on.
+    static QWidget *ClickedAt(QWidget *widget, const QPoint &inWidget)
+    {
+        QWidget *top = widget->window();
+        return top->childAt(widget->mapTo(top, inWidget));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SetUpProcess(m_web);
+        qputenv(kResourceDirectoryVariable, qEnvironmentVariable("KARVEMO_PROGRAM_DIR").toLocal8Bit());
+    }
+    void init() { ResetSession(); }
+
+    void typedAmountIsWhatIsSent_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::addColumn<qint64>("chips");
+        QTest::addColumn<qint64>("sliderAt");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("sent");
+        // My raise goes from 40 up to all my chips (Texas hold'em, no limit)
+        // or up to the pot limit of 70 (Omaha).
+        QTest::newRow("texas: 100 of 980") << false << qint64(980) << qint64(500) << "100" << qint64(100);
+        QTest::newRow("texas: 100 from the start") << false << qint64(980) << qint64(-1) << "100" << qint64(100);
+        QTest::newRow("texas: my whole stack typed") << false << qint64(980) << qint64(500) << "980" << qint64(980);
+        QTest::newRow("texas: more than my stack") << false << qint64(980) << qint64(500) << "5000" << qint64(980);
+        QTest::newRow("texas: below the minimum raise") << false << qint64(980) << qint64(500) << "5" << qint64(40);
+        QTest::newRow("texas: beyond 32 bits") << false << qint64(9000000000) << qint64(-1) << "4000000001"
+                                              << qint64(4000000001);
+        QTest::newRow("omaha: 55 with the slider at 60") << true << qint64(1000) << qint64(60) << "55" << qint64(55);
+        QTest::newRow("omaha: above the pot limit") << true << qint64(1000) << qint64(-1) << "90" << qint64(70);
+    }
+    void typedAmountIsWhatIsSent()
+    {
+        QFETCH(bool, omaha);
+        QFETCH(qint64, chips);
+        QFETCH(qint64, sliderAt);
+        QFETCH(QString, typed);
+        QFETCH(qint64, sent);
+        Play play;
+        QVERIFY(play.Open(omaha));
+        QVERIFY(play.SitMe(chips, 30));
+        play.MyTurn({2, 3, 5}, chips, 20, 40);
+        QPushButton *raise = play.W<QPushButton>("pushButton_BetRaise");
+        QLineEdit *box = play.W<QLineEdit>("lineEdit_betValue");
+        QSlider *slider = play.W<QSlider>("horizontalSlider_bet");
+        QTRY_VERIFY(!raise->isHidden() && raise->isEnabled());
+        // The slider starts at the minimum raise.
+        QCOMPARE(slider->value(), slider->minimum());
+        QCOMPARE(box->text(), QString("40"));
+        QCOMPARE(raise->text(), QString("Raise to\n\n40"));
+        if (sliderAt >= 0) {
+            slider->setValue(slider->minimum() + int(sliderAt - 40));
+            QCOMPARE(box->text(), QString::number(sliderAt));
+        }
+        QVERIFY(QTest::qWaitForWindowActive(play.window.get()));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTRY_COMPARE(box->text(), QString());
+        QTest::keyClicks(box, typed);
+        QCOMPARE(raise->text(), "Raise to\n\n" + QString::number(sent));
+        QTest::mouseClick(raise, Qt::LeftButton);
+        QVERIFY(play.peer.waitForCommand(16));
+        QCOMPARE(play.peer.received(16).first().body.value("RAISE_AMOUNT").toLongLong(), sent);
+        // What was sent is what the box, the caption and the slider show.
+        QCOMPARE(box->text(), QString::number(sent));
+        QCOMPARE(raise->text(), "Raise to\n\n" + QString::number(sent));
+        slider->setValue(slider->value());
+        QCOMPARE(box->text(), QString::number(sent));
+        if (chips < 10000)
+            QCOMPARE(qint64(slider->value() - slider->minimum()), sent - 40);
+    }
+
+    void slidersEndIsAllMyChips_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::addColumn<QVariantList>("actions");
+        QTest::addColumn<qint64>("chips");
+        QTest::addColumn<qint64>("raise");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qint64>("sent");
+        QTest::newRow("bet of five billion") << false << QVariantList{1, 4, 5} << qint64(5000000000) << qint64(0) << 12
+                                             << "BET_AMOUNT" << qint64(5000000000);
+        QTest::newRow("raise of five billion") << false << QVariantList{2, 3, 5} << qint64(5000000000) << qint64(40)
+                                               << 16 << "RAISE_AMOUNT" << qint64(5000000000);
+    }
+    void slidersEndIsAllMyChips()
+    {
+        QFETCH(bool, omaha);
+        QFETCH(QVariantList, actions);
+        QFETCH(qint64, chips);
+        QFETCH(qint64, raise);
+        QFETCH(int, command);
+        QFETCH(QString, key);
+        QFETCH(qint64, sent);
+        Play play;
+        QVERIFY(play.Open(omaha));
+        QVERIFY(play.SitMe(chips, 30));
+        play.MyTurn(actions, chips, raise == 0 ? 0 : 20, raise);
+        QPushButton *button = play.W<QPushButton>("pushButton_BetRaise");
+        QSlider *slider = play.W<QSlider>("horizontalSlider_bet");
+        QTRY_VERIFY(!button->isHidden() && button->isEnabled());
+        slider->setValue(slider->maximum());
+        QVERIFY(button->text().endsWith("\n\n" + QString::number(sent)));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(play.peer.waitForCommand(command));
+        QCOMPARE(play.peer.received(command).first().body.value(key).toLongLong(), sent);
+    }
+
+    void raiseBeyondMyChips_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::newRow("texas") << false;
+        QTest::newRow("omaha") << true;
+    }
+    void raiseBeyondMyChips()
+    {
+        QFETCH(bool, omaha);
+        Play play;
+        QVERIFY(play.Open(omaha));
+        QVERIFY(play.SitMe(30, 30));
+        // A raise needs 40 more; I hold 30.
+        play.MyTurn({2, 3, 5}, 30, 20, 40);
+        QPushButton *raise = play.W<QPushButton>("pushButton_BetRaise");
+        QTRY_VERIFY(!raise->isHidden());
+        QVERIFY(!raise->isEnabled());
+        QCOMPARE(raise->text(), QString("Raise to\n\n"));
+        QVERIFY(play.W<QPushButton>("pushButton_CallCheck")->isEnabled());
+    }
+
+    void foldQuestionGoesWhenTimeRunsOut()
+    {
+        Play play;
+        QVERIFY(play.Open(false));
+        QVERIFY(play.SitMe(980, 30));
+        play.presenter->SetTimerInterval(GameTablePresenter::HighlightTimer, 10);
+        play.MyTurn({1, 4, 5}, 980, 0, 0);
+        QPushButton *fold = play.W<QPushButton>("pushButton_Fold");
+        QTRY_VERIFY(!fold->isHidden() && fold->isEnabled());
+        QTest::mouseClick(fold, Qt::LeftButton);
+        CommonInfoDialog *question = play.window->findChild<TableActionPanel *>()->GetFoldDialog();
+        QVERIFY(question && question->isVisible());
+        // Time runs out: the table checks for me, and the server says so.
+        QVERIFY(play.peer.waitForCommand(14));
+        play.peer.send(14, {{"PLAYER_ID", MY_ID}});
+        QTRY_VERIFY(!question->isVisible());
+        // An OK that comes late folds nothing: a chat line sent after it
+        // arrives with nothing before it.
+        emit question->SignalOKCancel(true);
+        emit play.window->findChild<TableChatPanel *>()->SignalSendChat("after");
+        QVERIFY(play.peer.waitForCommand(29));
+        QVERIFY(play.peer.received(15).isEmpty());
+    }
+
+    void facesAndThePlate_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::addColumn<bool>("facesOverPicture");
+        QTest::newRow("texas: two faces beside the plate, over the picture") << false << true;
+        QTest::newRow("omaha: four faces behind the plate") << true << false;
+    }
+    void facesAndThePlate()
+    {
+        QFETCH(bool, omaha);
+        QFETCH(bool, facesOverPicture);
+        Play play;
+        QVERIFY(play.Open(omaha));
+        IGameTableView *view = play.window.get();
+        // A snapshot resets the seats before it seats the players.
+        view->ResetTable();
+        view->SetSeatsClickable(true);
+        for (int seat = 1; seat <= 9; ++seat) {
+            // The free seat's caption takes a click over its whole face.
+            QPushButton *free = play.W<QPushButton>(QString("textLabel_Seat_%1").arg(seat));
+            for (int x = 1; x < free->width(); x += 4)
+                for (int y = 1; y < free->height(); y += 4)
+                    QVERIFY2(ClickedAt(free, QPoint(x, y)) == free, qPrintable(free->objectName()));
+        }
+        QTest::mouseClick(play.W<QPushButton>("textLabel_Seat_6"), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(play.W<QPushButton>("textLabel_Seat_6")->width() - 3, 10));
+        QVERIFY(play.window->GetBuyInDialog());
+        play.window->GetBuyInDialog()->ShowWithCounter(false, false);
+
+        PlayerPtr player(new Player);
+        player->SetPlayerId(1005);
+        player->SetUserNick("Ann");
+        player->SetBalance(1500);
+        for (int seat : {2, 5, 8}) {
+            view->SetPlayer(seat, player);
+            view->ShowPlayerCards(seat, Cards(2, 3, omaha ? 4 : 2));
+            view->SetCallPlayer(seat);
+            view->SetFoldPlayer(seat);
+            const QString n = QString::number(seat);
+            QLabel *action = play.W<QLabel>("label_PlayerStatus" + n);
+            QLabel *cash = play.W<QLabel>("textLabel_Cash" + n);
+            QWidget *picture = play.W<QWidget>("sitButton" + n);
+            QCOMPARE(ClickedAt(action, action->rect().center()), action);
+            QCOMPARE(ClickedAt(cash, cash->rect().center()), cash);
+            QWidget *onPicture = ClickedAt(picture, QPoint(picture->width() / 2, 4));
+            if (facesOverPicture)
+                QVERIFY2(onPicture != picture, qPrintable(onPicture->objectName()));
+            else
+                QCOMPARE(onPicture, picture);
+            view->ClearPlayerSeat(seat);
+            view->RemovePlayer(seat);
+            QPushButton *free = play.W<QPushButton>("textLabel_Seat_" + n);
+            QCOMPARE(ClickedAt(free, QPoint(2, free->height() / 2)), free);
+            QCOMPARE(ClickedAt(free, QPoint(free->width() - 2, free->height() / 2)), free);
+        }
+    }
+
+    void boardCardsOverThePots_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::newRow("texas") << false;
+        QTest::newRow("omaha") << true;
+    }
+    void boardCardsOverThePots()
+    {
+        QFETCH(bool, omaha);
+        Play play;
+        QVERIFY(play.Open(omaha));
+        IGameTableView *view = play.window.get();
+        view->SetPublicCards(Cards(3, 8, 5));
+        view->SetPotAmount(35800, boost::shared_ptr<QList<qint64>>(new QList<qint64>({6400, 1250})), false);
+        int covered = 0;
+        for (int pot = 1; pot <= 3; ++pot) {
+            QLabel *chips = play.W<QLabel>(QString("label_potAmountChip%1").arg(pot));
+            for (int card = 1; card <= 5; ++card) {
+                QLabel *board = play.W<QLabel>(QString("pixmapLabel_publicCard%1").arg(card));
+                const QRect both = chips->geometry() & board->geometry();
+                if (both.isEmpty())
+                    continue;
+                ++covered;
+                // No pot stack lies over a card.
+                QWidget *top = ClickedAt(board, board->mapFromParent(both.center()));
+                QVERIFY2(!top->objectName().startsWith("label_potAmountChip")
+                             || top->objectName() == "label_potAmountChipWin",
+                         qPrintable(top->objectName()));
+            }
+        }
+        QVERIFY(covered > 0);
+    }
+};
+
+QTEST_MAIN(TestTableWindowPlay)
+#include "tst_tablewindowplay.moc"
