@@ -13,6 +13,7 @@
 #include "TableTestSupport.h"
 #include "WindowFactory.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -245,6 +246,34 @@ private slots:
         emit play.window->findChild<TableChatPanel *>()->SignalSendChat("after");
         QVERIFY(play.peer.waitForCommand(29));
         QVERIFY(play.peer.received(15).isEmpty());
+    }
+
+    void myFoldDimsMyCards_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("texas") << false << 0.8 << GetTexasFoldImagePath();
+        QTest::newRow("omaha") << true << 0.6 << GetOmahaFoldImagePath();
+    }
+    void myFoldDimsMyCards()
+    {
+        QFETCH(bool, omaha);
+        QFETCH(double, opacity);
+        QFETCH(QString, picture);
+        Play play;
+        QVERIFY(play.Open(omaha));
+        QVERIFY(play.SitMe(980, 30));
+        play.window->ShowPlayerCards(3, Cards(1, 2, omaha ? 4 : 2));
+        play.peer.send(15, {{"PLAYER_ID", MY_ID}});
+        QLabel *foldMark = play.W<QLabel>("label_fold_3");
+        QTRY_VERIFY(!foldMark->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(foldMark->pixmap(Qt::ReturnByValue).toImage(), QPixmap(picture).toImage());
+        for (QChar card : QString(omaha ? "abcd" : "ab")) {
+            auto *effect = qobject_cast<QGraphicsOpacityEffect *>(play.W<QLabel>(QString("big_thumbnail3") + card)->graphicsEffect());
+            QVERIFY(effect);
+            QTRY_COMPARE(effect->opacity(), opacity);
+        }
     }
 
     void facesAndThePlate_data()
