@@ -479,17 +479,20 @@ void GameTablePresenter::OnHighlightCurrentPlayer()
 {
     if (m_actingSeat == 0)
         return;
+    // A turn of mine ends with my seat: once I have left, its countdown is
+    // somebody else's business.
+    const bool myTurn = m_isMyTurn && Me();
     if (m_thinkSecondsLeft != 0) {
         boost::shared_ptr<IGameTableView> view = m_view.lock();
         if (!view)
             return;
         view->HighlightPlayer(m_actingSeat);
-        if (m_isMyTurn)
+        if (myTurn)
             view->SetCounterNumber(m_thinkSecondsLeft);
         --m_thinkSecondsLeft;
         return;
     }
-    if (!m_isMyTurn || m_timeOutActionSent)
+    if (!myTurn || m_timeOutActionSent)
         return;
     // Time is up: check when allowed, else fold, and sit out from the next
     // hand; once for this instruction.

@@ -282,6 +282,21 @@ private slots:
         QVERIFY(bench.NothingSent(14) && bench.NothingSent(15) && bench.NothingSent(83));
     }
 
+    void leavingDuringMyTurnEndsIt()
+    {
+        Bench bench;
+        QVERIFY(bench.Start());
+        bench.Seat({Seat(3, MY_ID, 1000), Seat(5, 1005, 1000)});
+        Act(bench, Instruction(MY_ID, 3, {4, 5}));
+        // The refill the server asked for is cancelled while my turn runs.
+        bench.presenter->QuitGameTable(1);
+        bench.view->Clear();
+        for (int tick = 1; tick <= 18; ++tick)
+            bench.presenter->OnHighlightCurrentPlayer();
+        QVERIFY(bench.view->Starting("SetCounterNumber").isEmpty());
+        QVERIFY(bench.NothingSent(14) && bench.NothingSent(15));
+    }
+
     void autoActionBoxesWhileOthersAct_data()
     {
         QTest::addColumn<qint64>("highestBet");
