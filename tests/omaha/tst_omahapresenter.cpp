@@ -15,14 +15,6 @@ using namespace TableTest;
 namespace {
 const int OMAHA = 2;
 
-QVariantList Cards(int colour, int from, int count)
-{
-    QVariantList cards;
-    for (int i = 0; i < count; ++i)
-        cards << CardEntry(colour, from + i);
-    return cards;
-}
-
 QVariantMap Instruction(const QVariantList &actions, qint64 chips, const QVariantMap &more = QVariantMap())
 {
     QVariantMap body{{"PLAYER_ID", MY_ID}, {"SEAT_NO", 3}, {"AVAILABLE_ACTIONS", actions},
@@ -32,39 +24,15 @@ QVariantMap Instruction(const QVariantList &actions, qint64 chips, const QVarian
     return body;
 }
 
-// One Omaha table with its recording view, presenter and the test peer as its
-// server, connected (its status request received).
-struct OmahaBench
+// One Omaha table with its recording view, the Omaha presenter and the test
+// peer as its server, connected (its status request received).
+struct OmahaBench : Bench
 {
-    TestPeer peer;
-    boost::shared_ptr<RecordingTableView> view;
-    boost::shared_ptr<OmahaGameTablePresenter> presenter;
-    boost::shared_ptr<TexasPokerGameTable> table;
-
     bool Start(int limitType = TableVariant::POT_LIMIT)
     {
-        if (!peer.listen())
-            return false;
-        view.reset(new RecordingTableView);
-        presenter = CreateOmahaGameTablePresenter(boost::weak_ptr<IGameTableView>(view));
-        view->presenter = presenter;
-        presenter->SetTimerInterval(GameTablePresenter::HighlightTimer, 1000000);
-        presenter->SetTimerInterval(GameTablePresenter::ShowFinalTimer, 20);
-        presenter->SetTimerInterval(GameTablePresenter::ResetTableTimer, 20);
-        table = MakeTable(peer.port(), -1, OMAHA);
-        table->SetGameLimitType(limitType);
-        presenter->SetGameTable(table);
-        if (!peer.waitForCommand(20))
-            return false;
-        view->Clear();
-        peer.clearReceived();
-        return true;
-    }
-
-    void Seat(const QVariantList &seats, const QString &hand, const QVariantMap &more = QVariantMap())
-    {
-        presenter->OnSignalGetGameStatusInfo(Message(20, Snapshot(seats, hand, more)));
-        view->Clear();
+        return StartWith([](const boost::weak_ptr<IGameTableView> &view) -> boost::shared_ptr<GameTablePresenter> {
+            return CreateOmahaGameTablePresenter(view);
+        }, OMAHA, limitType);
     }
 };
 }
@@ -129,7 +97,7 @@ private slots:
         OmahaBench bench;
         QVERIFY(bench.Start());
         bench.Seat({Seat(3, MY_ID, 1000), Seat(5, 1005, 1000)}, "Preflop");
-        bench.presenter->OnSignalGameDispatchCards(Message(11, {{"CARD_TYPE", 0}, {"CARDS", Cards(1, 2, count)}}));
+        bench.presenter->OnSignalGameDispatchCards(Message(11, {{"CARD_TYPE", 0}, {"CARDS", CardRun(1, 2, count)}}));
         QCOMPARE(bench.view->Starting("SetPrivateCard"), QStringList{dealt});
         bench.presenter->UnblockPipeline();
     }
@@ -139,11 +107,11 @@ private slots:
         OmahaBench bench;
         QVERIFY(bench.Start());
         bench.presenter->OnSignalGetGameStatusInfo(Message(
-            20, Snapshot({Seat(3, MY_ID, 1000, {{"PLAYER_CARDS", Cards(2, 9, 4)}}), Seat(5, 1005, 1000)}, "Flop")));
+            20, Snapshot({Seat(3, MY_ID, 1000, {{"PLAYER_CARDS", CardRun(2, 9, 4)}}), Seat(5, 1005, 1000)}, "Flop")));
         QVERIFY(bench.view->calls.contains("ShowPlayerCards(3,[2:9,2:10,2:11,2:12])"));
         QVERIFY(bench.view->calls.contains("ShowPlayerSmallCards(5)"));
         bench.view->Clear();
-        QVariantList finals{QVariantMap{{"PLAYER_ID", 1005}, {"CARDS", Cards(4, 2, 4)}}};
+        QVariantList finals{QVariantMap{{"PLAYER_ID", 1005}, {"CARDS", CardRun(4, 2, 4)}}};
         bench.presenter->OnSignalGameShowFinal(Message(18, {{"FINAL_CARDS", finals}}));
         QVERIFY(bench.view->calls.contains("ShowFinalPrivateCard(5,[4:2,4:3,4:4,4:5])"));
     }
@@ -279,7 +247,7 @@ private slots:
         bench.presenter->OnSignalGamePlayerAction(
             Message(7, Instruction({2, 3, 5}, 735, {{"CALL_AMOUNT", 50}, {"RAISE_AMOUNT", 40}})));
         bench.presenter->RaiseAction(39);
-        QVERIFY(!bench.peer.waitForCommand(16, 200));
+        QVERIFY(bench.NothingSent(16));
     }
 
     void raiseAboveThePotLimitIsNotSent()
@@ -367,7 +335,7 @@ private slots:
         QVERIFY(bench.Start());
         TestPeer &peer = bench.peer;
         RecordingTableView &view = *bench.view;
-        OmahaGameTablePresenter &presenter = *bench.presenter;
+        GameTablePresenter &presenter = *bench.presenter;
         const boost::shared_ptr<Connection> connection = presenter.GetConnection();
 
         peer.send(20, Snapshot({Seat(5, 1005, 2000)}, QString(), {{"GAME_LIMIT_TYPE", 3}}));
@@ -386,7 +354,7 @@ private slots:
         peer.sendRaw(TestPeer::plainLine(8, {{"DEALER_POSITION", 5}})
                      + TestPeer::plainLine(9, {{"SEAT_NO", 5}, {"SMALL_BLIND_AMOUNT", 10}})
                      + TestPeer::plainLine(10, {{"SEAT_NO", 3}, {"BIG_BLIND_AMOUNT", 20}})
-                     + TestPeer::plainLine(11, {{"CARD_TYPE", 0}, {"CARDS", Cards(1, 10, 4)}})
+                     + TestPeer::plainLine(11, {{"CARD_TYPE", 0}, {"CARDS", CardRun(1, 10, 4)}})
                      + TestPeer::plainLine(13, {{"PLAYER_ID", 1005}, {"CALL_AMOUNT", 10}}));
         QTRY_VERIFY(view.calls.contains("SetPrivateCard(3,[1:10,1:11,1:12,1:13])"));
         QTest::qWait(100);
@@ -406,7 +374,7 @@ private slots:
         // The flop holds the connection until its animation ends.
         view.Clear();
         peer.sendRaw(TestPeer::plainLine(16, {{"PLAYER_ID", MY_ID}, {"RAISE_AMOUNT", 40}})
-                     + TestPeer::plainLine(11, {{"CARD_TYPE", 1}, {"CARDS", Cards(3, 2, 3)}})
+                     + TestPeer::plainLine(11, {{"CARD_TYPE", 1}, {"CARDS", CardRun(3, 2, 3)}})
                      + TestPeer::plainLine(14, {{"PLAYER_ID", 1005}}));
         QTRY_VERIFY(view.calls.contains("SetFlopCards([3:2,3:3,3:4])"));
         QTest::qWait(50);

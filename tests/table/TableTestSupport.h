@@ -20,6 +20,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <boost/shared_ptr.hpp>
+#include <functional>
 
 namespace TableTest
 {
@@ -56,6 +57,15 @@ inline boost::shared_ptr<BaseResponse> Message(int id, const QVariantMap &body, 
 inline QVariantMap CardEntry(int colour, int number)
 {
     return QVariantMap{{"CARD_COLOR", colour}, {"CARD_NUMBER", number}};
+}
+
+// count cards of one colour, numbered upwards from from.
+inline QVariantList CardRun(int colour, int from, int count)
+{
+    QVariantList cards;
+    for (int i = 0; i < count; ++i)
+        cards << CardEntry(colour, from + i);
+    return cards;
 }
 
 inline QVariantMap Seat(int seat, qint64 id, qint64 balance, const QVariantMap &more = QVariantMap())
@@ -104,17 +114,25 @@ struct Bench
     boost::shared_ptr<GameTablePresenter> presenter;
     boost::shared_ptr<TexasPokerGameTable> table;
 
-    bool Start(int contestId = -1)
+    typedef std::function<boost::shared_ptr<GameTablePresenter>(const boost::weak_ptr<IGameTableView> &)>
+        PresenterFactory;
+
+    bool Start(int contestId = -1) { return StartWith(CreateGameTablePresenter, 1, 2, contestId); }
+
+    // A table of the given game category and limit type, its presenter made
+    // by create.
+    bool StartWith(const PresenterFactory &create, int category, int limitType, int contestId = -1)
     {
         if (!peer.listen())
             return false;
         view.reset(new RecordingTableView);
-        presenter = CreateGameTablePresenter(boost::weak_ptr<IGameTableView>(view));
+        presenter = create(boost::weak_ptr<IGameTableView>(view));
         view->presenter = presenter;
         presenter->SetTimerInterval(GameTablePresenter::HighlightTimer, 20);
         presenter->SetTimerInterval(GameTablePresenter::ShowFinalTimer, 20);
         presenter->SetTimerInterval(GameTablePresenter::ResetTableTimer, 20);
-        table = MakeTable(peer.port(), contestId);
+        table = MakeTable(peer.port(), contestId, category);
+        table->SetGameLimitType(limitType);
         presenter->SetGameTable(table);
         if (!peer.waitForCommand(20))
             return false;

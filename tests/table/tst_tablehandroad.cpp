@@ -9,16 +9,6 @@
 
 using namespace TableTest;
 
-namespace {
-QVariantList Board(int from, int count)
-{
-    QVariantList cards;
-    for (int i = 0; i < count; ++i)
-        cards << CardEntry(3, from + i);
-    return cards;
-}
-}
-
 class TestTableHandRoad : public QObject
 {
     Q_OBJECT
@@ -98,7 +88,7 @@ private slots:
         peer.sendRaw(TestPeer::plainLine(16, {{"PLAYER_ID", MY_ID}, {"RAISE_AMOUNT", 60}})
                      + TestPeer::plainLine(13, {{"PLAYER_ID", 1005}, {"CALL_AMOUNT", 60}})
                      + TestPeer::plainLine(21, {{"POT_AMOUNT", 160}, {"MAIN_POT_AMOUNT", 160}})
-                     + TestPeer::plainLine(11, {{"CARD_TYPE", 1}, {"CARDS", Board(2, 3)}}));
+                     + TestPeer::plainLine(11, {{"CARD_TYPE", 1}, {"CARDS", CardRun(3, 2, 3)}}));
         QTRY_VERIFY(view.calls.contains("StartCollectChipAnimation"));
         QTest::qWait(50);
         QCOMPARE(view.Starting("SetFlopCards").size(), 0);
@@ -119,8 +109,8 @@ private slots:
         QVariantList finals{QVariantMap{{"PLAYER_ID", MY_ID}, {"CARDS", QVariantList{CardEntry(1, 14), CardEntry(2, 14)}}},
                             QVariantMap{{"PLAYER_ID", 1005}, {"CARDS", QVariantList{CardEntry(4, 9), CardEntry(4, 8)}}}};
         QVariantList winners{QVariantMap{{"PLAYER_ID", MY_ID}, {"RANK", 1}, {"CARD_POSITION", QVariantList{0, 1, 2, 5, 6}}}};
-        peer.sendRaw(TestPeer::plainLine(11, {{"CARD_TYPE", 2}, {"CARDS", Board(5, 1)}})
-                     + TestPeer::plainLine(11, {{"CARD_TYPE", 3}, {"CARDS", Board(6, 1)}})
+        peer.sendRaw(TestPeer::plainLine(11, {{"CARD_TYPE", 2}, {"CARDS", CardRun(3, 5, 1)}})
+                     + TestPeer::plainLine(11, {{"CARD_TYPE", 3}, {"CARDS", CardRun(3, 6, 1)}})
                      + TestPeer::plainLine(18, {{"FINAL_CARDS", finals}})
                      + TestPeer::plainLine(19, {{"WINNERS", winners}})
                      + TestPeer::plainLine(26, {{"PLAYER_ID", MY_ID}, {"SEAT_NO", 3}, {"WIN_AMOUNT", 160}, {"POT_TYPE", 0}})
@@ -149,7 +139,7 @@ private slots:
         const boost::shared_ptr<Connection> connection = bench.presenter->GetConnection();
         // A long message is parsed on the thread pool and may be overtaken:
         // its animation must not hold the lines behind it.
-        const QVariantMap flop{{"CARD_TYPE", 1}, {"CARDS", Board(2, 3)}, {"PADDING", QString(4000, QLatin1Char('x'))}};
+        const QVariantMap flop{{"CARD_TYPE", 1}, {"CARDS", CardRun(3, 2, 3)}, {"PADDING", QString(4000, QLatin1Char('x'))}};
         bench.peer.sendRaw(TestPeer::compressedLine(11, flop)
                            + TestPeer::plainLine(14, {{"PLAYER_ID", 1005}}));
         QTRY_VERIFY(bench.view->calls.contains("SetFlopCards([3:2,3:3,3:4])"));

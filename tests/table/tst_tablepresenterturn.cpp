@@ -605,8 +605,7 @@ private slots:
         QCOMPARE(bench.presenter->GetThinkSecondsLeft(), 33);
         // Once granted, it is not asked for again this turn.
         bench.presenter->RequestExtraThinkTime();
-        QTest::qWait(50);
-        QCOMPARE(bench.peer.received(84).size(), 1);
+        QCOMPARE(bench.SentUntilNow(84).size(), 1);
         for (int tick = 0; tick < 33; ++tick)
             bench.presenter->OnHighlightCurrentPlayer();
         bench.view->Clear();

@@ -38,14 +38,6 @@ public:
 const qint64 OTHER = 1005;
 const qint64 THIRD = 1007;
 
-QVariantList Cards(int colour, int from, int count)
-{
-    QVariantList cards;
-    for (int i = 0; i < count; ++i)
-        cards << CardEntry(colour, from + i);
-    return cards;
-}
-
 QByteArray Line(int id, const QVariantMap &body)
 {
     return TestPeer::plainLine(id, body);
@@ -64,21 +56,21 @@ QByteArray Start(int dealer, int smallBlind, int bigBlind, int holeCards, int co
         antes << QVariantMap{{"PLAYER_ID", id}, {"ANTE", 0}, {"ANTE_STATUS", 0}};
     return Line(8, {{"DEALER_POSITION", dealer}}) + Line(9, {{"SEAT_NO", smallBlind}, {"SMALL_BLIND_AMOUNT", 10}})
            + Line(10, {{"SEAT_NO", bigBlind}, {"BIG_BLIND_AMOUNT", 20}}) + Line(34, {{"PLAYER_ANTE", antes}})
-           + Line(11, {{"CARD_TYPE", 0}, {"CARDS", Cards(colour, 2, holeCards)}});
+           + Line(11, {{"CARD_TYPE", 0}, {"CARDS", CardRun(colour, 2, holeCards)}});
 }
 
 // A hand to the show-down: the board, both hands shown, seat 5 wins.
 QByteArray ShowdownHand(int holeCards)
 {
-    QVariantList finals{QVariantMap{{"PLAYER_ID", MY_ID}, {"CARDS", Cards(1, 2, holeCards)}},
-                        QVariantMap{{"PLAYER_ID", OTHER}, {"CARDS", Cards(4, 8, holeCards)}}};
+    QVariantList finals{QVariantMap{{"PLAYER_ID", MY_ID}, {"CARDS", CardRun(1, 2, holeCards)}},
+                        QVariantMap{{"PLAYER_ID", OTHER}, {"CARDS", CardRun(4, 8, holeCards)}}};
     QVariantList winners{QVariantMap{{"PLAYER_ID", OTHER}, {"RANK", 1}, {"CARD_POSITION", QVariantList{0, 1, 2, 3, 4}}}};
     return Start(5, 7, 3, holeCards, 1) + Line(13, {{"PLAYER_ID", OTHER}, {"CALL_AMOUNT", 20}})
            + HandsLine("n1005 calls 20") + Line(15, {{"PLAYER_ID", THIRD}}) + Line(14, {{"PLAYER_ID", MY_ID}})
            + Line(21, {{"POT_AMOUNT", 50}, {"MAIN_POT_AMOUNT", 50}})
-           + Line(11, {{"CARD_TYPE", 1}, {"CARDS", Cards(3, 2, 3)}}) + Line(14, {{"PLAYER_ID", MY_ID}})
-           + Line(14, {{"PLAYER_ID", OTHER}}) + Line(11, {{"CARD_TYPE", 2}, {"CARDS", Cards(3, 5, 1)}})
-           + Line(11, {{"CARD_TYPE", 3}, {"CARDS", Cards(3, 6, 1)}}) + Line(18, {{"FINAL_CARDS", finals}})
+           + Line(11, {{"CARD_TYPE", 1}, {"CARDS", CardRun(3, 2, 3)}}) + Line(14, {{"PLAYER_ID", MY_ID}})
+           + Line(14, {{"PLAYER_ID", OTHER}}) + Line(11, {{"CARD_TYPE", 2}, {"CARDS", CardRun(3, 5, 1)}})
+           + Line(11, {{"CARD_TYPE", 3}, {"CARDS", CardRun(3, 6, 1)}}) + Line(18, {{"FINAL_CARDS", finals}})
            + Line(19, {{"WINNERS", winners}})
            + Line(26, {{"PLAYER_ID", OTHER}, {"SEAT_NO", 5}, {"WIN_AMOUNT", 50}, {"POT_TYPE", 0}})
            + HandsLine("n1005 wins 50") + Line(33, {});
