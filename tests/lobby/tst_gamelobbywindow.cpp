@@ -66,11 +66,11 @@ QStringList ClockDigits(GameLobbyWindow *w)
     QStringList digits;
     for (QLabel *l : {w->Form()->label_systime_1, w->Form()->label_systime_2, w->Form()->label_systime_3,
                       w->Form()->label_systime_4}) {
-        const QPixmap *p = l->pixmap();
+        const QPixmap p = l->pixmap(Qt::ReturnByValue);
         QString digit = "-";
-        if (p && !p->isNull())
+        if (!p.isNull())
             for (int d = 0; d <= 9; ++d)
-                if (p->toImage() == QPixmap(GetSystemTimeDigitImagePath(d)).toImage())
+                if (p.toImage() == QPixmap(GetSystemTimeDigitImagePath(d)).toImage())
                     digit = QString::number(d);
         digits << digit;
     }
@@ -326,12 +326,12 @@ void TestGameLobbyWindow::playerPanel()
     // The avatar fills its place; a clipped one is shown as it is.
     boost::shared_ptr<QPixmap> image(new QPixmap(160, 120));
     W()->OnImageDownloaded(0, image);
-    QCOMPARE(F()->label_usericon->pixmap()->size(), QSize(80, 60));
+    QCOMPARE(F()->label_usericon->pixmap(Qt::ReturnByValue).size(), QSize(80, 60));
     QPixmap clipped(30, 30);
     W()->OnSignalImageClipSuccess(&clipped);
-    QCOMPARE(F()->label_usericon->pixmap()->size(), QSize(30, 30));
+    QCOMPARE(F()->label_usericon->pixmap(Qt::ReturnByValue).size(), QSize(30, 30));
     W()->OnSignalImageClipSuccess(nullptr);
-    QCOMPARE(F()->label_usericon->pixmap()->size(), QSize(30, 30));
+    QCOMPARE(F()->label_usericon->pixmap(Qt::ReturnByValue).size(), QSize(30, 30));
 
     View()->ShowWindow(false);
     QVERIFY(!W()->isVisible());
@@ -350,7 +350,7 @@ void TestGameLobbyWindow::avatarMenu()
     QCOMPARE(W()->findChildren<ImageClipperWindow *>().size(), 1);
     QPixmap clipped(40, 40);
     emit W()->ImageClipper()->SignalImageClipSuccess(&clipped);
-    QCOMPARE(F()->label_usericon->pixmap()->size(), QSize(40, 40));
+    QCOMPARE(F()->label_usericon->pixmap(Qt::ReturnByValue).size(), QSize(40, 40));
 }
 
 void TestGameLobbyWindow::stars_data()
@@ -380,7 +380,7 @@ void TestGameLobbyWindow::stars()
     for (int star = 1; star <= 6; ++star) {
         const QString picture = panel->StarPicture(star);
         shown += picture == GetUserLevelSilverImagePath() ? "s" : picture == GetUserLevelLightImagePath() ? "l" : "d";
-        QVERIFY(!W()->findChild<QLabel *>(QString("label_star%1").arg(star))->pixmap()->isNull());
+        QVERIFY(!W()->findChild<QLabel *>(QString("label_star%1").arg(star))->pixmap(Qt::ReturnByValue).isNull());
     }
     QCOMPARE(shown, stars);
 }

@@ -97,10 +97,10 @@ bool IsAvatarBlue(const QColor &c)
 
 int DigitOf(QLabel *label)
 {
-    if (!label->pixmap())
+    if (label->pixmap(Qt::ReturnByValue).isNull())
         return -1;
     for (int d = 0; d <= 9; ++d)
-        if (label->pixmap()->toImage() == QPixmap(GetSystemTimeDigitImagePath(d)).toImage())
+        if (label->pixmap(Qt::ReturnByValue).toImage() == QPixmap(GetSystemTimeDigitImagePath(d)).toImage())
             return d;
     return -1;
 }
@@ -224,7 +224,7 @@ void TestLobbyWindowAfterLogin::lobbyAfterLogin()
     // Back on the Texas list, with the avatar downloaded, for the picture.
     QTest::mouseClick(lobby->findChild<QPushButton *>("texasTableBtn"), Qt::LeftButton);
     QLabel *avatar = lobby->findChild<QLabel *>("label_usericon");
-    QTRY_VERIFY_WITH_TIMEOUT(avatar->pixmap() && IsAvatarBlue(avatar->pixmap()->toImage().pixelColor(5, 5)), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!avatar->pixmap(Qt::ReturnByValue).isNull() && IsAvatarBlue(avatar->pixmap(Qt::ReturnByValue).toImage().pixelColor(5, 5)), 5000);
     QTreeView *tree = lobby->findChild<QTreeView *>("tvGameTable");
     tree->setCurrentIndex(texas->Rows()->index(1, 0));
     QTreeWidget *players = lobby->findChild<QTreeWidget *>("tvGamePlayer");

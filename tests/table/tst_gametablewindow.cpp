@@ -410,7 +410,7 @@ private slots:
         QCOMPARE(Child<QLabel>(window, "label_PlayerName4")->text(), QString());
         QCOMPARE(Child<QLabel>(window, "label_PlayerName3")->text(), QString("Ann"));
         QCOMPARE(Child<QLabel>(window, "label_potAmount")->text(), QString("0"));
-        QVERIFY(Child<QLabel>(window, "textLabel_Button4")->pixmap()->isNull());
+        QVERIFY(Child<QLabel>(window, "textLabel_Button4")->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(!Child<QWidget>(window, "textLabel_Seat_4")->isHidden());
     }
 

@@ -125,12 +125,12 @@ private slots:
         QVERIFY(t.tables.seatLabels[4]->isHidden());
         QVERIFY(!t.tables.certificationLabels[4]->isHidden());
         for (int star = 0; star < 6; ++star)
-            QCOMPARE(t.tables.starLabels[4][star]->pixmap() && !t.tables.starLabels[4][star]->pixmap()->isNull(), star < 3);
+            QCOMPARE(!t.tables.starLabels[4][star]->pixmap(Qt::ReturnByValue).isNull(), star < 3);
         const QString url = t.seats->GetAvatarUrl(4);
         QVERIFY(url.endsWith("/images/thumbnail/7.jpg"));
         // Stars outside the ranges keep what is shown.
         t.seats->SetPlayerStars(4, 107);
-        QVERIFY(!t.tables.starLabels[4][2]->pixmap()->isNull());
+        QVERIFY(!t.tables.starLabels[4][2]->pixmap(Qt::ReturnByValue).isNull());
         t.seats->RemovePlayer(4);
         QCOMPARE(t.seats->GetAvatarUrl(4), QString());
         QVERIFY(!t.tables.seatLabels[4]->isHidden());
@@ -169,7 +169,7 @@ private slots:
         Table t;
         t.host.mySeat = 2;
         t.seats->SetFoldPlayer(2);
-        QVERIFY(t.tables.foldLabels[2]->pixmap() && !t.tables.foldLabels[2]->pixmap()->isNull());
+        QVERIFY(!t.tables.foldLabels[2]->pixmap(Qt::ReturnByValue).isNull());
         auto *effect = qobject_cast<QGraphicsOpacityEffect *>(t.tables.cardFaceLabels[2][0]->graphicsEffect());
         QTRY_COMPARE(effect->opacity(), 0.8);
         t.cards->ResetThumbnailOpacity(2);
@@ -202,13 +202,13 @@ private slots:
         QList<qint64> seen;
         for (int i = 0; i < 4; ++i) {
             t.seats->HighlightPlayer(2);
-            seen << t.tables.infoLabels[2]->pixmap()->cacheKey();
+            seen << t.tables.infoLabels[2]->pixmap(Qt::ReturnByValue).cacheKey();
         }
         QVERIFY(seen[0] != seen[1] && seen[0] == seen[2] && seen[1] == seen[3]);
         QVERIFY(QList<qint64>({normal, highlight}).contains(seen[0]));
         t.seats->HighlightPlayer(7);
         QVERIFY(QList<qint64>({t.layout->PanelPixmap(7, false).cacheKey(), t.layout->PanelPixmap(7, true).cacheKey()})
-                    .contains(t.tables.infoLabels[7]->pixmap()->cacheKey()));
+                    .contains(t.tables.infoLabels[7]->pixmap(Qt::ReturnByValue).cacheKey()));
     }
 
     void dealerPucks()
@@ -216,10 +216,10 @@ private slots:
         Table t;
         t.seats->SetDealer(5);
         t.seats->SetDealer(7);
-        QVERIFY(!t.tables.dealerButtons[5]->pixmap()->isNull());
+        QVERIFY(!t.tables.dealerButtons[5]->pixmap(Qt::ReturnByValue).isNull());
         t.seats->ClearDealer();
-        QVERIFY(t.tables.dealerButtons[7]->pixmap()->isNull());
-        QVERIFY(!t.tables.dealerButtons[5]->pixmap()->isNull());
+        QVERIFY(t.tables.dealerButtons[7]->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(!t.tables.dealerButtons[5]->pixmap(Qt::ReturnByValue).isNull());
         t.seats->SetDealer(0);
         QCOMPARE(t.seats->GetDealerSeat(), 7);
     }
@@ -300,7 +300,7 @@ private slots:
         if (me != 0) {
             QVERIFY(!t.tables.cardFaceLabels[me][0]->isHidden());
             QVERIFY(t.tables.cardBackLabels[me][0]->isHidden());
-            QVERIFY(!t.tables.cardFaceLabels[me][1]->pixmap()->isNull());
+            QVERIFY(!t.tables.cardFaceLabels[me][1]->pixmap(Qt::ReturnByValue).isNull());
         }
     }
 
@@ -315,7 +315,7 @@ private slots:
         QTRY_COMPARE(t.host.unblocks, 3);
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(t.tables.boardCardLabels[i]->geometry(), TableLayout::BoardCardRects[i]);
-            QVERIFY(!t.tables.boardCardLabels[i]->pixmap()->isNull());
+            QVERIFY(!t.tables.boardCardLabels[i]->pixmap(Qt::ReturnByValue).isNull());
         }
         QCOMPARE(m_sounds.Paths().count(GetPublicCardSoundPath()), 3);
     }

@@ -187,11 +187,11 @@ private slots:
         QPixmap red(20, 20);
         red.fill(Qt::red);
         layout.SetTableBackground(&red);
-        const qint64 key = form.ui.label_background->pixmap()->cacheKey();
+        const qint64 key = form.ui.label_background->pixmap(Qt::ReturnByValue).cacheKey();
         QPixmap none;
         layout.SetTableBackground(&none);
         layout.SetTableBackground(nullptr);
-        QCOMPARE(form.ui.label_background->pixmap()->cacheKey(), key);
+        QCOMPARE(form.ui.label_background->pixmap(Qt::ReturnByValue).cacheKey(), key);
     }
 };
 
