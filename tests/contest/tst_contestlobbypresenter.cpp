@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 using ContestTest::Message;
 
@@ -50,6 +51,19 @@ private slots:
     void contestBeforeAndAfterTheFirstReply();
 
 private:
+    // Started on a connection to 127.0.0.2:7402, where nobody answers, for
+    // the listed tournament as changed by listed.
+    boost::shared_ptr<Connection> StartWithoutServer(const std::function<void(const ContestPtr &)> &listed)
+    {
+        const boost::shared_ptr<Connection> connection = Connection::CreateConnection("127.0.0.2", 7402);
+        connection->SetMaxRetries(1);
+        m_presenter->SetConnection(connection);
+        const ContestPtr contest = ContestTest::ListedContest(CONTEST);
+        listed(contest);
+        m_presenter->SetContest(contest);
+        return connection;
+    }
+
     boost::shared_ptr<RecordingContestLobbyView> m_view;
     boost::shared_ptr<ContestLobbyPresenter> m_presenter;
 };
@@ -350,13 +364,10 @@ void TestContestLobbyPresenter::watchedTableAddress()
     QFETCH(int, recordPort);
     QFETCH(QString, movedTo);
     QFETCH(QString, expected);
-    const boost::shared_ptr<Connection> connection = Connection::CreateConnection("127.0.0.2", 7402);
-    connection->SetMaxRetries(1);
-    m_presenter->SetConnection(connection);
-    ContestPtr contest = ContestTest::ListedContest(CONTEST);
-    contest->SetIp(recordIp);
-    contest->SetPort(recordPort);
-    m_presenter->SetContest(contest);
+    const boost::shared_ptr<Connection> connection = StartWithoutServer([&](const ContestPtr &contest) {
+        contest->SetIp(recordIp);
+        contest->SetPort(recordPort);
+    });
     if (!movedTo.isEmpty())
         connection->ConnectTo(movedTo.section(':', 0, 0), movedTo.section(':', 1).toInt());
     const GameTablePtr table = m_presenter->GetGameTable(5);
@@ -377,12 +388,7 @@ void TestContestLobbyPresenter::detailTakesTheListedTableImage_data()
 void TestContestLobbyPresenter::detailTakesTheListedTableImage()
 {
     QFETCH(QString, listed);
-    const boost::shared_ptr<Connection> connection = Connection::CreateConnection("127.0.0.2", 7402);
-    connection->SetMaxRetries(1);
-    m_presenter->SetConnection(connection);
-    ContestPtr contest = ContestTest::ListedContest(CONTEST);
-    contest->SetImageInTable(listed);
-    m_presenter->SetContest(contest);
+    StartWithoutServer([&](const ContestPtr &contest) { contest->SetImageInTable(listed); });
     m_presenter->OnContestInfoRetrieved(Message(25, DetailBody(CONTEST)));
     QCOMPARE(m_presenter->GetContest()->GetImageInTable(), listed);
     QCOMPARE(m_view->details.last(), m_presenter->GetContest());
