@@ -24,6 +24,8 @@ void JSObject::AttachTo(QWebView *view)
 {
     if (!view)
         return;
+    // The view's page must be its final one before its frame is watched.
+    WebViewPolicy::Apply(view);
     QWebFrame *frame = view->page()->mainFrame();
     m_frames.removeAll(QPointer<QWebFrame>());
     if (m_frames.contains(frame))

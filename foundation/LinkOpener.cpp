@@ -1,5 +1,6 @@
 #include "LinkOpener.h"
 
+#include "CommonInfoDialog.h"
 #include "FunctionTrace.h"
 #include "LinkPageOpener.h"
 #include "LinkWindowOpener.h"
@@ -8,6 +9,7 @@
 #include "WebPageUrls.h"
 #include "WebViewPolicy.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QUrlQuery>
@@ -157,7 +159,25 @@ void LinkOpener::OpenInBrowser(const QUrl &url)
         return;
     }
     qDebug().noquote() << "opening in the browser:" << LogSafeUrl(url);
-    QDesktopServices::openUrl(url);
+    if (!QDesktopServices::openUrl(url))
+        ShowNoBrowser(url);
+}
+
+void LinkOpener::ShowNoBrowser(const QUrl &url)
+{
+    TRACE_FUNCTION("LinkOpener::ShowNoBrowser");
+    qDebug().noquote() << "no web browser took" << LogSafeUrl(url);
+    // The player's web credential is not shown on the screen.
+    QUrl shown = url;
+    QUrlQuery query(shown);
+    query.removeAllQueryItems(QStringLiteral("cid"));
+    shown.setQuery(query.isEmpty() ? QString() : query.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    CommonInfoDialog *message = new CommonInfoDialog(QApplication::activeWindow());
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->ShowInfo(CommonInfoDialog::Warning,
+                      tr("No web browser could be started. Please open this address in a browser:\n%1")
+                          .arg(shown.toString(QUrl::FullyEncoded)),
+                      false);
 }
 
 void LinkOpener::Reload(QObject *view)

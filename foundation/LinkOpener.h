@@ -38,7 +38,8 @@ public:
     void OpenInternalLink(const QString &url);
 
     // Hands an http or https address to the default browser; any other
-    // address is refused.
+    // address is refused. Without a browser to take it, a message shows the
+    // address (without the player's web credential).
     void OpenInBrowser(const QUrl &url);
 
     // The windows that internal links open: the player pages, registered
@@ -61,6 +62,7 @@ private:
     LinkOpener();
     void Initialise();
     void OpenInternal(const QUrl &url, QWebView *sourceView);
+    void ShowNoBrowser(const QUrl &url);
     bool IsAttached(QObject *view) const;
 
     QString m_internalHost;

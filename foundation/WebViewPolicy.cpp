@@ -1,5 +1,6 @@
 #include "WebViewPolicy.h"
 
+#include "ClientWebPage.h"
 #include "GuardedNetworkAccessManager.h"
 #include "LogSafeUrl.h"
 #include "ResourcePaths.h"
@@ -15,8 +16,11 @@
 
 void WebViewPolicy::Apply(QWebView *view)
 {
-    if (view)
-        Apply(view->page());
+    if (!view)
+        return;
+    if (!qobject_cast<ClientWebPage *>(view->page()))
+        view->setPage(new ClientWebPage(view));
+    Apply(view->page());
 }
 
 void WebViewPolicy::Apply(QWebPage *page)

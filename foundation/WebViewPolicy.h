@@ -17,8 +17,10 @@ class QWebView;
 class WebViewPolicy
 {
 public:
-    // Applies the settings to the view's page and gives the page the network
-    // guard. Call before the view loads anything.
+    // Gives the view a ClientWebPage (its own notice when a page cannot be
+    // loaded), applies the settings to it and gives it the network guard.
+    // Call before the view loads anything, and before anything is connected
+    // to the view's page.
     static void Apply(QWebView *view);
     static void Apply(QWebPage *page);
 

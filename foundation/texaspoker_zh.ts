@@ -51,4 +51,24 @@
         <translation>底池限注</translation>
     </message>
 </context>
+<context>
+    <name>ClientWebPage</name>
+    <message>
+        <source>This page cannot be shown at the moment.</source>
+        <translation>网页暂时无法显示。</translation>
+    </message>
+    <message>
+        <source>It is loaded again the next time this window is shown.</source>
+        <translation>下次打开此窗口时将重新载入。</translation>
+    </message>
+</context>
+<context>
+    <name>LinkOpener</name>
+    <message>
+        <source>No web browser could be started. Please open this address in a browser:
+%1</source>
+        <translation>无法启动网页浏览器，请在浏览器中打开以下地址：
+%1</translation>
+    </message>
+</context>
 </TS>

@@ -21,11 +21,11 @@ RegisterWindow::RegisterWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(m_form->btn_close, &QPushButton::clicked, this, &RegisterWindow::Exit);
     m_form->btn_close->SetImages(GetCloseButtonNormalImagePath(), GetCloseButtonHoverImagePath(),
                                  GetCloseButtonClickImagePath(), QString());
-    m_pageObject = JSObject::ClosingWindow(this);
-    m_pageObject->AttachTo(m_form->webView);
     m_form->webView->hide();
     m_form->spinWidget->start();
     LinkOpener::Instance().Attach(m_form->webView);
+    m_pageObject = JSObject::ClosingWindow(this);
+    m_pageObject->AttachTo(m_form->webView);
     setWindowModality(Qt::WindowModal);
 }
 

@@ -9,7 +9,6 @@
 #include "WebPageUrls.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -189,7 +188,7 @@ void TableSidePanels::OnSignalSoundConfigChanged(bool, bool newValue)
 
 void TableSidePanels::OnRuleButtonClicked()
 {
-    QDesktopServices::openUrl(
+    LinkOpener::Instance().OpenInBrowser(
         QUrl(WebPageUrls::ContestRulesUrl() + SessionData::Instance().GetUserKey(true), QUrl::TolerantMode));
 }
 

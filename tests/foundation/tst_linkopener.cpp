@@ -1,3 +1,4 @@
+#include "CommonInfoDialog.h"
 #include "ConfigStore.h"
 #include "LinkOpener.h"
 #include "LinkPageOpener.h"
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -92,6 +95,8 @@ private slots:
     void clipperReloadsItsView();
     void nothingWithoutOpener();
     void pagesWithoutLobbyPart();
+    void noBrowserShowsTheAddress_data();
+    void noBrowserShowsTheAddress();
 
 private:
     QString Internal(const QString &pathAndQuery) const
@@ -311,6 +316,51 @@ void TestLinkOpener::pagesWithoutLobbyPart()
     LinkOpener::Instance().OpenInternalLink("/contest/?ctid=3");
     LinkOpener::Instance().SetWindowOpener(m_opener);
     QCOMPARE(g_actions, QStringList({"contact", "user 42"}));
+}
+
+// Without a browser to take a link, a message tells the player the address,
+// without the web credential.
+void TestLinkOpener::noBrowserShowsTheAddress_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("help, empty credential") << "http://www.poker.test/help/newcomer_01.html?cid="
+                                            << "http://www.poker.test/help/newcomer_01.html";
+    QTest::newRow("rules, credential") << "https://www.poker.test/help/guize.html?cid=SECRET"
+                                       << "https://www.poker.test/help/guize.html";
+    QTest::newRow("other query kept") << "http://example.org/a?x=1&cid=SECRET"
+                                      << "http://example.org/a?x=1";
+}
+
+void TestLinkOpener::noBrowserShowsTheAddress()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, shown);
+    const QString scheme = QUrl(url).scheme();
+    // A handler without the slot it names: the desktop reports the address as
+    // not opened, as it does when no browser is installed.
+    QDesktopServices::setUrlHandler(scheme, &m_probe, "NoBrowser");
+    g_log.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CaptureLog);
+    LinkOpener::Instance().OpenInBrowser(QUrl(url));
+    qInstallMessageHandler(previous);
+    QDesktopServices::setUrlHandler(scheme, &m_probe, "Open");
+
+    QList<CommonInfoDialog *> messages;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (CommonInfoDialog *d = qobject_cast<CommonInfoDialog *>(w)) {
+            if (d->isVisible())
+                messages << d;
+        }
+    }
+    QCOMPARE(messages.size(), 1);
+    const QString text = messages.first()->findChild<QLabel *>("label_text")->text();
+    QVERIFY2(text.endsWith("\n" + shown), qPrintable(text));
+    QVERIFY(!text.contains("SECRET"));
+    QVERIFY(!g_log.join("\n").contains("SECRET"));
+    QPointer<CommonInfoDialog> message(messages.first());
+    message->findChild<QPushButton *>("pushButton_ok")->click();
+    QTRY_VERIFY(!message);
 }
 
 QTEST_MAIN(TestLinkOpener)

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebSettings>
@@ -55,6 +56,9 @@ private slots:
     void bridgeObject();
     void pageCallsBridge();
     void scriptOpensNoWindow();
+    void pageThatCannotLoadShowsNotice_data();
+    void pageThatCannotLoadShowsNotice();
+    void ownLoadOnShowIsNotDoubled();
 
 private:
     int ProbeRequests() const;
@@ -196,6 +200,80 @@ void TestWebViewPolicy::scriptOpensNoWindow()
     QCOMPARE(opened.toBool(), true);
     QTest::qWait(200);
     QCOMPARE(m_web.requestCount("/gamec/popup.html"), 0);
+}
+
+// With the web host down, the view shows the client's own notice, in the
+// client's language, instead of the web engine's error page; the next show of
+// its window loads the page again.
+void TestWebViewPolicy::pageThatCannotLoadShowsNotice_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("source texts") << ""
+                                  << "This page cannot be shown at the moment.\n"
+                                     "It is loaded again the next time this window is shown.";
+    QTest::newRow("Chinese") << "texaspoker_zh" << QString::fromUtf8("网页暂时无法显示。\n下次打开此窗口时将重新载入。");
+}
+
+void TestWebViewPolicy::pageThatCannotLoadShowsNotice()
+{
+    QFETCH(QString, translation);
+    QFETCH(QString, notice);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation, qEnvironmentVariable("KARVEMO_PROGRAM_DIR")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    TestWebServer host;
+    QVERIFY(host.listen());
+    const quint16 port = host.port();
+    host.close();
+    const QUrl page(QString("http://127.0.0.1:%1/gamec/page.html").arg(port));
+
+    QWidget window;
+    window.resize(300, 200);
+    QWebView *view = new QWebView(&window);
+    view->resize(300, 200);
+    WebViewPolicy::Apply(view);
+    window.show();
+    QSignalSpy finished(view, &QWebView::loadFinished);
+    view->load(page);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.last().at(0).toBool(), false);
+    QCOMPARE(view->page()->mainFrame()->toPlainText(), notice);
+    QCoreApplication::removeTranslator(&translator);
+
+    host.route("/gamec/page.html", TestWebServer::Reply::html("<html><body>back again</body></html>"));
+    QVERIFY(host.listen(port));
+    window.hide();
+    window.show();
+    QVERIFY(host.waitForRequest("/gamec/page.html"));
+    QTRY_COMPARE_WITH_TIMEOUT(view->page()->mainFrame()->toPlainText(), QString("back again"), 5000);
+    QCOMPARE(host.requestCount("/gamec/page.html"), 1);
+}
+
+// A window that loads its page when it is shown keeps that one load.
+void TestWebViewPolicy::ownLoadOnShowIsNotDoubled()
+{
+    TestWebServer host;
+    QVERIFY(host.listen());
+    const quint16 port = host.port();
+    host.close();
+    const QUrl page(QString("http://127.0.0.1:%1/gamec/page.html").arg(port));
+    QWidget window;
+    QWebView *view = new QWebView(&window);
+    WebViewPolicy::Apply(view);
+    window.show();
+    QVERIFY(Load(*view, page));
+
+    host.route("/gamec/other.html", TestWebServer::Reply::html("<html><body>other</body></html>"));
+    host.route("/gamec/page.html", TestWebServer::Reply::html("<html><body>page</body></html>"));
+    QVERIFY(host.listen(port));
+    window.hide();
+    window.show();
+    view->load(QUrl(QString("http://127.0.0.1:%1/gamec/other.html").arg(port)));
+    QTRY_COMPARE_WITH_TIMEOUT(view->page()->mainFrame()->toPlainText(), QString("other"), 5000);
+    QCOMPARE(host.requestCount("/gamec/page.html"), 0);
 }
 
 QTEST_MAIN(TestWebViewPolicy)
