@@ -41,11 +41,11 @@ QString ClientWebPage::NoticeHtml()
     const QString first = tr("This page cannot be shown at the moment.").toHtmlEscaped();
     const QString second = tr("It is loaded again the next time this window is shown.").toHtmlEscaped();
     return QStringLiteral(
-               "<html><head><meta charset=\"utf-8\"></head>"
-               "<body style=\"margin:0;height:100%;background:#26333d;\">"
+               "<html style=\"height:100%;overflow:hidden;\"><head><meta charset=\"utf-8\"></head>"
+               "<body style=\"margin:0;height:100%;overflow:hidden;background:#26333d;\">"
                "<table style=\"width:100%;height:100%;border-collapse:collapse;\"><tr>"
-               "<td style=\"text-align:center;vertical-align:middle;padding:8px;"
-               "font-family:'WenQuanYi Micro Hei',sans-serif;font-size:12px;line-height:20px;color:#e3d7b0;\">"
+               "<td style=\"text-align:center;vertical-align:middle;padding:2px 6px;"
+               "font-family:'WenQuanYi Micro Hei',sans-serif;font-size:12px;line-height:17px;color:#e3d7b0;\">"
                "%1<br>%2</td></tr></table></body></html>")
         .arg(first, second);
 }
