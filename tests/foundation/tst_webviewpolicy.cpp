@@ -34,6 +34,32 @@ bool Load(QWebView &view, const QUrl &url)
     return finished.wait(5000);
 }
 
+// A web host that is down at first (its port free but closed), and a shown
+// window whose web view loads from it.
+struct HostDown
+{
+    TestWebServer host;
+    quint16 port = 0;
+    QWidget window;
+    QWebView *view = nullptr;
+
+    bool Start()
+    {
+        if (!host.listen())
+            return false;
+        port = host.port();
+        host.close();
+        window.resize(300, 200);
+        view = new QWebView(&window);
+        view->resize(300, 200);
+        WebViewPolicy::Apply(view);
+        window.show();
+        return true;
+    }
+    QUrl Url(const QString &path) const { return QUrl(QString("http://127.0.0.1:%1%2").arg(port).arg(path)); }
+    QString Text() const { return view->page()->mainFrame()->toPlainText(); }
+};
+
 void WriteFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -224,56 +250,39 @@ void TestWebViewPolicy::pageThatCannotLoadShowsNotice()
         QVERIFY(translator.load(translation, qEnvironmentVariable("KARVEMO_PROGRAM_DIR")));
         QCoreApplication::installTranslator(&translator);
     }
-    TestWebServer host;
-    QVERIFY(host.listen());
-    const quint16 port = host.port();
-    host.close();
-    const QUrl page(QString("http://127.0.0.1:%1/gamec/page.html").arg(port));
-
-    QWidget window;
-    window.resize(300, 200);
-    QWebView *view = new QWebView(&window);
-    view->resize(300, 200);
-    WebViewPolicy::Apply(view);
-    window.show();
-    QSignalSpy finished(view, &QWebView::loadFinished);
-    view->load(page);
+    HostDown down;
+    QVERIFY(down.Start());
+    QSignalSpy finished(down.view, &QWebView::loadFinished);
+    down.view->load(down.Url("/gamec/page.html"));
     QVERIFY(finished.wait(5000));
     QCOMPARE(finished.last().at(0).toBool(), false);
-    QCOMPARE(view->page()->mainFrame()->toPlainText(), notice);
+    QCOMPARE(down.Text(), notice);
     QCoreApplication::removeTranslator(&translator);
 
-    host.route("/gamec/page.html", TestWebServer::Reply::html("<html><body>back again</body></html>"));
-    QVERIFY(host.listen(port));
-    window.hide();
-    window.show();
-    QVERIFY(host.waitForRequest("/gamec/page.html"));
-    QTRY_COMPARE_WITH_TIMEOUT(view->page()->mainFrame()->toPlainText(), QString("back again"), 5000);
-    QCOMPARE(host.requestCount("/gamec/page.html"), 1);
+    down.host.route("/gamec/page.html", TestWebServer::Reply::html("<html><body>back again</body></html>"));
+    QVERIFY(down.host.listen(down.port));
+    down.window.hide();
+    down.window.show();
+    QVERIFY(down.host.waitForRequest("/gamec/page.html"));
+    QTRY_COMPARE_WITH_TIMEOUT(down.Text(), QString("back again"), 5000);
+    QCOMPARE(down.host.requestCount("/gamec/page.html"), 1);
 }
 
 // A window that loads its page when it is shown keeps that one load.
 void TestWebViewPolicy::ownLoadOnShowIsNotDoubled()
 {
-    TestWebServer host;
-    QVERIFY(host.listen());
-    const quint16 port = host.port();
-    host.close();
-    const QUrl page(QString("http://127.0.0.1:%1/gamec/page.html").arg(port));
-    QWidget window;
-    QWebView *view = new QWebView(&window);
-    WebViewPolicy::Apply(view);
-    window.show();
-    QVERIFY(Load(*view, page));
+    HostDown down;
+    QVERIFY(down.Start());
+    QVERIFY(Load(*down.view, down.Url("/gamec/page.html")));
 
-    host.route("/gamec/other.html", TestWebServer::Reply::html("<html><body>other</body></html>"));
-    host.route("/gamec/page.html", TestWebServer::Reply::html("<html><body>page</body></html>"));
-    QVERIFY(host.listen(port));
-    window.hide();
-    window.show();
-    view->load(QUrl(QString("http://127.0.0.1:%1/gamec/other.html").arg(port)));
-    QTRY_COMPARE_WITH_TIMEOUT(view->page()->mainFrame()->toPlainText(), QString("other"), 5000);
-    QCOMPARE(host.requestCount("/gamec/page.html"), 0);
+    down.host.route("/gamec/other.html", TestWebServer::Reply::html("<html><body>other</body></html>"));
+    down.host.route("/gamec/page.html", TestWebServer::Reply::html("<html><body>page</body></html>"));
+    QVERIFY(down.host.listen(down.port));
+    down.window.hide();
+    down.window.show();
+    down.view->load(down.Url("/gamec/other.html"));
+    QTRY_COMPARE_WITH_TIMEOUT(down.Text(), QString("other"), 5000);
+    QCOMPARE(down.host.requestCount("/gamec/page.html"), 0);
 }
 
 QTEST_MAIN(TestWebViewPolicy)
