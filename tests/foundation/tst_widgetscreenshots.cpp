@@ -1,9 +1,43 @@
 #include <QtTest>
 #include <QLabel>
+#include <QPushButton>
+#include <cmath>
 
 #include "ChipLabel.h"
 #include "CommonInfoDialog.h"
 #include "ResourcePaths.h"
+
+namespace
+{
+double Luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The contrast ratio of two colours, 1 (none) to 21 (black on white).
+double Contrast(const QColor &a, const QColor &b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The mean colour of a strip at the button's left end, where no caption is.
+QColor ButtonBackground(const QImage &shot, const QRect &button)
+{
+    qint64 r = 0, g = 0, b = 0, n = 0;
+    for (int y = button.top() + 3; y <= button.bottom() - 3; ++y) {
+        for (int x = button.left() + 4; x < button.left() + 16; ++x) {
+            const QRgb pixel = shot.pixel(x, y);
+            r += qRed(pixel);
+            g += qGreen(pixel);
+            b += qBlue(pixel);
+            ++n;
+        }
+    }
+    return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
+}
+}
 
 // Shows the message dialog and chip stacks with the generated pictures in a
 // real X server and keeps screenshots of them.
@@ -86,6 +120,17 @@ void TestWidgetScreenshots::messageDialog()
     const QPoint centre(icon.width() / 2, icon.height() / 2);
     if (qAlpha(icon.pixel(centre)) == 255)
         QCOMPARE(image.pixel(QPoint(12, 41) + centre), icon.pixel(centre));
+
+    // The buttons' dark grey captions read on their picture.
+    for (const char *name : {"pushButton_ok", "pushButton_cancel"}) {
+        QPushButton *button = dialog.findChild<QPushButton *>(name);
+        QVERIFY(button);
+        if (!button->isVisible())
+            continue;
+        const QColor background = ButtonBackground(image, button->geometry());
+        const double contrast = Contrast(QColor("darkgrey"), background);
+        QVERIFY2(contrast >= 4.5, qPrintable(QString("%1: darkgrey on %2, %3").arg(name, background.name()).arg(contrast)));
+    }
 }
 
 void TestWidgetScreenshots::chipStacks()

@@ -209,7 +209,9 @@ const ButtonFamily kButtons[] = {
      {"normal", "hover", "click"}},
     {"lobby/bottom_btn_%1.png", 126, 56, Kind::Button, 0xff1c232b, 0xff2a3542, 0xff11161b, "",
      {"normal", "hover", "click"}},
-    {"lobby/bottom_button_%1.png", 111, 29, Kind::Button, 0xffd6d6d6, 0xffececec, 0xffbcbcbc, "",
+    // Every form writes its dark grey captions on this one: it is dark enough
+    // for them to read.
+    {"lobby/bottom_button_%1.png", 111, 29, Kind::Button, 0xff1c232b, 0xff27313b, 0xff11161b, "",
      {"normal", "hover", nullptr}},
     {"lobby/enter_game%1.png", 155, 33, Kind::Button, 0xff2e8b3e, 0xff3cab50, 0xff1f5a22, "进入牌桌",
      {"", "_hover", nullptr}},
