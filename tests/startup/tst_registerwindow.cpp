@@ -118,6 +118,23 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 5000);
     }
 
+    // The page keeps "myObject" over a reload.
+    void pageClosesTheWindowAfterAReload()
+    {
+        m_web.route("/gamec/html/register.html", TestWebServer::Reply::html("<html><body>register</body></html>"));
+        boost::shared_ptr<RegisterWindow> w = CreateRegisterWindow();
+        QSignalSpy loaded(WebView(w.get()), &QWebView::loadFinished);
+        w->show();
+        QVERIFY(loaded.wait(5000));
+        WebView(w.get())->reload();
+        QVERIFY(loaded.wait(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            WebView(w.get())->page()->mainFrame()->evaluateJavaScript("typeof myObject").toString(), QString("object"),
+            5000);
+        WebView(w.get())->page()->mainFrame()->evaluateJavaScript("myObject.CloseWindow()");
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 5000);
+    }
+
     void linksElsewhereGoToTheBrowser()
     {
         m_web.route("/gamec/html/register.html",
