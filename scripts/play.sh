@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=$(cd "${BUILD_DIR:-build}" && pwd)
 BIN="$BUILD_DIR/bin"
-STANDIN="$BUILD_DIR/tests/bin/karvemo-standin"
+STANDIN="$BUILD_DIR/standin/karvemo-standin"
 for f in "$BIN/Velmoor" "$BIN/karvemo" "$STANDIN"; do
   [ -x "$f" ] || { echo "play.sh: $f is missing; build first (scripts/build.sh)" >&2; exit 1; }
 done

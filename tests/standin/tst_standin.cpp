@@ -1,6 +1,7 @@
 // The stand-in of the operator, spoken to as the client speaks: enciphered
 // lines to its game server, HTTP to its web host.
 #include "PeerCipher.h"
+#include "StandinClient.h"
 #include "StandinGameServer.h"
 #include "StandinRecord.h"
 #include "StandinWebHost.h"
@@ -22,61 +23,8 @@ QString Md5(const QByteArray &bytes)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
-// One client connection to the game server.
-class Client
-{
-public:
-    explicit Client(quint16 port) { m_socket.connectToHost(QStringLiteral("127.0.0.1"), port); }
-    // The server runs on this thread too: every wait runs the event loop.
-    bool Connected()
-    {
-        QDeadlineTimer deadline(3000);
-        while (m_socket.state() != QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
-            if (m_socket.state() == QAbstractSocket::UnconnectedState)
-                return false;
-            QTest::qWait(5);
-        }
-        return m_socket.state() == QAbstractSocket::ConnectedState;
-    }
-
-    void Send(int id, const QVariantMap &body)
-    {
-        const QVariantMap envelope{{"CMD_ID", id}, {"CMD_TYPE", 1}, {"CMD_STATUS", 1}, {"CMD_BODY", body}};
-        const QByteArray json = QJsonDocument::fromVariant(envelope).toJson(QJsonDocument::Compact);
-        m_socket.write(PeerCipher::Encipher(json) + "\r\n");
-        m_socket.flush();
-    }
-
-    // The next message from the server, or an empty map after the time-out.
-    QVariantMap Next(int timeoutMs = 3000)
-    {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!m_buffer.contains('\n') && !deadline.hasExpired()) {
-            QTest::qWait(5);
-            m_buffer += m_socket.readAll();
-        }
-        const int end = m_buffer.indexOf('\n');
-        if (end < 0)
-            return QVariantMap();
-        const QByteArray line = m_buffer.left(end + 1);
-        m_buffer.remove(0, end + 1);
-        return QJsonDocument::fromJson(PeerCipher::Decipher(line)).toVariant().toMap();
-    }
-
-    QVariantMap Ask(int id, const QVariantMap &body)
-    {
-        Send(id, body);
-        return Next();
-    }
-
-    QTcpSocket &Socket() { return m_socket; }
-
-private:
-    QTcpSocket m_socket;
-    QByteArray m_buffer;
-};
-
-QVariantMap Body(const QVariantMap &message) { return message.value("CMD_BODY").toMap(); }
+typedef StandinClient Client;
+QVariantMap Body(const QVariantMap &message) { return StandinClient::Body(message); }
 }
 
 class TestStandin : public QObject
@@ -113,10 +61,12 @@ private:
         return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     }
 
+    // With FORCE 1: a connection of an earlier test may still count as
+    // logged in until the stand-in has seen it close.
     QVariantMap Login(Client &client, const QString &name, const QString &password)
     {
         return client.Ask(1, {{"USERNAME", name}, {"PASSWORD", StandinWorld::PasswordDigest(password)},
-                              {"FORCE", 0}, {"CASINO_ID", 0}});
+                              {"FORCE", 1}, {"CASINO_ID", 0}});
     }
 
 private slots:
@@ -152,6 +102,25 @@ private slots:
         QTest::newRow("not activated") << "wang" << StandinWorld::PasswordDigest("wang1234") << 0 << 2 << 0LL;
     }
 
+    // A player logged in on another connection is told so; logging in
+    // with FORCE 1 ends the other connection.
+    void loginElsewhere()
+    {
+        Client first(m_game->Port());
+        QVERIFY(first.Connected());
+        QCOMPARE(Login(first, "chen", "chen6666").value("CMD_STATUS").toInt(), 1);
+        Client second(m_game->Port());
+        QVERIFY(second.Connected());
+        const QVariantMap refused = second.Ask(1, {{"USERNAME", "chen"},
+                                                   {"PASSWORD", StandinWorld::PasswordDigest("chen6666")},
+                                                   {"FORCE", 0}});
+        QCOMPARE(refused.value("CMD_STATUS").toInt(), 0);
+        QCOMPARE(Body(refused).value("ERROR_CODE").toInt(), 3);
+        QCOMPARE(Login(second, "chen", "chen6666").value("CMD_STATUS").toInt(), 1);
+        QCOMPARE(first.NextOf(100).value("CMD_ID").toInt(), 100);
+        QTRY_COMPARE_WITH_TIMEOUT(first.Socket().state(), QAbstractSocket::UnconnectedState, 3000);
+    }
+
     void login()
     {
         QFETCH(QString, name);
@@ -162,7 +131,7 @@ private slots:
         Client client(m_game->Port());
         QVERIFY(client.Connected());
         const QVariantMap reply =
-            client.Ask(1, {{"USERNAME", name}, {"PASSWORD", digest}, {"FORCE", 0}, {"CASINO_ID", 0}});
+            client.Ask(1, {{"USERNAME", name}, {"PASSWORD", digest}, {"FORCE", 1}, {"CASINO_ID", 0}});
         QCOMPARE(reply.value("CMD_ID").toInt(), 1);
         QCOMPARE(reply.value("CMD_STATUS").toInt(), status);
         QCOMPARE(Body(reply).value("ERROR_CODE").toInt(), errorCode);
@@ -184,8 +153,8 @@ private slots:
         QTest::newRow("other game type") << 2 << QVariantMap{{"GAME_TYPE", 16}} << "GAME_TABLES" << 0;
         QTest::newRow("Texas increment") << 47 << QVariantMap{{"GAME_TYPE", 1}} << "GAME_TABLES" << 4;
         QTest::newRow("tournaments") << 22 << QVariantMap{{"CONTEST_IS_SNG", false}} << "CONTEST_LIST" << 1;
-        QTest::newRow("sit-and-go") << 22 << QVariantMap{{"CONTEST_IS_SNG", true}} << "CONTEST_LIST" << 1;
-        QTest::newRow("sit-and-go increment") << 48 << QVariantMap{{"CONTEST_IS_SNG", true}} << "CONTEST_LIST" << 1;
+        QTest::newRow("sit-and-go") << 22 << QVariantMap{{"CONTEST_IS_SNG", true}} << "CONTEST_LIST" << 2;
+        QTest::newRow("sit-and-go increment") << 48 << QVariantMap{{"CONTEST_IS_SNG", true}} << "CONTEST_LIST" << 2;
         QTest::newRow("joined by lin") << 38 << QVariantMap{{"PLAYER_ID", 10001}} << "JOINED_CONTEST" << 1;
         QTest::newRow("joined by chen") << 38 << QVariantMap{{"PLAYER_ID", 10002}} << "JOINED_CONTEST" << 0;
         QTest::newRow("players at a table") << 32 << QVariantMap{{"TABLE_ID", 102}, {"CONTEST_ID", -1}}
@@ -202,6 +171,11 @@ private slots:
         QFETCH(int, rows);
         Client client(m_game->Port());
         QVERIFY(client.Connected());
+        const qint64 player = body.value("PLAYER_ID").toLongLong();
+        if (player == 10001)
+            QCOMPARE(Login(client, "lin", "lin8888").value("CMD_STATUS").toInt(), 1);
+        else if (player == 10002)
+            QCOMPARE(Login(client, "chen", "chen6666").value("CMD_STATUS").toInt(), 1);
         // A ping gets no answer: the next message is the list's.
         client.Send(40, {});
         const QVariantMap reply = client.Ask(id, body);
@@ -221,10 +195,13 @@ private slots:
         }
     }
 
-    void incrementMovesSeats()
+    // The increment carries the players seated now: a player who sits
+    // down is counted at once.
+    void incrementFollowsSeats()
     {
         Client client(m_game->Port());
         QVERIFY(client.Connected());
+        QCOMPARE(Login(client, "chen", "chen6666").value("CMD_STATUS").toInt(), 1);
         auto counts = [](const QVariantMap &reply) {
             QMap<int, int> result;
             for (const QVariant &row : Body(reply).value("GAME_TABLES").toList())
@@ -232,30 +209,64 @@ private slots:
             return result;
         };
         const QMap<int, int> before = counts(client.Ask(2, {{"GAME_TYPE", 2}}));
-        const QMap<int, int> after = counts(client.Ask(47, {{"GAME_TYPE", 2}}));
-        QCOMPARE(after.keys(), before.keys());
-        QVERIFY(after != before);
-        const QVariantMap players = Body(client.Ask(32, {{"TABLE_ID", 201}, {"CONTEST_ID", -1}}));
-        QCOMPARE(players.value("PLAYER_LIST").toList().size(), after.value(201));
+        QCOMPARE(before.keys(), QList<int>({201, 202}));
+        QCOMPARE(counts(client.Ask(47, {{"GAME_TYPE", 2}})), before);
+        const QVariantMap table{{"TABLE_ID", 202}, {"PLAYER_ID", 10002}, {"CONTEST_ID", -1}};
+        client.Send(20, table);
+        QVERIFY(!client.NextOf(20).isEmpty());
+        client.Send(4, {{"TABLE_ID", 202}, {"PLAYER_ID", 10002}, {"SEAT_NO", 3}, {"MONEY_TAKEN", 800}});
+        QCOMPARE(client.NextOf(4).value("CMD_STATUS").toInt(), 1);
+        client.Send(47, {{"GAME_TYPE", 2}});
+        QCOMPARE(counts(client.NextOf(47)).value(202), before.value(202) + 1);
+        const QVariantMap players = Body(client.Ask(32, {{"TABLE_ID", 202}, {"CONTEST_ID", -1}}));
+        QCOMPARE(players.value("PLAYER_LIST").toList().size(), before.value(202) + 1);
+        client.Send(30, StandinClient::Merged(table, {{"QUIT_REASON", 0}, {"IS_CONTEST_TABLE", 0}}));
+        QCOMPARE(Body(client.NextOf(30)).value("SEAT_NO").toInt(), 3);
     }
 
+    // The player's own figures, and a tournament's lobby as it follows the
+    // player's registration: its title in four fields, the action offered,
+    // the fee taken and given back.
     void figuresAndTournamentLobby()
     {
         Client client(m_game->Port());
         QVERIFY(client.Connected());
-        const QVariantMap figures = Body(client.Ask(43, {{"PLAYER_ID", 10001}}));
-        QCOMPARE(figures.value("USER_MONEY").toLongLong(), 125800LL);
+        QCOMPARE(Login(client, "chen", "chen6666").value("CMD_STATUS").toInt(), 1);
+        const QVariantMap figures = Body(client.Ask(43, {{"PLAYER_ID", 10002}}));
+        QCOMPARE(figures.value("USER_MONEY").toLongLong(), 14321LL);
         QVERIFY(QRegularExpression("^\\d\\d:\\d\\d$").match(figures.value("SERVER_TIME").toString()).hasMatch());
-        QCOMPARE(Body(client.Ask(25, {{"CONTEST_ID", 401}})).value("CONTEST_NAME").toString(),
-                 QString::fromUtf8("九人坐满即玩"));
-        QCOMPARE(Body(client.Ask(23, {{"CONTEST_ID", 401}, {"PLAYER_ID", 10002}})).value("CONTEST_REG_ERROR").toInt(), 0);
-        QCOMPARE(Body(client.Ask(23, {{"CONTEST_ID", 401}, {"PLAYER_ID", 10002}})).value("CONTEST_REG_ERROR").toInt(), 2);
+        const QVariantMap me{{"CONTEST_ID", 402}, {"PLAYER_ID", 10002}};
+        QVariantMap detail = Body(client.Ask(25, StandinClient::Merged(me, {{"RANGE_SKIP", 0}, {"RANGE_COUNT", -1}})));
+        QCOMPARE(detail.value("CONTEST_NAME").toString(), QString::fromUtf8("九人坐满即玩"));
+        const QStringList title = detail.value("CONTEST_TITLE").toString().split(';');
+        QCOMPARE(title.size(), 4);
+        QCOMPARE(title.at(0), QString::fromUtf8("九人坐满即玩"));
+        QCOMPARE(title.at(1), QString::fromUtf8("报名费 20+2"));
+        QCOMPARE(detail.value("CONTEST_PLAYER_ACTION").toInt(), 1);
+        QCOMPARE(Body(client.Ask(42, me)).value("CONTEST_REGISTER_RESULT").toString(), QString());
+
+        QCOMPARE(Body(client.Ask(23, me)).value("CONTEST_REG_ERROR").toInt(), 0);
+        QCOMPARE(Body(client.Ask(43, {{"PLAYER_ID", 10002}})).value("USER_MONEY").toLongLong(), 14321LL - 22);
+        detail = Body(client.Ask(25, me));
+        QCOMPARE(detail.value("CONTEST_PLAYER_ACTION").toInt(), 2);
+        QVERIFY(detail.value("CONTEST_TITLE").toString().split(';').at(2).contains("4/9"));
+        QCOMPARE(Body(client.Ask(23, me)).value("CONTEST_REG_ERROR").toInt(), 2);
+        QVERIFY(!Body(client.Ask(42, me)).value("CONTEST_REGISTER_RESULT").toString().isEmpty());
         QCOMPARE(Body(client.Ask(38, {{"PLAYER_ID", 10002}})).value("JOINED_CONTEST").toList().size(), 1);
-        QCOMPARE(Body(client.Ask(24, {{"CONTEST_ID", 401}, {"PLAYER_ID", 10002}})).value("CONTEST_WITHDRAW_CODE").toInt(), 0);
-        QCOMPARE(Body(client.Ask(24, {{"CONTEST_ID", 401}, {"PLAYER_ID", 10002}})).value("CONTEST_WITHDRAW_CODE").toInt(), 1);
-        // An unknown player gets no figures at all.
-        client.Send(43, {{"PLAYER_ID", 5}});
+        QCOMPARE(Body(client.Ask(24, me)).value("CONTEST_WITHDRAW_CODE").toInt(), 0);
+        QCOMPARE(Body(client.Ask(43, {{"PLAYER_ID", 10002}})).value("USER_MONEY").toLongLong(), 14321LL);
+        QCOMPARE(Body(client.Ask(25, me)).value("CONTEST_PLAYER_ACTION").toInt(), 1);
+        QCOMPARE(Body(client.Ask(24, me)).value("CONTEST_WITHDRAW_CODE").toInt(), 1);
+        // This connection speaks for chen: lin's figures are not given on it,
+        // and a player who never logged in gets none at all.
+        client.Send(43, {{"PLAYER_ID", 10001}});
         QVERIFY(client.Next(300).isEmpty());
+        Client other(m_game->Port());
+        QVERIFY(other.Connected());
+        other.Send(43, {{"PLAYER_ID", 10003}});
+        QVERIFY(other.Next(300).isEmpty());
+        other.Send(23, {{"CONTEST_ID", 402}, {"PLAYER_ID", 10003}});
+        QCOMPARE(Body(other.Next()).value("CONTEST_REG_ERROR").toInt(), 1);
     }
 
     void recordKeepsNoPassword()
@@ -375,101 +386,6 @@ private slots:
             QVERIFY(client.Connected());
             QCOMPARE(Login(client, "zhao_9", "secret1").value("CMD_STATUS").toInt(), 1);
         }
-    }
-
-    // Reads messages until one with this id (and, when given, this body
-    // value); the ids passed on the way are appended to seen.
-    QVariantMap NextOf(Client &client, int id, QList<int> &seen, const QString &key = QString(),
-                       const QVariant &value = QVariant())
-    {
-        for (int i = 0; i < 60; ++i) {
-            const QVariantMap message = client.Next();
-            if (message.isEmpty())
-                return message;
-            seen.append(message.value("CMD_ID").toInt());
-            if (seen.last() == id && (key.isEmpty() || Body(message).value(key) == value))
-                return message;
-        }
-        return QVariantMap();
-    }
-
-    void tableJoin_data()
-    {
-        QTest::addColumn<int>("seatAfterStandins");
-        QTest::addColumn<qint64>("bigBlinds");
-        QTest::addColumn<int>("status");
-        QTest::newRow("free seat") << 1 << qint64(50) << 1;
-        QTest::newRow("seat taken") << 0 << qint64(50) << 2;
-        QTest::newRow("below the buy-in") << 1 << qint64(19) << 2;
-        QTest::newRow("above the buy-in") << 1 << qint64(101) << 2;
-    }
-
-    void tableJoin()
-    {
-        QFETCH(int, seatAfterStandins);
-        QFETCH(qint64, bigBlinds);
-        QFETCH(int, status);
-        Client client(m_game->Port());
-        QVERIFY(client.Connected());
-        const StandinWorld::Table &table = m_world.Tables().first();
-        const int seat = table.seated.size() + seatAfterStandins;
-        const QVariantMap join = client.Ask(4, {{"TABLE_ID", table.id}, {"PLAYER_ID", 10001}, {"SEAT_NO", seat},
-                                                {"MONEY_TAKEN", table.bigBlind * bigBlinds}});
-        QCOMPARE(join.value("CMD_ID").toInt(), 4);
-        QCOMPARE(join.value("CMD_STATUS").toInt(), status);
-    }
-
-    void tableHand()
-    {
-        Client client(m_game->Port());
-        QVERIFY(client.Connected());
-        QCOMPARE(Login(client, "lin", "lin8888").value("CMD_STATUS").toInt(), 1);
-        const StandinWorld::Table &table = m_world.Tables().first();
-        const QVariantMap table_{{"TABLE_ID", table.id}, {"PLAYER_ID", 10001}, {"CONTEST_ID", -1}};
-        QVariantMap ask = table_;
-        ask.insert("IS_CONTEST_TABLE", 0);
-        const QVariantMap status = Body(client.Ask(20, ask));
-        QCOMPARE(status.value("TABLE_ID").toInt(), table.id);
-        QCOMPARE(status.value("PLAYERS_STATUS").toList().size(), table.seated.size());
-        QCOMPARE(status.value("GAME_TABLE_BET_HIGH").toLongLong(), table.bigBlind);
-        const QVariantMap limits = Body(client.Ask(5, table_)).value("PREREQUISITES").toMap();
-        QCOMPARE(limits.value("MIN_MONEY").toLongLong(), table.bigBlind * 20);
-
-        const int seat = table.seated.size() + 1;
-        client.Send(4, {{"TABLE_ID", table.id}, {"PLAYER_ID", 10001}, {"SEAT_NO", seat},
-                        {"MONEY_TAKEN", table.bigBlind * 50}});
-        QList<int> seen;
-        QVariantMap turn = Body(NextOf(client, 7, seen));
-        QCOMPARE(seen.mid(0, 5), QList<int>({4, 8, 9, 10, 11}));
-        QCOMPARE(turn.value("SEAT_NO").toInt(), seat);
-        QCOMPARE(turn.value("CALL_AMOUNT").toLongLong(), table.bigBlind);
-
-        // A call: the flop and the next turn, checks offered.
-        seen.clear();
-        client.Send(13, {{"TABLE_ID", table.id}, {"PLAYER_ID", 10001}, {"CALL_AMOUNT", table.bigBlind}});
-        const QVariantMap flop = Body(NextOf(client, 11, seen));
-        QCOMPARE(flop.value("CARD_TYPE").toInt(), 1);
-        QCOMPARE(flop.value("CARDS").toList().size(), 3);
-        QCOMPARE(seen.first(), 13);
-        QVERIFY(seen.contains(21));
-        turn = Body(NextOf(client, 7, seen));
-        QCOMPARE(turn.value("AVAILABLE_ACTIONS").toList(), QVariantList({1, 4, 5}));
-
-        // A fold ends the hand: a stand-in player wins the pot, the table resets.
-        seen.clear();
-        client.Send(15, table_);
-        const QVariantMap win = Body(NextOf(client, 26, seen));
-        QCOMPARE(seen.first(), 15);
-        QVERIFY(seen.contains(19));
-        QVERIFY(win.value("PLAYER_ID").toLongLong() != 10001);
-        QCOMPARE(win.value("WIN_AMOUNT").toLongLong(), table.bigBlind * qint64(table.seated.size() + 1));
-        QVERIFY(!NextOf(client, 33, seen).isEmpty());
-
-        // The reset answered: the next hand comes to the player again.
-        seen.clear();
-        client.Send(46, table_);
-        QCOMPARE(Body(NextOf(client, 7, seen)).value("SEAT_NO").toInt(), seat);
-        QCOMPARE(Body(client.Ask(30, table_)).value("SEAT_NO").toInt(), seat);
     }
 
     void stoppedServers()

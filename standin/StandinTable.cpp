@@ -1,0 +1,584 @@
+#include "StandinTable.h"
+
+#include "StandinRecord.h"
+#include "StandinWire.h"
+
+namespace
+{
+const int kMaxChat = 200;
+
+// Seats by capacity, as the tables lay them out: nine seats, or six or two
+// of the nine.
+QList<int> SeatsOf(int capacityCode)
+{
+    switch (capacityCode) {
+    case 2: return {1, 2, 4, 6, 8, 9};
+    case 3: return {2, 8};
+    default: return {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    }
+}
+}
+
+StandinTable::StandinTable(const Setup &setup, StandinWorld &world, StandinWire &wire, StandinRecord &record,
+                           QObject *parent)
+    : QObject(parent)
+    , m_setup(setup)
+    , m_world(world)
+    , m_wire(wire)
+    , m_record(record)
+    , m_stage(Idle)
+    , m_handNo(0)
+    , m_dealer(0)
+    , m_smallBlindSeat(0)
+    , m_bigBlindSeat(0)
+    , m_acting(0)
+    , m_minRaise(0)
+    , m_raisesThisRound(0)
+    , m_collected(0)
+    , m_deck(quint32(setup.id) * 7919u + 17u)
+    , m_awaitedSeat(0)
+    , m_awaitedAnswer(0)
+    , m_nextSmallBlind(setup.smallBlind)
+    , m_nextBigBlind(setup.bigBlind)
+    , m_nextAnte(setup.ante)
+    , m_held(false)
+    , m_holdForPlayers(false)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this]() {
+        const std::function<void()> step = m_step;
+        m_step = nullptr;
+        if (step)
+            step();
+    });
+}
+
+StandinTable::~StandinTable() = default;
+
+QList<int> StandinTable::SeatNumbers() const
+{
+    return SeatsOf(m_setup.capacityCode);
+}
+
+void StandinTable::SeatBot(const StandinWorld::Bot &bot, int seat)
+{
+    Seat s;
+    s.seat = seat;
+    s.id = bot.id;
+    s.userName = QStringLiteral("standin_%1").arg(bot.id);
+    s.nick = bot.nick;
+    s.location = bot.location;
+    s.thumbnail = bot.thumbnail;
+    s.chips = bot.chips;
+    m_seats.insert(seat, s);
+}
+
+void StandinTable::SeatEntrant(qint64 id, const QString &userName, const QString &nick, int thumbnail, qint64 chips,
+                               int seat, bool human)
+{
+    Seat s;
+    s.seat = seat;
+    s.id = id;
+    s.userName = userName;
+    s.nick = nick;
+    s.thumbnail = thumbnail;
+    s.chips = chips;
+    s.human = human;
+    m_seats.insert(seat, s);
+}
+
+StandinTable::Seat *StandinTable::SeatById(qint64 playerId)
+{
+    for (Seat &seat : m_seats) {
+        if (seat.id == playerId && playerId != 0)
+            return &seat;
+    }
+    return nullptr;
+}
+
+const StandinTable::Seat *StandinTable::SeatById(qint64 playerId) const
+{
+    return const_cast<StandinTable *>(this)->SeatById(playerId);
+}
+
+int StandinTable::SeatOf(qint64 playerId) const
+{
+    const Seat *seat = SeatById(playerId);
+    return seat && !seat->leaving ? seat->seat : 0;
+}
+
+qint64 StandinTable::ChipsOf(qint64 playerId) const
+{
+    const Seat *seat = SeatById(playerId);
+    return seat ? seat->chips : 0;
+}
+
+StandinCards StandinTable::HoleCards(int seat) const
+{
+    return m_seats.contains(seat) ? m_seats.value(seat).cards : StandinCards();
+}
+
+QList<StandinTable::SeatView> StandinTable::Seated() const
+{
+    QList<SeatView> seated;
+    for (const Seat &s : m_seats) {
+        if (s.leaving)
+            continue;
+        SeatView view;
+        view.seat = s.seat;
+        view.id = s.id;
+        view.nick = s.nick;
+        view.location = s.location;
+        view.chips = s.chips;
+        view.human = s.human;
+        view.away = s.away;
+        view.inHand = s.inHand && HandRunning();
+        seated.append(view);
+    }
+    return seated;
+}
+
+qint64 StandinTable::Pot() const
+{
+    qint64 pot = m_collected;
+    for (const Seat &s : m_seats)
+        pot += s.bet;
+    return pot;
+}
+
+// The seats in playing order: from the one after the given seat downwards
+// (the direction the cards go round), the given seat last when included.
+QList<int> StandinTable::OrderFrom(int seat, bool includeSeat) const
+{
+    QList<int> numbers = SeatNumbers();
+    QList<int> order;
+    int start = numbers.indexOf(seat);
+    if (start < 0) {
+        // Not a seat: begin with the next lower number there is.
+        start = 0;
+        for (int i = 0; i < numbers.size(); ++i) {
+            if (numbers.at(i) < seat)
+                start = i;
+        }
+        seat = numbers.at(start);
+        order.append(seat);
+        includeSeat = false;
+    }
+    for (int step = 1; step <= numbers.size(); ++step) {
+        const int n = numbers.at((start - step + numbers.size() * 2) % numbers.size());
+        if (n == seat && !includeSeat)
+            continue;
+        if (!order.contains(n))
+            order.append(n);
+    }
+    return order;
+}
+
+void StandinTable::Broadcast(int id, const QVariantMap &body, int status)
+{
+    const QByteArray line = StandinWire::Line(id, body, status);
+    for (auto it = m_clients.constBegin(); it != m_clients.constEnd(); ++it)
+        m_wire.SendLines(it.key(), line);
+}
+
+void StandinTable::SendToPlayer(qint64 playerId, int id, const QVariantMap &body)
+{
+    const QByteArray line = StandinWire::Line(id, body);
+    for (auto it = m_clients.constBegin(); it != m_clients.constEnd(); ++it) {
+        if (it.value() == playerId)
+            m_wire.SendLines(it.key(), line);
+    }
+}
+
+void StandinTable::Record(const QString &kind, QVariantMap fields)
+{
+    fields.insert(QStringLiteral("table"), m_setup.id);
+    m_record.Write(kind, fields);
+}
+
+QString StandinTable::HandText() const
+{
+    switch (m_stage) {
+    case AssignDealer: return QStringLiteral("AssignDealer");
+    case SmallBlind: return QStringLiteral("SmallBlind");
+    case BigBlind: return QStringLiteral("BigBlind");
+    case Preflop: return QStringLiteral("Preflop");
+    case Flop: return QStringLiteral("Flop");
+    case Turn: return QStringLiteral("Turn");
+    case River: return QStringLiteral("River");
+    default: return QStringLiteral("Finished");
+    }
+}
+
+QVariantMap StandinTable::Status(qint64 viewer) const
+{
+    const bool running = HandRunning();
+    QVariantList players;
+    for (const Seat &s : m_seats) {
+        if (s.leaving)
+            continue;
+        const bool inHand = running && s.inHand;
+        QVariantMap p{{QStringLiteral("SEAT_NO"), s.seat},
+                      {QStringLiteral("PLAYER_ID"), s.id},
+                      {QStringLiteral("USERNAME"), s.userName},
+                      {QStringLiteral("USERNICK"), s.nick},
+                      {QStringLiteral("BALANCE"), s.chips},
+                      {QStringLiteral("BET_AMOUNT"), running ? s.bet : 0},
+                      {QStringLiteral("USER_THUMBNAIL"), s.thumbnail},
+                      {QStringLiteral("PLAYER_IN_GAME"), inHand},
+                      {QStringLiteral("STAR_COUNT"), s.stars},
+                      {QStringLiteral("USER_ROLES"), 0},
+                      {QStringLiteral("USER_STATUS"), s.away ? 2 : 1},
+                      {QStringLiteral("PLAYER_ROLE"),
+                       running && s.seat == m_dealer ? QStringLiteral("Dealer") : QString()},
+                      {QStringLiteral("ACTION"), inHand && s.folded ? 5 : 0}};
+        // Nobody sees another player's hole cards.
+        p.insert(QStringLiteral("PLAYER_CARDS"),
+                 inHand && s.id == viewer ? StandinCardText::ToWire(s.cards) : QVariantList());
+        players.append(p);
+    }
+    QVariantList sides;
+    qint64 pot = 0;
+    if (running) {
+        pot = Pot();
+        for (int i = 1; i < m_pots.size(); ++i)
+            sides.append(QVariantMap{{QStringLiteral("SIDE_AMOUNT"), m_pots.at(i).amount}});
+    }
+    // Between hands the number is that of the hand to come.
+    const int handNo = running ? m_handNo : m_handNo + 1;
+    return {{QStringLiteral("TABLE_ID"), m_setup.id},
+            {QStringLiteral("CONTEST_ID"), m_setup.contestId},
+            {QStringLiteral("GAME_LIMIT_TYPE"), m_setup.limitType},
+            {QStringLiteral("GAME_TABLE_BET_LOW"), m_setup.smallBlind},
+            {QStringLiteral("GAME_TABLE_BET_HIGH"), m_setup.bigBlind},
+            {QStringLiteral("POT_AMOUNT"), pot},
+            {QStringLiteral("SIDE_POOL_LIST"), sides},
+            {QStringLiteral("CARDS"), running ? StandinCardText::ToWire(m_board) : QVariantList()},
+            {QStringLiteral("HAND"), HandText()},
+            {QStringLiteral("TABLE_SN"), QString::number(m_setup.id)},
+            {QStringLiteral("HAND_NO"), QString::number(handNo)},
+            {QStringLiteral("CONTEST_FINAL_TABLE"), m_setup.contestId != -1 ? 1 : 0},
+            {QStringLiteral("PLAYERS_STATUS"), players}};
+}
+
+void StandinTable::SendStatusToAll()
+{
+    for (auto it = m_clients.constBegin(); it != m_clients.constEnd(); ++it)
+        m_wire.Send(it.key(), 20, Status(it.value()));
+}
+
+QVariantMap StandinTable::Instruction(const Seat &seat, const QVariantList &actions) const
+{
+    const Options options = OptionsFor(seat);
+    return {{QStringLiteral("SEAT_NO"), seat.seat},
+            {QStringLiteral("PLAYER_ID"), seat.id},
+            {QStringLiteral("AVAILABLE_ACTIONS"), actions},
+            {QStringLiteral("CALL_AMOUNT"), options.toCall},
+            {QStringLiteral("RAISE_AMOUNT"), options.minRaise},
+            {QStringLiteral("BET_AMOUNT"), seat.bet},
+            {QStringLiteral("MINI_RAISE_AMOUNT"), m_minRaise},
+            {QStringLiteral("BALANCE"), seat.chips},
+            {QStringLiteral("CANNOT_RAISE_REASON"), options.cannotRaiseReason}};
+}
+
+void StandinTable::Handle(int client, qint64 playerId, int id, const QVariantMap &body)
+{
+    m_clients.insert(client, playerId);
+    // A seated player back on a new connection is reached there.
+    if (Seat *seat = SeatById(playerId)) {
+        if (seat->human && seat->client < 0) {
+            seat->client = client;
+            bool everybody = true;
+            for (const Seat &s : qAsConst(m_seats))
+                everybody = everybody && (!s.human || s.client >= 0);
+            if (m_holdForPlayers && everybody) {
+                m_holdForPlayers = false;
+                SetHeld(false);
+            }
+        }
+    }
+    switch (id) {
+    case 20:
+        m_wire.Send(client, 20, Status(playerId));
+        // Somebody watches: the stand-in players play for him.
+        MaybeStartHand();
+        break;
+    case 5:
+        Prerequisite(client, playerId);
+        break;
+    case 4:
+        Join(client, playerId, body);
+        break;
+    case 30:
+        Quit(client, playerId, body);
+        break;
+    case 36:
+        Refill(client, playerId, body);
+        break;
+    case 29:
+        Chat(client, playerId, body);
+        break;
+    case 83:
+        Away(client, playerId, true);
+        break;
+    case 82:
+        Away(client, playerId, false);
+        break;
+    case 44:
+        if (Seat *seat = SeatById(playerId))
+            seat->waitForBigBlind = body.value(QStringLiteral("WAIT_FOR_BLIND")).toInt() != 0;
+        break;
+    case 8:
+    case 9:
+    case 10:
+        Forced(client, playerId, id);
+        break;
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+        Act(client, playerId, id, body);
+        break;
+    case 46:
+        ResetAnswered(playerId);
+        break;
+    case 84: {
+        Seat *seat = SeatById(playerId);
+        const bool granted = seat && seat->seat == m_acting && !seat->extraTimeGiven && m_timer.isActive();
+        if (granted) {
+            seat->extraTimeGiven = true;
+            m_timer.start(m_timer.remainingTime() + 15000);
+        }
+        m_wire.Send(client, 84, {}, granted ? 1 : 2);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void StandinTable::ClientGone(int client)
+{
+    m_clients.remove(client);
+    for (Seat &seat : m_seats) {
+        if (seat.human && seat.client == client)
+            seat.client = -1;
+    }
+    // A player whose connection is gone is not waited for.
+    if (m_acting && m_seats.contains(m_acting) && m_seats.value(m_acting).human && m_seats.value(m_acting).client < 0)
+        Schedule(0, [this, seat = m_acting]() { TurnTimedOut(seat); });
+}
+
+void StandinTable::Prerequisite(int client, qint64 playerId)
+{
+    const StandinWorld::Account *account = m_world.FindAccount(playerId);
+    const Seat *seat = SeatById(playerId);
+    const bool cash = m_setup.contestId == -1;
+    QVariantMap limits{{QStringLiteral("MIN_MONEY"), cash ? m_setup.bigBlind * m_setup.minBuyIn : 0},
+                       {QStringLiteral("MAX_MONEY"), cash ? m_setup.bigBlind * m_setup.maxBuyIn : 0},
+                       {QStringLiteral("USER_MONEY"), account && cash ? account->money : 0},
+                       {QStringLiteral("BALANCE"), seat ? seat->chips + seat->refill : 0}};
+    m_wire.Send(client, 5, {{QStringLiteral("PREREQUISITES"), limits}});
+}
+
+void StandinTable::Join(int client, qint64 playerId, const QVariantMap &body)
+{
+    const int seatNo = body.value(QStringLiteral("SEAT_NO")).toInt();
+    const qint64 money = body.value(QStringLiteral("MONEY_TAKEN")).toLongLong();
+    const StandinWorld::Account *account = m_world.FindAccount(playerId);
+    QString refusal;
+    if (m_setup.contestId != -1)
+        refusal = QStringLiteral("tournament table");
+    else if (!account)
+        refusal = QStringLiteral("unknown player");
+    else if (SeatById(playerId))
+        refusal = QStringLiteral("already seated");
+    else if (!SeatNumbers().contains(seatNo) || m_seats.contains(seatNo))
+        refusal = QStringLiteral("seat not free");
+    else if (money < m_setup.bigBlind * m_setup.minBuyIn || money > m_setup.bigBlind * m_setup.maxBuyIn)
+        refusal = QStringLiteral("outside the buy-in");
+    else if (!m_world.TakeMoney(playerId, money))
+        refusal = QStringLiteral("not enough money");
+    if (!refusal.isEmpty()) {
+        Record(QStringLiteral("refused"), {{QStringLiteral("id"), 4}, {QStringLiteral("player"), playerId},
+                                           {QStringLiteral("reason"), refusal}});
+        m_wire.Send(client, 4, {}, 2);
+        return;
+    }
+    Seat seat;
+    seat.seat = seatNo;
+    seat.id = playerId;
+    seat.userName = account->userName;
+    seat.nick = account->nick;
+    seat.thumbnail = account->thumbnail;
+    seat.stars = account->level;
+    seat.human = true;
+    seat.client = client;
+    seat.chips = money;
+    const bool running = HandRunning();
+    // Joining a table in play costs a big blind. Joining during a hand the
+    // player waits for the big blind to come round unless he says he will
+    // not (the client's wait-for-the-big-blind box is ticked to begin with).
+    seat.newcomer = running || m_handNo > 0;
+    seat.waitForBigBlind = running;
+    m_seats.insert(seatNo, seat);
+    Broadcast(4, {{QStringLiteral("PLAYER_ID"), playerId},
+                  {QStringLiteral("USERNAME"), account->userName},
+                  {QStringLiteral("USERNICK"), account->nick},
+                  {QStringLiteral("USER_THUMBNAIL"), account->thumbnail},
+                  {QStringLiteral("STAR_COUNT"), account->level},
+                  {QStringLiteral("USER_ROLES"), 0},
+                  {QStringLiteral("SEAT_NO"), seatNo},
+                  {QStringLiteral("GAME_RUNNING"), running ? 1 : 0},
+                  {QStringLiteral("MONEY_TAKEN"), money}});
+    Record(QStringLiteral("seated"), {{QStringLiteral("player"), playerId}, {QStringLiteral("seat"), seatNo},
+                                      {QStringLiteral("chips"), money}});
+    MaybeStartHand();
+}
+
+void StandinTable::Quit(int client, qint64 playerId, const QVariantMap &body)
+{
+    const int reason = body.value(QStringLiteral("QUIT_REASON")).toInt();
+    Seat *seat = SeatById(playerId);
+    if (seat && !seat->leaving) {
+        if (m_setup.contestId != -1)
+            seat->away = true;   // a tournament goes on without the player
+        else
+            StandUp(*seat);
+    }
+    // Reason 0: the table window closes; the connection watches no more.
+    if (reason == 0)
+        m_clients.remove(client);
+}
+
+void StandinTable::StandUp(Seat &seat)
+{
+    const int number = seat.seat;
+    const qint64 id = seat.id;
+    const bool inHand = HandRunning() && seat.inHand;
+    if (inHand && !seat.folded && !seat.allIn) {
+        seat.folded = true;
+        Broadcast(15, {{QStringLiteral("PLAYER_ID"), id}});
+    }
+    Broadcast(30, {{QStringLiteral("SEAT_NO"), number}});
+    if (inHand) {
+        // Its chips stay in this hand's pots; the seat is freed at the end.
+        m_seats[number].leaving = true;
+        if (m_acting == number)
+            Schedule(0, [this]() { NextTurn(); });
+        else if (ActiveCount() <= 1 && m_stage >= Preflop && m_stage <= River)
+            Schedule(0, [this]() { EndRound(); });
+    } else {
+        RemoveSeat(number);
+    }
+}
+
+void StandinTable::RemoveSeat(int number)
+{
+    if (!m_seats.contains(number))
+        return;
+    const Seat seat = m_seats.take(number);
+    if (seat.human)
+        m_world.GiveMoney(seat.id, seat.chips + seat.refill);
+    Record(QStringLiteral("left"), {{QStringLiteral("player"), seat.id}, {QStringLiteral("seat"), number},
+                                    {QStringLiteral("chips"), seat.chips + seat.refill}});
+}
+
+void StandinTable::Refill(int client, qint64 playerId, const QVariantMap &body)
+{
+    const qint64 money = body.value(QStringLiteral("USER_MONEY")).toLongLong();
+    Seat *seat = SeatById(playerId);
+    const StandinWorld::Account *account = m_world.FindAccount(playerId);
+    const qint64 total = seat ? seat->chips + seat->refill + money : 0;
+    const bool ok = seat && seat->human && !seat->leaving && account && m_setup.contestId == -1 && money > 0
+                    && total >= m_setup.bigBlind * m_setup.minBuyIn && total <= m_setup.bigBlind * m_setup.maxBuyIn
+                    && m_world.TakeMoney(playerId, money);
+    if (ok) {
+        // Chips in the hand stay as they are until the hand is over.
+        if (HandRunning() && seat->inHand)
+            seat->refill += money;
+        else
+            seat->chips += money;
+        seat->offeredRefill = false;
+    }
+    Record(ok ? QStringLiteral("refilled") : QStringLiteral("refused"),
+           {{QStringLiteral("id"), 36}, {QStringLiteral("player"), playerId}, {QStringLiteral("money"), money}});
+    m_wire.Send(client, 36, {{QStringLiteral("MONEY_TAKEN"), seat ? seat->chips + seat->refill : 0}}, ok ? 1 : 2);
+}
+
+void StandinTable::Chat(int client, qint64 playerId, const QVariantMap &body)
+{
+    const QString text = body.value(QStringLiteral("CHAT_MSG")).toString().trimmed().left(kMaxChat);
+    if (text.isEmpty())
+        return;
+    const Seat *seat = SeatById(playerId);
+    const StandinWorld::Account *account = m_world.FindAccount(playerId);
+    const QString nick = seat ? seat->nick : account ? account->nick : QString();
+    if (nick.isEmpty())
+        return;
+    Broadcast(29, {{QStringLiteral("CHAT_MSG_TYPE"), 1},
+                   {QStringLiteral("CHAT_MSG"), text},
+                   {QStringLiteral("PLAYER_ID"), playerId},
+                   {QStringLiteral("USERNICK"), nick},
+                   {QStringLiteral("IS_ADMIN"), 0}});
+    Record(QStringLiteral("chat"), {{QStringLiteral("player"), playerId}, {QStringLiteral("client"), client}});
+}
+
+void StandinTable::Away(int client, qint64 playerId, bool away)
+{
+    Seat *seat = SeatById(playerId);
+    const bool ok = seat && seat->human && !seat->leaving;
+    if (ok) {
+        // Back at a cash table between his hands, the player comes in like
+        // a newcomer and, as the client shows him, waits for the big blind.
+        if (!away && seat->away && IsCash() && !(HandRunning() && seat->inHand)) {
+            seat->newcomer = true;
+            seat->waitForBigBlind = true;
+        }
+        seat->away = away;
+    }
+    m_wire.Send(client, away ? 83 : 82, {}, ok ? 1 : 2);
+    if (ok && !away)
+        MaybeStartHand();
+}
+
+void StandinTable::RaiseBlinds(qint64 smallBlind, qint64 bigBlind, qint64 ante)
+{
+    m_nextSmallBlind = smallBlind;
+    m_nextBigBlind = bigBlind;
+    m_nextAnte = ante;
+    Broadcast(50, {{QStringLiteral("ADD_BLIND"), QStringLiteral("%1/%2").arg(smallBlind).arg(bigBlind)}});
+}
+
+void StandinTable::SetChips(int seat, qint64 chips)
+{
+    if (m_seats.contains(seat) && !HandRunning())
+        m_seats[seat].chips = qMax<qint64>(0, chips);
+}
+
+bool StandinTable::Ready(const Seat &seat) const
+{
+    if (seat.leaving || seat.chips <= 0)
+        return false;
+    return !IsCash() || (!seat.away && (!seat.human || seat.client >= 0));
+}
+
+void StandinTable::HoldForPlayers(int ms)
+{
+    m_holdForPlayers = true;
+    SetHeld(true);
+    QTimer::singleShot(ms, this, [this]() {
+        if (m_holdForPlayers) {
+            m_holdForPlayers = false;
+            SetHeld(false);
+        }
+    });
+}
+
+void StandinTable::SetHeld(bool held)
+{
+    m_held = held;
+    if (!held)
+        MaybeStartHand();
+}

@@ -1,0 +1,506 @@
+#include "StandinTournaments.h"
+
+#include "StandinRecord.h"
+#include "StandinWire.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace
+{
+const int kHandsPerLevel = 6;
+const int kLevels = 8;
+const int kStartWaitMs = 10000;
+
+qint64 SmallBlindAt(int level) { return 10 * level; }
+qint64 BigBlindAt(int level) { return 20 * level; }
+qint64 AnteAt(int level) { return level > 3 ? 5 * (level - 3) : 0; }
+}
+
+StandinTournaments::StandinTournaments(StandinWorld &world, StandinWire &wire, StandinRecord &record,
+                                       const TableMaker &makeTable, QObject *parent)
+    : QObject(parent)
+    , m_world(world)
+    , m_wire(wire)
+    , m_record(record)
+    , m_makeTable(makeTable)
+{
+    for (const StandinWorld::Tournament &t : world.Tournaments()) {
+        Run run;
+        run.setup = t;
+        run.registered = t.registeredAtStart;
+        m_runs.append(run);
+    }
+}
+
+StandinTournaments::Run *StandinTournaments::Find(int contestId)
+{
+    for (Run &run : m_runs) {
+        if (run.setup.id == contestId)
+            return &run;
+    }
+    return nullptr;
+}
+
+const StandinTournaments::Run *StandinTournaments::Find(int contestId) const
+{
+    return const_cast<StandinTournaments *>(this)->Find(contestId);
+}
+
+bool StandinTournaments::IsRunning(int contestId) const
+{
+    const Run *run = Find(contestId);
+    return run && run->state == Running;
+}
+
+StandinTable *StandinTournaments::TableOf(int contestId) const
+{
+    const Run *run = Find(contestId);
+    return run ? run->table : nullptr;
+}
+
+QString StandinTournaments::NickOf(qint64 playerId) const
+{
+    if (const StandinWorld::Account *account = m_world.FindAccount(playerId))
+        return account->nick;
+    return StandinWorld::MakeBot(int(playerId - 9001)).nick;
+}
+
+QString StandinTournaments::StatusText(const Run &run) const
+{
+    switch (run.state) {
+    case Registering: return QString::fromUtf8("2:报名中");
+    case Running: return QString::fromUtf8("3:进行中");
+    default: return QString::fromUtf8("4:已结束");
+    }
+}
+
+// The four fields the tournament lobby shows: title, fee, state, notice.
+QString StandinTournaments::Title(const Run &run) const
+{
+    const QString state = run.state == Registering
+                              ? QString::fromUtf8("报名中 %1/%2").arg(run.registered.size()).arg(run.setup.capacity)
+                              : StatusText(run).section(QLatin1Char(':'), 1);
+    const QString notice = run.setup.sng ? QString::fromUtf8("坐满 %1 人即开赛，前几名有奖金。").arg(run.setup.capacity)
+                                         : QString::fromUtf8("开赛时间 %1。").arg(run.setup.startTime);
+    return QStringLiteral("%1;%2;%3;%4")
+        .arg(run.setup.name, QString::fromUtf8("报名费 %1+%2").arg(run.setup.entry).arg(run.setup.fee), state, notice);
+}
+
+qint64 StandinTournaments::Prize(const Run &run, int place) const
+{
+    const qint64 pool = qMax(run.setup.guaranteedPrize, run.setup.entry * run.setup.capacity);
+    const QList<int> shares = run.setup.capacity <= 6 ? QList<int>{65, 35} : QList<int>{50, 30, 20};
+    return place >= 1 && place <= shares.size() ? pool * shares.at(place - 1) / 100 : 0;
+}
+
+QString StandinTournaments::PrizeText(const Run &run) const
+{
+    QStringList lines;
+    for (int place = 1; Prize(run, place) > 0; ++place)
+        lines.append(QString::fromUtf8("第%1名 %2").arg(place).arg(Prize(run, place)));
+    return lines.join(QLatin1Char(';')) + QLatin1Char(';');
+}
+
+int StandinTournaments::PlayerAction(const Run &run, qint64 playerId) const
+{
+    // 0 nothing, 1 register, 2 withdraw, 3 return to the table.
+    const bool registered = run.registered.contains(playerId);
+    if (run.state == Registering)
+        return registered ? 2 : run.registered.size() < run.setup.capacity ? 1 : 0;
+    if (run.state == Running && run.table && run.table->SeatOf(playerId) > 0)
+        return 3;
+    return 0;
+}
+
+QString StandinTournaments::Refusal(const Run &run, qint64 playerId) const
+{
+    const StandinWorld::Account *account = m_world.FindAccount(playerId);
+    if (run.state != Registering)
+        return QString::fromUtf8("比赛已经开始，不能报名。");
+    if (!account)
+        return QString::fromUtf8("请先登录。");
+    if (run.registered.contains(playerId))
+        return QString::fromUtf8("您已经报名了这个比赛。");
+    if (run.registered.size() >= run.setup.capacity)
+        return QString::fromUtf8("报名人数已满。");
+    if (account->money < run.setup.entry + run.setup.fee)
+        return QString::fromUtf8("您的游戏币不足以报名。");
+    return QString();
+}
+
+QVariantMap StandinTournaments::Row(const Run &run) const
+{
+    const StandinWorld::Tournament &t = run.setup;
+    return {{QStringLiteral("CONTEST_IMAGE_IN_LOBBY"), QString()},
+            {QStringLiteral("CONTEST_IMAGE_IN_TABLE"), QString()},
+            {QStringLiteral("CONTEST_IMAGE_IN_CONTEST"), QString()},
+            {QStringLiteral("CONTEST_ID"), t.id},
+            {QStringLiteral("CONTEST_NAME"), t.name},
+            {QStringLiteral("CONTEST_TYPE"), t.type},
+            {QStringLiteral("CONTEST_CAPACITY"), t.capacity},
+            {QStringLiteral("GAME_CAPACITY"), t.capacityCode},
+            {QStringLiteral("CONTEST_START_TIME"), t.startTime},
+            {QStringLiteral("GAME_TYPE"), t.gameType},
+            {QStringLiteral("GAME_LIMIT"), t.gameLimit},
+            {QStringLiteral("CONTEST_REGISTER_FEE"), QStringLiteral("%1+%2").arg(t.entry).arg(t.fee)},
+            {QStringLiteral("CONTEST_STATUS"), StatusText(run)},
+            {QStringLiteral("CONTEST_MIN_CAPACITY"), t.minCapacity},
+            {QStringLiteral("CONTEST_REGISTER_COUNT"), run.registered.size()},
+            {QStringLiteral("CONTEST_HAS_PRIZE"), true},
+            {QStringLiteral("CONTEST_HAS_SUBCONTEST"), false},
+            {QStringLiteral("CONTEST_TOTAL_PRIZE_NUM"), qMax(t.guaranteedPrize, t.entry * t.capacity)},
+            {QStringLiteral("CONTEST_TOTAL_PRIZE"), QString::number(qMax(t.guaranteedPrize, t.entry * t.capacity))},
+            {QStringLiteral("SERVER_LIST"),
+             QVariantList{QStringLiteral("%1:%2").arg(m_world.Host()).arg(m_world.Port())}}};
+}
+
+QVariantList StandinTournaments::ListRows(bool sng) const
+{
+    QVariantList rows;
+    for (const Run &run : m_runs) {
+        if (run.setup.sng == sng)
+            rows.append(Row(run));
+    }
+    return rows;
+}
+
+QVariantList StandinTournaments::IncrementRows(bool sng) const
+{
+    QVariantList rows;
+    for (const Run &run : m_runs) {
+        if (run.setup.sng != sng)
+            continue;
+        rows.append(QVariantMap{{QStringLiteral("CONTEST_ID"), run.setup.id},
+                                {QStringLiteral("CONTEST_STATUS"), StatusText(run)},
+                                {QStringLiteral("CONTEST_REGISTER_COUNT"), run.registered.size()}});
+    }
+    return rows;
+}
+
+QVariantList StandinTournaments::JoinedRows(qint64 playerId) const
+{
+    QVariantList rows;
+    for (const Run &run : m_runs) {
+        const bool still = run.state == Registering || (run.table && run.table->SeatOf(playerId) > 0);
+        if (!run.registered.contains(playerId) || !still)
+            continue;
+        rows.append(QVariantMap{{QStringLiteral("CONTEST_ID"), run.setup.id},
+                                {QStringLiteral("HOST"), m_world.Host()},
+                                {QStringLiteral("PORT"), int(m_world.Port())},
+                                {QStringLiteral("CONTEST_STATUS"), run.state == Running ? 3 : 2}});
+    }
+    return rows;
+}
+
+QVariantList StandinTournaments::TablePlayers(int contestId, int tableId) const
+{
+    QVariantList rows;
+    const Run *run = Find(contestId);
+    if (!run || !run->table || run->table->Id() != tableId)
+        return rows;
+    for (const StandinTable::SeatView &s : run->table->Seated()) {
+        rows.append(QVariantMap{{QStringLiteral("PLAYER_ID"), s.id}, {QStringLiteral("USERNICK"), s.nick},
+                                {QStringLiteral("USER_GEOIP"), s.location}, {QStringLiteral("CHIP_COUNT"), s.chips}});
+    }
+    return rows;
+}
+
+void StandinTournaments::Heard(Run &run, int client, qint64 playerId)
+{
+    if (playerId == 0)
+        return;
+    run.connections.insert(client, playerId);
+    // A player of a running tournament who has not been told where his
+    // table is hears it on the first tournament connection he uses.
+    if (run.state == Running && run.table && run.table->SeatOf(playerId) > 0 && !run.told.contains(playerId))
+        QTimer::singleShot(0, this, [this, id = run.setup.id, playerId, client]() {
+            if (Run *r = Find(id))
+                TellStart(*r, playerId, client);
+        });
+}
+
+QVariantMap StandinTournaments::Detail(int client, int contestId, qint64 playerId)
+{
+    Run *run = Find(contestId);
+    if (!run)
+        return {};
+    Heard(*run, client, playerId);
+    const StandinWorld::Tournament &t = run->setup;
+    QVariantList registers;
+    QList<QPair<qint64, qint64>> chips;
+    for (const qint64 id : qAsConst(run->registered))
+        chips.append({id, run->table ? run->table->ChipsOf(id) : qint64(t.initialChips)});
+    std::stable_sort(chips.begin(), chips.end(), [](const QPair<qint64, qint64> &a, const QPair<qint64, qint64> &b) {
+        return a.second > b.second;
+    });
+    int rank = 1;
+    for (const auto &entry : qAsConst(chips)) {
+        const StandinWorld::Account *account = m_world.FindAccount(entry.first);
+        registers.append(QVariantMap{{QStringLiteral("PLAYER_ID"), entry.first},
+                                     {QStringLiteral("USERNAME"), account ? account->userName : NickOf(entry.first)},
+                                     {QStringLiteral("USERNICK"), NickOf(entry.first)},
+                                     {QStringLiteral("CHIP_COUNT"), QString::number(entry.second)},
+                                     {QStringLiteral("RANK"), rank++}});
+    }
+    QVariantList tables;
+    if (run->table) {
+        qint64 most = 0, least = -1;
+        int seated = 0;
+        for (const StandinTable::SeatView &s : run->table->Seated()) {
+            most = qMax(most, s.chips);
+            least = least < 0 ? s.chips : qMin(least, s.chips);
+            ++seated;
+        }
+        tables.append(QVariantMap{{QStringLiteral("TABLE_ID"), run->table->Id()},
+                                  {QStringLiteral("PLAYER_COUNT"), seated},
+                                  {QStringLiteral("MAX_CHIP_COUNT"), most},
+                                  {QStringLiteral("MIN_CHIP_COUNT"), qMax<qint64>(0, least)}});
+    }
+    QVariantList levels;
+    for (int level = 1; level <= kLevels; ++level) {
+        levels.append(QVariantMap{{QStringLiteral("BET_LEVEL"), level},
+                                  {QStringLiteral("SMALL_BLIND_AMOUNT"), SmallBlindAt(level)},
+                                  {QStringLiteral("BIG_BLIND_AMOUNT"), BigBlindAt(level)},
+                                  {QStringLiteral("ANTE"), AnteAt(level)},
+                                  {QStringLiteral("BET_DURATION"), kHandsPerLevel}});
+    }
+    const QString detail = t.sng ? QString::fromUtf8("坐满 %1 人即开赛;每桌 %2 人;每 %3 手升一级盲注;初始筹码 %4")
+                                       .arg(t.capacity).arg(StandinWorld::SeatCount(t.capacityCode))
+                                       .arg(kHandsPerLevel).arg(t.initialChips)
+                                 : QString::fromUtf8("开赛时间 %1;最少 %2 人开赛;初始筹码 %3")
+                                       .arg(t.startTime).arg(t.minCapacity).arg(t.initialChips);
+    return {{QStringLiteral("CONTEST_ID"), t.id},
+            {QStringLiteral("CONTEST_NAME"), t.name},
+            {QStringLiteral("CONTEST_CAPACITY"), t.capacity},
+            {QStringLiteral("CONTEST_MIN_CAPACITY"), t.minCapacity},
+            {QStringLiteral("GAME_CAPACITY"), t.capacityCode},
+            {QStringLiteral("JOIN_CONTEST_PREREQUISITE"), QString::fromUtf8("报名费 %1+%2").arg(t.entry).arg(t.fee)},
+            {QStringLiteral("CONTEST_TITLE"), Title(*run)},
+            {QStringLiteral("CONTEST_DETAIL"), detail},
+            {QStringLiteral("CONTEST_PLAYER_ACTION"), PlayerAction(*run, playerId)},
+            {QStringLiteral("CONTEST_INITIAL_CHIP"), t.initialChips},
+            {QStringLiteral("CONTEST_PRIZE"), PrizeText(*run)},
+            {QStringLiteral("CONTEST_REGISTERS"), registers},
+            {QStringLiteral("CONTEST_TABLES"), tables},
+            {QStringLiteral("CONTEST_BET_LIST"), levels}};
+}
+
+QVariantMap StandinTournaments::Prerequisite(int client, int contestId, qint64 playerId)
+{
+    Run *run = Find(contestId);
+    if (!run)
+        return {};
+    Heard(*run, client, playerId);
+    const StandinWorld::Account *account = m_world.FindAccount(playerId);
+    return {{QStringLiteral("CONTEST_TITLE"), Title(*run)},
+            {QStringLiteral("JOIN_CONTEST_PREREQUISITE"),
+             QString::fromUtf8("报名费 %1+%2，您的游戏币 %3")
+                 .arg(run->setup.entry).arg(run->setup.fee).arg(account ? account->money : 0)},
+            {QStringLiteral("CONTEST_REGISTER_RESULT"), Refusal(*run, playerId)}};
+}
+
+QVariantMap StandinTournaments::Register(int client, int contestId, qint64 playerId)
+{
+    Run *run = Find(contestId);
+    int error = 0;
+    QString text;
+    if (!run) {
+        error = 1;
+        text = QString::fromUtf8("没有这个比赛。");
+    } else {
+        Heard(*run, client, playerId);
+        text = Refusal(*run, playerId);
+        if (!text.isEmpty())
+            error = run->state != Registering ? 1 : run->registered.contains(playerId) ? 2
+                                                : run->registered.size() >= run->setup.capacity ? 3 : 4;
+        else if (!m_world.TakeMoney(playerId, run->setup.entry + run->setup.fee)) {
+            error = 4;
+            text = QString::fromUtf8("您的游戏币不足以报名。");
+        }
+    }
+    if (error == 0) {
+        run->registered.append(playerId);
+        text = QString::fromUtf8("报名成功，已扣除 %1。").arg(run->setup.entry + run->setup.fee);
+        m_record.Write(QStringLiteral("registered-contest"),
+                       {{QStringLiteral("contest"), contestId}, {QStringLiteral("player"), playerId}});
+        // A full sit-and-go starts once the answer is out.
+        if (run->setup.sng && run->registered.size() >= run->setup.capacity)
+            QTimer::singleShot(0, this, [this, contestId]() { Start(contestId); });
+    }
+    return {{QStringLiteral("CONTEST_REG_ERROR"), error}, {QStringLiteral("CONTEST_REGISTER_RESULT"), text}};
+}
+
+QVariantMap StandinTournaments::Withdraw(int client, int contestId, qint64 playerId)
+{
+    Run *run = Find(contestId);
+    if (run)
+        Heard(*run, client, playerId);
+    if (!run || run->state != Registering || !run->registered.removeOne(playerId)) {
+        return {{QStringLiteral("CONTEST_WITHDRAW_CODE"), 1},
+                {QStringLiteral("CONTEST_WITHDRAW_RESULT"),
+                 run && run->state != Registering ? QString::fromUtf8("比赛已经开始，不能退赛。")
+                                                  : QString::fromUtf8("您没有报名这个比赛。")}};
+    }
+    m_world.GiveMoney(playerId, run->setup.entry + run->setup.fee);
+    return {{QStringLiteral("CONTEST_WITHDRAW_CODE"), 0},
+            {QStringLiteral("CONTEST_WITHDRAW_RESULT"),
+             QString::fromUtf8("退赛成功，已退还 %1。").arg(run->setup.entry + run->setup.fee)}};
+}
+
+void StandinTournaments::Return(int client, int contestId, qint64 playerId)
+{
+    Run *run = Find(contestId);
+    if (!run)
+        return;
+    Heard(*run, client, playerId);
+    if (run->state == Running && run->table && run->table->SeatOf(playerId) > 0)
+        TellStart(*run, playerId, client);
+}
+
+void StandinTournaments::ClientGone(int client)
+{
+    for (Run &run : m_runs)
+        run.connections.remove(client);
+}
+
+void StandinTournaments::Start(int contestId)
+{
+    Run *run = Find(contestId);
+    if (!run || run->state != Registering)
+        return;
+    const StandinWorld::Tournament &t = run->setup;
+    StandinTable::Setup setup;
+    setup.id = TableIdFor(contestId);
+    setup.contestId = contestId;
+    setup.category = t.gameType;
+    setup.name = t.name;
+    setup.smallBlind = SmallBlindAt(1);
+    setup.bigBlind = BigBlindAt(1);
+    setup.capacityCode = t.capacityCode;
+    setup.limitType = t.gameLimit;
+    StandinTable *table = m_makeTable(setup);
+    run->table = table;
+    run->state = Running;
+    run->remaining = run->registered.size();
+    run->level = 1;
+    run->handsAtLevel = 0;
+    run->told.clear();
+    run->places.clear();
+    const QList<int> seats = table->SeatNumbers();
+    for (int i = 0; i < run->registered.size() && i < seats.size(); ++i) {
+        const qint64 id = run->registered.at(i);
+        const StandinWorld::Account *account = m_world.FindAccount(id);
+        const StandinWorld::Bot bot = StandinWorld::MakeBot(int(id - 9001));
+        table->SeatEntrant(id, account ? account->userName : QStringLiteral("standin_%1").arg(id),
+                           account ? account->nick : bot.nick, account ? account->thumbnail : bot.thumbnail,
+                           t.initialChips, seats.at(i), account != nullptr);
+    }
+    connect(table, &StandinTable::PlayerOut, this, [this, contestId](int, qint64 playerId) {
+        if (Run *r = Find(contestId))
+            OnPlayerOut(*r, playerId);
+    });
+    connect(table, &StandinTable::HandEnded, this, [this, contestId](int, int) {
+        if (Run *r = Find(contestId))
+            OnHandEnded(*r);
+    });
+    // The first hand waits for the players to sit down at their tables.
+    table->HoldForPlayers(kStartWaitMs);
+    m_record.Write(QStringLiteral("contest-start"), {{QStringLiteral("contest"), contestId},
+                                                     {QStringLiteral("table"), setup.id}});
+    for (const qint64 id : qAsConst(run->registered)) {
+        int client = -1;
+        for (auto it = run->connections.constBegin(); it != run->connections.constEnd(); ++it) {
+            if (it.value() == id && m_wire.IsConnected(it.key()))
+                client = qMax(client, it.key());
+        }
+        if (client >= 0)
+            TellStart(*run, id, client);
+    }
+}
+
+void StandinTournaments::TellStart(Run &run, qint64 playerId, int client)
+{
+    if (!run.table || !m_wire.IsConnected(client))
+        return;
+    const StandinTable::Setup &setup = run.table->GetSetup();
+    QVariantList players;
+    for (const StandinTable::SeatView &s : run.table->Seated()) {
+        const StandinWorld::Account *account = m_world.FindAccount(s.id);
+        players.append(QVariantMap{{QStringLiteral("PLAYER_ID"), s.id},
+                                   {QStringLiteral("USERNAME"), account ? account->userName : s.nick},
+                                   {QStringLiteral("BALANCE"), s.chips},
+                                   {QStringLiteral("SEAT_NO"), s.seat}});
+    }
+    const bool first = !run.told.contains(playerId);
+    run.told.insert(playerId);
+    m_wire.Send(client, 28, {{QStringLiteral("TABLE_ID"), setup.id},
+                             {QStringLiteral("CONTEST_ID"), run.setup.id},
+                             {QStringLiteral("CONTEST_NAME"), run.setup.name},
+                             {QStringLiteral("GAME_TABLE_BET_LOW"), setup.smallBlind},
+                             {QStringLiteral("GAME_TABLE_BET_HIGH"), setup.bigBlind},
+                             {QStringLiteral("IP"), m_world.Host()},
+                             {QStringLiteral("PORT"), int(m_world.Port())},
+                             {QStringLiteral("GAME_CAPACITY"), setup.capacityCode},
+                             {QStringLiteral("GAME_CATEGORY"), setup.category},
+                             {QStringLiteral("GAME_LIMIT_TYPE"), setup.limitType},
+                             {QStringLiteral("PLAYERS_STATUS"), players},
+                             {QStringLiteral("CONTEST_FIRST_TIME"), first}});
+    m_record.Write(QStringLiteral("contest-table"), {{QStringLiteral("contest"), run.setup.id},
+                                                     {QStringLiteral("player"), playerId},
+                                                     {QStringLiteral("client"), client}});
+}
+
+void StandinTournaments::OnPlayerOut(Run &run, qint64 playerId)
+{
+    const int place = run.remaining;
+    run.remaining = qMax(1, run.remaining - 1);
+    run.places.insert(place, playerId);
+    const qint64 prize = Prize(run, place);
+    m_world.GiveMoney(playerId, prize);
+    const QString text = prize > 0 ? QString::fromUtf8("您在%1中获得第%2名，奖金 %3。").arg(run.setup.name).arg(place).arg(prize)
+                                   : QString::fromUtf8("您在%1中获得第%2名。").arg(run.setup.name).arg(place);
+    run.table->SendToPlayer(playerId, 37, {{QStringLiteral("CONTEST_ID"), run.setup.id},
+                                           {QStringLiteral("PLAYER_ID"), playerId},
+                                           {QStringLiteral("CONTEST_RESULT_INFO"), text},
+                                           {QStringLiteral("CONTEST_NEW_TABLE_ID"), 0}});
+    m_record.Write(QStringLiteral("contest-place"), {{QStringLiteral("contest"), run.setup.id},
+                                                     {QStringLiteral("player"), playerId},
+                                                     {QStringLiteral("place"), place},
+                                                     {QStringLiteral("prize"), prize}});
+    if (run.state != Running || place != 2)
+        return;
+    // One player is left: the winner.
+    for (const StandinTable::SeatView &s : run.table->Seated()) {
+        if (s.chips > 0 && s.id != playerId) {
+            run.state = Finished;
+            run.table->SetHeld(true);
+            OnPlayerOut(run, s.id);
+            break;
+        }
+    }
+    const int contestId = run.setup.id;
+    QTimer::singleShot(3000, this, [this, contestId]() { Reopen(contestId); });
+}
+
+void StandinTournaments::OnHandEnded(Run &run)
+{
+    if (run.state != Running || !run.table)
+        return;
+    if (++run.handsAtLevel >= kHandsPerLevel && run.level < kLevels) {
+        run.handsAtLevel = 0;
+        ++run.level;
+        run.table->RaiseBlinds(SmallBlindAt(run.level), BigBlindAt(run.level), AnteAt(run.level));
+    }
+}
+
+void StandinTournaments::Reopen(int contestId)
+{
+    Run *run = Find(contestId);
+    if (!run || run->state != Finished)
+        return;
+    run->state = Registering;
+    run->registered = run->setup.registeredAtStart;
+    run->told.clear();
+}

@@ -1,0 +1,209 @@
+#include "StandinWorld.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+
+namespace
+{
+const char *const kBotNames[] = {"阿明", "小红", "老张", "大海", "芳芳", "阿杰", "小李", "明月",
+                                 "铁牛", "晓东", "静怡", "国强", "海燕", "志伟", "丽娟", "建华"};
+const char *const kBotPlaces[] = {"杭州", "上海", "北京", "广州", "成都", "南京"};
+const int kBotCount = int(sizeof(kBotNames) / sizeof(kBotNames[0]));
+const int kPlaceCount = int(sizeof(kBotPlaces) / sizeof(kBotPlaces[0]));
+}
+
+StandinWorld::Bot StandinWorld::MakeBot(int index)
+{
+    Bot bot;
+    bot.id = 9001 + index;
+    bot.nick = QString::fromUtf8(kBotNames[index % kBotCount]);
+    if (index >= kBotCount)
+        bot.nick += QString::number(index / kBotCount + 1);
+    bot.location = QString::fromUtf8(kBotPlaces[index % kPlaceCount]);
+    bot.chips = 800 + 137 * index;
+    bot.thumbnail = 1 + index % 8;
+    return bot;
+}
+
+int StandinWorld::SeatCount(int capacityCode)
+{
+    switch (capacityCode) {
+    case 1: return 9;
+    case 2: return 6;
+    case 3: return 2;
+    default: return 0;
+    }
+}
+
+StandinWorld::StandinWorld()
+    : m_host(QStringLiteral("127.0.0.1"))
+    , m_port(0)
+    , m_nextAccountId(10004)
+{
+    auto account = [this](qint64 id, const char *name, const char *password, const char *nick, qint64 money,
+                          int thumbnail, int level, bool activated, int mails) {
+        Account a;
+        a.id = id;
+        a.userName = QString::fromUtf8(name);
+        a.password = QString::fromUtf8(password);
+        a.nick = QString::fromUtf8(nick);
+        a.money = money;
+        a.thumbnail = thumbnail;
+        a.level = level;
+        a.activated = activated;
+        a.unreadMails = mails;
+        m_accounts.append(a);
+    };
+    account(10001, "lin", "lin8888", "林小宝", 125800, 3, 5, true, 2);
+    account(10002, "chen", "chen6666", "陈大力", 14321, 5, 2, true, 0);
+    account(10003, "wang", "wang1234", "王未激活", 0, 1, 1, false, 0);
+
+    int bot = 0;
+    auto table = [this, &bot](int id, int category, const char *name, qint64 small, qint64 big, int capacity,
+                              int level, int limit, int depth, int seated) {
+        TableSetup t;
+        t.id = id;
+        t.category = category;
+        t.name = QString::fromUtf8(name);
+        t.smallBlind = small;
+        t.bigBlind = big;
+        t.capacityCode = capacity;
+        t.level = level;
+        t.limitType = limit;
+        t.chipDepth = depth;
+        // The ranges the lobby names with each depth (3 has no upper end
+        // there; it is 300 big blinds here).
+        static const int ranges[][2] = {{20, 50}, {20, 50}, {40, 100}, {100, 300}, {100, 500}, {100, 1000}};
+        t.minBuyIn = ranges[qBound(0, depth, 5)][0];
+        t.maxBuyIn = ranges[qBound(0, depth, 5)][1];
+        for (int i = 0; i < seated; ++i) {
+            Bot b = MakeBot(bot++);
+            // A stack within the table's buy-in.
+            b.chips = big * (t.minBuyIn + (bot * 17) % (t.maxBuyIn - t.minBuyIn + 1));
+            t.bots.append(b);
+        }
+        m_tables.append(t);
+    };
+    table(101, 1, "西湖厅", 5, 10, 1, 4, 2, 1, 5);
+    table(102, 1, "钱塘厅", 10, 20, 1, 4, 2, 2, 8);
+    table(103, 1, "断桥厅", 25, 50, 1, 4, 2, 3, 2);
+    table(104, 1, "灵隐厅", 50, 100, 2, 2, 2, 4, 3);
+    table(201, 2, "奥马哈一号", 5, 10, 1, 4, 3, 1, 4);
+    table(202, 2, "奥马哈二号", 10, 20, 1, 4, 3, 2, 0);
+
+    Tournament mtt;
+    mtt.id = 301;
+    mtt.name = QString::fromUtf8("每日锦标赛");
+    mtt.type = QStringLiteral("2");
+    mtt.capacity = 180;
+    mtt.minCapacity = 20;
+    mtt.startTime = QDateTime::currentDateTime().addSecs(2 * 3600).toString(QStringLiteral("MM-dd HH:mm"));
+    mtt.entry = 100;
+    mtt.fee = 10;
+    mtt.guaranteedPrize = 18000;
+    mtt.registeredAtStart = {10001, 9001, 9002, 9003, 9004, 9005, 9006};
+    m_tournaments.append(mtt);
+
+    // Five of six seats are taken: the next player to register fills it,
+    // and it starts.
+    Tournament six;
+    six.id = 401;
+    six.sng = true;
+    six.name = QString::fromUtf8("六人坐满即玩");
+    six.type = QStringLiteral("1");
+    six.capacity = 6;
+    six.minCapacity = 6;
+    six.capacityCode = 2;
+    six.startTime = QString::fromUtf8("坐满即开");
+    six.entry = 50;
+    six.fee = 5;
+    six.registeredAtStart = {9101, 9102, 9103, 9104, 9105};
+    m_tournaments.append(six);
+
+    Tournament nine;
+    nine.id = 402;
+    nine.sng = true;
+    nine.name = QString::fromUtf8("九人坐满即玩");
+    nine.type = QStringLiteral("1");
+    nine.capacity = 9;
+    nine.minCapacity = 9;
+    nine.startTime = QString::fromUtf8("坐满即开");
+    nine.entry = 20;
+    nine.fee = 2;
+    nine.registeredAtStart = {9106, 9107, 9108};
+    m_tournaments.append(nine);
+}
+
+void StandinWorld::SetGameServer(const QString &host, quint16 port)
+{
+    m_host = host;
+    m_port = port;
+}
+
+const StandinWorld::Account *StandinWorld::FindAccount(qint64 id) const
+{
+    return const_cast<StandinWorld *>(this)->FindAccountMutable(id);
+}
+
+StandinWorld::Account *StandinWorld::FindAccountMutable(qint64 id)
+{
+    for (Account &a : m_accounts) {
+        if (a.id == id)
+            return &a;
+    }
+    return nullptr;
+}
+
+const StandinWorld::Account *StandinWorld::FindAccountByName(const QString &userName) const
+{
+    for (const Account &a : m_accounts) {
+        if (a.userName == userName)
+            return &a;
+    }
+    return nullptr;
+}
+
+bool StandinWorld::AddAccount(const QString &userName, const QString &password, const QString &nick)
+{
+    if (FindAccountByName(userName))
+        return false;
+    Account a;
+    a.id = m_nextAccountId++;
+    a.userName = userName;
+    a.password = password;
+    a.nick = nick.isEmpty() ? userName : nick;
+    a.money = 10000;
+    a.thumbnail = 2;
+    m_accounts.append(a);
+    return true;
+}
+
+bool StandinWorld::TakeMoney(qint64 id, qint64 amount)
+{
+    Account *account = FindAccountMutable(id);
+    if (!account || amount < 0 || account->money < amount)
+        return false;
+    account->money -= amount;
+    return true;
+}
+
+void StandinWorld::GiveMoney(qint64 id, qint64 amount)
+{
+    if (Account *account = FindAccountMutable(id))
+        account->money += qMax<qint64>(0, amount);
+}
+
+QString StandinWorld::PasswordDigest(const QString &password)
+{
+    // The client digests the Latin-1 bytes of the password.
+    return QString::fromLatin1(QCryptographicHash::hash(password.toLatin1(), QCryptographicHash::Md5).toHex());
+}
+
+const StandinWorld::Tournament *StandinWorld::FindTournament(int id) const
+{
+    for (const Tournament &t : m_tournaments) {
+        if (t.id == id)
+            return &t;
+    }
+    return nullptr;
+}

@@ -1,0 +1,588 @@
+// The stand-in's tables as a client meets them over the wire: the buy-in,
+// whole hands with real rankings, pots and side pots, pot limits, the end
+// of a hand and the status after it, refills, sitting out, newcomers, chat.
+#include "StandinBench.h"
+#include "StandinCards.h"
+
+#include <QtTest>
+
+namespace
+{
+QVariantMap Body(const QVariantMap &message) { return StandinClient::Body(message); }
+StandinCards Cards(const char *text) { return StandinCardText::ParseList(QString::fromLatin1(text)); }
+
+StandinTable::BotChoice AllIn(const StandinTable::BotTurn &turn)
+{
+    if (turn.canRaise)
+        return {3, turn.maxRaise};
+    if (turn.canBet)
+        return {1, turn.maxBet};
+    return {turn.toCall > 0 ? 2 : 4, 0};
+}
+
+qint64 Sum(const QList<QVariantMap> &messages, int potType)
+{
+    qint64 sum = 0;
+    for (const QVariantMap &m : messages) {
+        if (potType == -2 || Body(m).value("POT_TYPE").toInt() == potType)
+            sum += Body(m).value("WIN_AMOUNT").toLongLong();
+    }
+    return sum;
+}
+
+// The instructions of a hand by street: 0 before the flop, 1 flop, 2 turn, 3 river.
+QMap<int, QList<int>> TurnsByStreet(const QList<QVariantMap> &messages)
+{
+    QMap<int, QList<int>> turns;
+    int street = 0;
+    for (const QVariantMap &m : messages) {
+        const int id = m.value("CMD_ID").toInt();
+        if (id == 11 && Body(m).value("CARD_TYPE").toInt() >= 1)
+            street = Body(m).value("CARD_TYPE").toInt();
+        if (id == 7 && !StandinPlayer::IsForced(Body(m)))
+            turns[street].append(Body(m).value("SEAT_NO").toInt());
+    }
+    return turns;
+}
+}
+
+class TestStandinTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // BALANCE is the chips already at the table (0 before sitting down),
+    // USER_MONEY what the account holds; the limits are for the chips at
+    // the table after the buy-in.
+    void buyInLimits()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        bench.Table(103).SetHeld(true);
+        StandinPlayer lin(bench, 10001, 103);
+        QVERIFY(lin.Login("lin", "lin8888"));
+        lin.Send(5);
+        QVariantMap limits = Body(lin.Until(5)).value("PREREQUISITES").toMap();
+        // A deep table: 100 to 300 big blinds of 50.
+        QCOMPARE(limits.value("MIN_MONEY").toLongLong(), 5000LL);
+        QCOMPARE(limits.value("MAX_MONEY").toLongLong(), 15000LL);
+        QCOMPARE(limits.value("USER_MONEY").toLongLong(), 125800LL);
+        QCOMPARE(limits.value("BALANCE").toLongLong(), 0LL);
+        QCOMPARE(lin.Join(5, 6000).value("CMD_STATUS").toInt(), 1);
+        lin.Send(5);
+        limits = Body(lin.Until(5)).value("PREREQUISITES").toMap();
+        QCOMPARE(limits.value("BALANCE").toLongLong(), 6000LL);
+        QCOMPARE(limits.value("USER_MONEY").toLongLong(), 119800LL);
+        QCOMPARE(bench.world.FindAccount(10001)->money, 119800LL);
+    }
+
+    void joinRefused_data()
+    {
+        QTest::addColumn<qint64>("player");
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("seat");
+        QTest::addColumn<qint64>("money");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<int>("status");
+        QTest::newRow("free seat") << qint64(10002) << 102 << 9 << qint64(2000) << true << 1;
+        QTest::newRow("seat taken") << qint64(10002) << 102 << 1 << qint64(2000) << true << 2;
+        QTest::newRow("no such seat at six") << qint64(10001) << 104 << 3 << qint64(10000) << true << 2;
+        QTest::newRow("below the buy-in") << qint64(10002) << 102 << 9 << qint64(799) << true << 2;
+        QTest::newRow("above the buy-in") << qint64(10002) << 102 << 9 << qint64(2001) << true << 2;
+        QTest::newRow("more than the account") << qint64(10002) << 104 << 6 << qint64(14322) << true << 2;
+        QTest::newRow("all the account") << qint64(10002) << 104 << 6 << qint64(14321) << true << 1;
+        QTest::newRow("not logged in") << qint64(10002) << 102 << 9 << qint64(2000) << false << 2;
+    }
+    void joinRefused()
+    {
+        QFETCH(qint64, player);
+        QFETCH(int, table);
+        QFETCH(int, seat);
+        QFETCH(qint64, money);
+        QFETCH(bool, loggedIn);
+        QFETCH(int, status);
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        bench.Table(table).SetHeld(true);
+        StandinPlayer p(bench, player, table);
+        if (loggedIn)
+            QVERIFY(player == 10001 ? p.Login("lin", "lin8888") : p.Login("chen", "chen6666"));
+        else
+            QVERIFY(p.Client().Connected());
+        const qint64 before = bench.world.FindAccount(player)->money;
+        QCOMPARE(p.Join(seat, money).value("CMD_STATUS").toInt(), status);
+        QCOMPARE(bench.world.FindAccount(player)->money, status == 1 ? before - money : before);
+        QCOMPARE(bench.Table(table).SeatOf(player), status == 1 ? seat : 0);
+    }
+
+    // A hand from the deal to the next hand: the player answers the small
+    // blind, the stand-in players act on every street, the best hand takes
+    // the pot with the positions of its five cards, the status after the
+    // reset clears the table and names the next hand.
+    void wholeHand()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        StandinTable &table = bench.Table(103);
+        table.SetHeld(true);
+        table.SetBotPolicy(&StandinBench::Passive);
+        StandinTable::StackedHand hand;
+        hand.hole.insert(5, Cards("As Ah"));
+        hand.hole.insert(1, Cards("2c 7d"));
+        hand.hole.insert(2, Cards("3c 8d"));
+        hand.board = Cards("Ad Ac Ks 9h 4s");
+        table.StackNextHand(hand);
+        StandinPlayer lin(bench, 10001, 103);
+        QVERIFY(lin.Login("lin", "lin8888"));
+        QCOMPARE(lin.Join(5, 5000).value("CMD_STATUS").toInt(), 1);
+        lin.Forget();
+        table.SetHeld(false);
+
+        QVariantMap turn = lin.MyTurn();
+        QCOMPARE(turn.value("AVAILABLE_ACTIONS").toList(), QVariantList({2, 3, 5}));
+        QCOMPARE(turn.value("CALL_AMOUNT").toLongLong(), 25LL);   // the small blind is in
+        QCOMPARE(turn.value("RAISE_AMOUNT").toLongLong(), 75LL);
+        QCOMPARE(turn.value("BALANCE").toLongLong(), 4975LL);
+        QCOMPARE(turn.value("BET_AMOUNT").toLongLong(), 25LL);
+        QList<int> ids;
+        for (const QVariantMap &m : lin.Messages())
+            ids.append(m.value("CMD_ID").toInt());
+        QCOMPARE(ids.mid(0, 6), QList<int>({8, 7, 9, 10, 34, 11}));
+        QCOMPARE(Body(lin.MessagesOf(8).first()).value("DEALER_POSITION").toInt(), 1);
+        QCOMPARE(Body(lin.MessagesOf(9).first()).value("SEAT_NO").toInt(), 5);
+        QCOMPARE(Body(lin.MessagesOf(10).first()).value("SEAT_NO").toInt(), 2);
+        const QVariantMap deal = Body(lin.MessagesOf(11).first());
+        QCOMPARE(deal.value("CARD_TYPE").toInt(), 0);
+        QCOMPARE(deal.value("CARDS").toList(), StandinCardText::ToWire(Cards("As Ah")));
+        QCOMPARE(Body(lin.MessagesOf(34).first()).value("PLAYER_ANTE").toList().size(), 3);
+
+        lin.Send(13, {{"CALL_AMOUNT", 25}});
+        turn = lin.MyTurn();   // the flop: checks and bets offered
+        QCOMPARE(turn.value("AVAILABLE_ACTIONS").toList(), QVariantList({1, 4, 5}));
+        lin.Send(12, {{"BET_AMOUNT", 100}});
+        turn = lin.MyTurn();
+        lin.Send(14);
+        turn = lin.MyTurn();
+        lin.Send(12, {{"BET_AMOUNT", 200}});
+        const QVariantMap winners = Body(lin.Until(19));
+        const QList<QVariantMap> pots = lin.MessagesOf(21);
+        QCOMPARE(pots.size(), 4);
+        QCOMPARE(Body(pots.last()).value("POT_AMOUNT").toLongLong(), 1050LL);
+        if (Body(lin.MessagesOf(18).last()).value("FINAL_CARDS").toList().size() != 3)
+            qDebug().noquote() << lin.Dump();
+        QCOMPARE(Body(lin.MessagesOf(18).last()).value("FINAL_CARDS").toList().size(), 3);
+        const QVariantList list = winners.value("WINNERS").toList();
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().toMap().value("PLAYER_ID").toLongLong(), 10001LL);
+        QCOMPARE(list.first().toMap().value("RANK").toInt(), 1);
+        QVariantList positions = list.first().toMap().value("CARD_POSITION").toList();
+        std::sort(positions.begin(), positions.end(), [](const QVariant &a, const QVariant &b) { return a.toInt() < b.toInt(); });
+        QCOMPARE(positions, QVariantList({0, 1, 2, 5, 6}));   // Ad Ac Ks, As Ah
+        lin.Until(33);
+        QCOMPARE(Sum(lin.MessagesOf(26), 0), 1050LL);
+        QCOMPARE(lin.MessagesOf(26).size(), 1);
+
+        // Every stand-in player had its turn on every street.
+        const QMap<int, QList<int>> streets = TurnsByStreet(lin.Messages());
+        for (int street = 0; street <= 3; ++street) {
+            QVERIFY2(streets.value(street).contains(1) && streets.value(street).contains(2),
+                     qPrintable(QString::number(street)));
+        }
+
+        // After the reset the status clears the table and names the next hand.
+        const QVariantMap status = Body(lin.Until(20));
+        QCOMPARE(status.value("HAND").toString(), QString("Finished"));
+        QCOMPARE(status.value("HAND_NO").toString(), QString("2"));
+        QCOMPARE(status.value("POT_AMOUNT").toLongLong(), 0LL);
+        QVERIFY(status.value("CARDS").toList().isEmpty());
+        for (const QVariant &p : status.value("PLAYERS_STATUS").toList()) {
+            const QVariantMap player = p.toMap();
+            QVERIFY(player.value("PLAYER_CARDS").toList().isEmpty());
+            QCOMPARE(player.value("PLAYER_IN_GAME").toBool(), false);
+            QCOMPARE(player.value("BET_AMOUNT").toLongLong(), 0LL);
+            QCOMPARE(player.value("PLAYER_ROLE").toString(), QString());
+            if (player.value("PLAYER_ID").toLongLong() == 10001)
+                QCOMPARE(player.value("BALANCE").toLongLong(), 5000LL - 350 + 1050);
+        }
+        // The button moves on.
+        QCOMPARE(Body(lin.Until(8)).value("DEALER_POSITION").toInt(), 5);
+        QCOMPARE(table.HandNumber(), 2);
+    }
+
+    // Pot limit: a raise above the pot is refused and asked again; one at
+    // the ceiling is taken. What nobody called goes back from no pot, and
+    // the pots pay exactly what is in them.
+    void potLimitOmaha()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        StandinTable &table = bench.Table(202);
+        table.SetHeld(true);
+        StandinPlayer lin(bench, 10001, 202);
+        StandinPlayer chen(bench, 10002, 202);
+        QVERIFY(lin.Login("lin", "lin8888"));
+        QVERIFY(chen.Login("chen", "chen6666"));
+        QCOMPARE(lin.Join(3, 800).value("CMD_STATUS").toInt(), 1);
+        QCOMPARE(chen.Join(6, 800).value("CMD_STATUS").toInt(), 1);
+        table.SetHeld(false);
+
+        // Heads-up the dealer (seat 6) posts the small blind and acts first.
+        QVariantMap turn = chen.MyTurn();
+        QCOMPARE(turn.value("CALL_AMOUNT").toLongLong(), 10LL);
+        QCOMPARE(Body(chen.MessagesOf(11).last()).value("CARDS").toList().size(), 4);
+        chen.Forget();
+        chen.Send(16, {{"RAISE_AMOUNT", 51}});    // the ceiling is 2 x 10 + 30 = 50
+        turn = chen.MyTurn();
+        QVERIFY(chen.MessagesOf(16).isEmpty());
+        QCOMPARE(turn.value("SEAT_NO").toInt(), 6);
+        chen.Send(16, {{"RAISE_AMOUNT", 50}});
+        turn = lin.MyTurn();
+        QCOMPARE(turn.value("CALL_AMOUNT").toLongLong(), 40LL);
+        QCOMPARE(turn.value("RAISE_AMOUNT").toLongLong(), 80LL);
+        QCOMPARE(Body(lin.MessagesOf(11).last()).value("CARDS").toList().size(), 4);
+        lin.Send(16, {{"RAISE_AMOUNT", 161}});   // 2 x 40 + 80 = 160
+        turn = lin.MyTurn();
+        QCOMPARE(turn.value("SEAT_NO").toInt(), 3);
+        lin.Send(16, {{"RAISE_AMOUNT", 160}});
+        const QVariantMap raise = Body(chen.Until(16, "PLAYER_ID", 10001LL));
+        QCOMPARE(raise.value("RAISE_AMOUNT").toLongLong(), 160LL);
+        chen.MyTurn();
+        chen.Send(15);
+        lin.Until(33);
+        QCOMPARE(Sum(lin.MessagesOf(26), -1), 120LL);   // 180 against 60
+        QCOMPARE(Sum(lin.MessagesOf(26), 0), 120LL);
+        QCOMPARE(Body(lin.MessagesOf(21).last()).value("POT_AMOUNT").toLongLong(), 120LL);
+        QCOMPARE(table.ChipsOf(10001), 860LL);
+        QCOMPARE(table.ChipsOf(10002), 740LL);
+    }
+
+    // All in for different stakes: the main pot for all three, a side pot
+    // above the shortest stake, the rest given back. The best hand takes the
+    // main pot, the second best the side pot; nobody all in is asked to act.
+    void sidePots()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        StandinTable &table = bench.Table(103);
+        table.SetHeld(true);
+        table.SetBotPolicy(&AllIn);
+        table.SetChips(1, 300);
+        table.SetChips(2, 600);
+        StandinTable::StackedHand hand;
+        hand.hole.insert(1, Cards("Ks Kh"));
+        hand.hole.insert(2, Cards("Qs Qh"));
+        hand.hole.insert(5, Cards("7c 2d"));
+        hand.board = Cards("Qd Kd 3s 8h 9c");
+        table.StackNextHand(hand);
+        StandinPlayer lin(bench, 10001, 103);
+        QVERIFY(lin.Login("lin", "lin8888"));
+        QCOMPARE(lin.Join(5, 5000).value("CMD_STATUS").toInt(), 1);
+        lin.Forget();
+        table.SetHeld(false);
+
+        const QVariantMap turn = lin.MyTurn();
+        QCOMPARE(turn.value("CALL_AMOUNT").toLongLong(), 275LL);
+        lin.Send(16, {{"RAISE_AMOUNT", turn.value("BALANCE")}});
+        lin.Until(33);
+        const QVariantMap pot = Body(lin.MessagesOf(21).first());
+        QCOMPARE(pot.value("POT_AMOUNT").toLongLong(), 1500LL);
+        QCOMPARE(pot.value("MAIN_POT_AMOUNT").toLongLong(), 900LL);
+        QCOMPARE(pot.value("SIDE_POOL_LIST").toList(), QVariantList({QVariantMap{{"SIDE_AMOUNT", 600}}}));
+        QCOMPARE(Sum(lin.MessagesOf(26), -1), 4400LL);
+        QCOMPARE(Sum(lin.MessagesOf(26), 0), 900LL);
+        QCOMPARE(Sum(lin.MessagesOf(26), 1), 600LL);
+        QCOMPARE(Sum(lin.MessagesOf(26), -2), 5900LL);
+        for (const QVariantMap &m : lin.MessagesOf(26)) {
+            const QVariantMap b = Body(m);
+            if (b.value("POT_TYPE").toInt() == 0)
+                QCOMPARE(b.value("SEAT_NO").toInt(), 1);
+            if (b.value("POT_TYPE").toInt() == 1)
+                QCOMPARE(b.value("SEAT_NO").toInt(), 2);
+        }
+        const QVariantList winners = Body(lin.MessagesOf(19).last()).value("WINNERS").toList();
+        QCOMPARE(winners.size(), 2);
+        QCOMPARE(winners.at(0).toMap().value("RANK").toInt(), 1);
+        QCOMPARE(winners.at(1).toMap().value("RANK").toInt(), 2);
+        // One decision each before the flop, none after anybody is all in.
+        QCOMPARE(TurnsByStreet(lin.Messages()).value(0), QList<int>({1, 5, 2}));
+        for (int street = 1; street <= 3; ++street)
+            QVERIFY(TurnsByStreet(lin.Messages()).value(street).isEmpty());
+        QCOMPARE(table.ChipsOf(10001), 4400LL);
+    }
+
+    // A tie splits the pot; the chip that does not divide goes to the first
+    // winner after the dealer.
+    void splitPot()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        StandinTable &table = bench.Table(103);
+        table.SetHeld(true);
+        table.SetBotPolicy(&StandinBench::Passive);
+        StandinTable::StackedHand hand;
+        hand.hole.insert(1, Cards("2c 3d"));
+        hand.hole.insert(2, Cards("4c 5d"));
+        hand.hole.insert(5, Cards("6c 7d"));
+        hand.board = Cards("Ts Js Qs Ks As");
+        table.StackNextHand(hand);
+        StandinPlayer lin(bench, 10001, 103);
+        QVERIFY(lin.Login("lin", "lin8888"));
+        QCOMPARE(lin.Join(5, 5000).value("CMD_STATUS").toInt(), 1);
+        lin.Forget();
+        table.SetHeld(false);
+        lin.MyTurn();
+        lin.Send(15);
+        lin.Until(33);
+        const QList<QVariantMap> paid = lin.MessagesOf(26);
+        QCOMPARE(paid.size(), 2);
+        QCOMPARE(Body(paid.at(0)).value("SEAT_NO").toInt(), 2);
+        QCOMPARE(Body(paid.at(0)).value("WIN_AMOUNT").toLongLong(), 63LL);
+        QCOMPARE(Body(paid.at(1)).value("SEAT_NO").toInt(), 1);
+        QCOMPARE(Body(paid.at(1)).value("WIN_AMOUNT").toLongLong(), 62LL);
+        const QVariantList winners = Body(lin.MessagesOf(19).last()).value("WINNERS").toList();
+        QCOMPARE(winners.size(), 2);
+        QCOMPARE(winners.at(0).toMap().value("RANK").toInt(), 1);
+        QCOMPARE(winners.at(1).toMap().value("RANK").toInt(), 1);
+    }
+
+    // A player who loses every chip is offered to buy in again once the
+    // table's status is out; no hand asks him to act meanwhile. The refill
+    // is checked against the limits and the account.
+    void bustAndRefill()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        StandinTable &table = bench.Table(103);
+        table.SetHeld(true);
+        table.SetBotPolicy(&AllIn);
+        StandinTable::StackedHand hand;
+        hand.hole.insert(1, Cards("As Ah"));
+        hand.hole.insert(2, Cards("Ks Kh"));
+        hand.hole.insert(5, Cards("7c 2d"));
+        hand.board = Cards("Ad Kd 3s 8h 9c");
+        table.StackNextHand(hand);
+        StandinPlayer lin(bench, 10001, 103);
+        QVERIFY(lin.Login("lin", "lin8888"));
+        QCOMPARE(lin.Join(5, 5000).value("CMD_STATUS").toInt(), 1);
+        lin.Forget();
+        table.SetHeld(false);
+        const QVariantMap turn = lin.MyTurn();
+        lin.Send(13, {{"CALL_AMOUNT", turn.value("CALL_AMOUNT")}});
+        lin.Until(33);
+        QCOMPARE(table.ChipsOf(10001), 0LL);
+        const int statusAt = lin.Messages().size();
+        QVERIFY(!lin.Until(35).isEmpty());
+        QVERIFY(!lin.MessagesOf(20).isEmpty());
+        QVERIFY(lin.MessagesOf(20).size() >= 1 && lin.Messages().size() > statusAt);
+        lin.Send(83);   // the refill dialog sits the player out
+        QCOMPARE(lin.Until(83).value("CMD_STATUS").toInt(), 1);
+
+        // The other two play on without him.
+        lin.Forget();
+        QVERIFY(!lin.Until(33).isEmpty());
+        for (const QVariantMap &m : lin.MessagesOf(7))
+            QVERIFY(Body(m).value("PLAYER_ID").toLongLong() != 10001);
+        for (const QVariantMap &m : lin.MessagesOf(11))
+            QVERIFY(Body(m).value("CARD_TYPE").toInt() != 0);
+
+        lin.Send(36, {{"USER_MONEY", 4999}});
+        QCOMPARE(lin.Until(36).value("CMD_STATUS").toInt(), 2);
+        lin.Send(36, {{"USER_MONEY", 15001}});
+        QCOMPARE(lin.Until(36).value("CMD_STATUS").toInt(), 2);
+        lin.Send(36, {{"USER_MONEY", 5000}});
+        const QVariantMap refill = lin.Until(36);
+        QCOMPARE(refill.value("CMD_STATUS").toInt(), 1);
+        QCOMPARE(Body(refill).value("MONEY_TAKEN").toLongLong(), 5000LL);
+        QCOMPARE(bench.world.FindAccount(10001)->money, 125800LL - 10000);
+        QCOMPARE(table.ChipsOf(10001), 5000LL);
+
+        lin.Send(82);
+        QCOMPARE(lin.Until(82).value("CMD_STATUS").toInt(), 1);
+        QVERIFY(!lin.Until(11, "CARD_TYPE", 0).isEmpty());
+    }
+
+    // Chat goes to everybody at the table, the sender and the watchers
+    // included, and to nobody else.
+    void chatToEverybody()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        bench.Table(101).SetHeld(true);
+        bench.Table(102).SetHeld(true);
+        StandinPlayer lin(bench, 10001, 101);
+        StandinPlayer chen(bench, 10002, 101);
+        StandinPlayer elsewhere(bench, 10002, 102);
+        QVERIFY(lin.Login("lin", "lin8888"));
+        QVERIFY(chen.Login("chen", "chen6666"));
+        QVERIFY(elsewhere.Client().Connected());
+        QCOMPARE(lin.Join(6, 500).value("CMD_STATUS").toInt(), 1);
+        chen.Watch();
+        elsewhere.Watch();
+        chen.Send(29, {{"CHAT_MSG", QString::fromUtf8("你好 /:05")}});
+        for (StandinPlayer *p : {&lin, &chen}) {
+            const QVariantMap chat = Body(p->Until(29));
+            QCOMPARE(chat.value("CHAT_MSG").toString(), QString::fromUtf8("你好 /:05"));
+            QCOMPARE(chat.value("CHAT_MSG_TYPE").toInt(), 1);
+            QCOMPARE(chat.value("USERNICK").toString(), QString::fromUtf8("陈大力"));
+            QCOMPARE(chat.value("PLAYER_ID").toLongLong(), 10002LL);
+        }
+        QVERIFY(elsewhere.Until(29, QString(), QVariant(), false, 300).isEmpty());
+    }
+
+    // A table of stand-in players plays as soon as somebody watches it; the
+    // watcher sees the deal from outside and every player act.
+    void watcherSeesStandinsPlay()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        StandinPlayer chen(bench, 10002, 101);
+        QVERIFY(chen.Login("chen", "chen6666"));
+        QCOMPARE(Body(chen.Until(8, QString(), QVariant(), false, 300)).size(), 0);
+        chen.Watch();
+        QVERIFY(!chen.Until(33).isEmpty());
+        QVERIFY(!chen.MessagesOf(11).isEmpty());
+        QCOMPARE(Body(chen.MessagesOf(11).first()).value("CARD_TYPE").toInt(), 4);
+        QVERIFY(!chen.MessagesOf(7).isEmpty());
+        QVERIFY(!chen.MessagesOf(26).isEmpty());
+    }
+
+    // Sitting out: not dealt in from the next hand on; back: dealt in again.
+    void awayAndBack()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        StandinTable &table = bench.Table(103);
+        table.SetBotPolicy(&StandinBench::Passive);
+        table.SetHeld(true);
+        StandinPlayer lin(bench, 10001, 103);
+        QVERIFY(lin.Login("lin", "lin8888"));
+        QCOMPARE(lin.Join(5, 5000).value("CMD_STATUS").toInt(), 1);
+        table.SetHeld(false);
+        QVERIFY(!lin.MyTurn().isEmpty());
+        lin.Send(83);
+        QCOMPARE(lin.Until(83).value("CMD_STATUS").toInt(), 1);
+        lin.Send(15);
+        lin.Until(20);
+        lin.Forget();
+        lin.Until(33);
+        QVERIFY(!lin.MessagesOf(11).isEmpty());
+        for (const QVariantMap &m : lin.MessagesOf(11))
+            QVERIFY(Body(m).value("CARD_TYPE").toInt() != 0);
+        const QVariantMap status = Body(lin.Until(20));
+        for (const QVariant &p : status.value("PLAYERS_STATUS").toList()) {
+            if (p.toMap().value("PLAYER_ID").toLongLong() == 10001)
+                QCOMPARE(p.toMap().value("USER_STATUS").toInt(), 2);
+        }
+        lin.Send(82);
+        QCOMPARE(lin.Until(82).value("CMD_STATUS").toInt(), 1);
+        QVERIFY(!lin.Until(11, "CARD_TYPE", 0).isEmpty());
+    }
+
+    // A player who sits down while a hand runs pays a big blind to be dealt
+    // in, unless he waits for the big blind to come round to him.
+    void newcomerBlind_data()
+    {
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("pays at once") << false;
+        QTest::newRow("waits for the big blind") << true;
+    }
+    void newcomerBlind()
+    {
+        QFETCH(bool, waits);
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        StandinTable &table = bench.Table(103);
+        table.SetBotPolicy(&StandinBench::Passive);
+        table.SetHeld(true);
+        StandinPlayer lin(bench, 10001, 103);
+        StandinPlayer chen(bench, 10002, 103);
+        QVERIFY(lin.Login("lin", "lin8888"));
+        QVERIFY(chen.Login("chen", "chen6666"));
+        QCOMPARE(lin.Join(5, 5000).value("CMD_STATUS").toInt(), 1);
+        table.SetHeld(false);
+        QVERIFY(!lin.MyTurn().isEmpty());
+        const QVariantMap join = chen.Join(7, 5000);
+        QCOMPARE(join.value("CMD_STATUS").toInt(), 1);
+        QCOMPARE(Body(join).value("GAME_RUNNING").toInt(), 1);
+        // Joined during a hand he waits unless he unticks the box.
+        if (!waits)
+            chen.Send(44, {{"WAIT_FOR_BLIND", 0}});
+        lin.Send(15);
+        // Until chen is dealt in: in that hand he is the big blind, or he
+        // paid one as a newcomer.
+        chen.Forget();
+        QVariantMap dealt;
+        for (int hands = 0; hands < 6 && dealt.isEmpty(); ++hands) {
+            chen.Forget();
+            dealt = chen.Until(11, "CARD_TYPE", 0, false, 8000);
+            if (dealt.isEmpty())
+                continue;
+        }
+        QVERIFY(!dealt.isEmpty());
+        const bool bigBlind = Body(chen.MessagesOf(10).last()).value("SEAT_NO").toInt() == 7;
+        bool paid = false;
+        for (const QVariantMap &m : chen.MessagesOf(45)) {
+            for (const QVariant &entry : Body(m).value("BLIND_LIST").toList())
+                paid = paid || entry.toMap().value("PLAYER_ID").toLongLong() == 10002;
+        }
+        if (waits)
+            QVERIFY(bigBlind && !paid);
+        else
+            QVERIFY(bigBlind != paid);
+    }
+
+    // An action out of turn is not taken; a check while facing a bet is
+    // refused and the player is asked again.
+    void refusedActions()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        StandinTable &table = bench.Table(103);
+        table.SetBotPolicy(&StandinBench::Passive);
+        table.SetHeld(true);
+        StandinPlayer lin(bench, 10001, 103);
+        QVERIFY(lin.Login("lin", "lin8888"));
+        QCOMPARE(lin.Join(5, 5000).value("CMD_STATUS").toInt(), 1);
+        lin.Send(15);   // nothing is dealt yet
+        table.SetHeld(false);
+        QVariantMap turn = lin.MyTurn();
+        QVERIFY(turn.value("CALL_AMOUNT").toLongLong() > 0);
+        lin.Forget();
+        lin.Send(14);
+        turn = lin.MyTurn();
+        QCOMPARE(turn.value("SEAT_NO").toInt(), 5);
+        QVERIFY(lin.MessagesOf(14).isEmpty());
+        lin.Send(12, {{"BET_AMOUNT", 100}});   // a bet when there is one already
+        turn = lin.MyTurn();
+        QVERIFY(lin.MessagesOf(12).isEmpty());
+        lin.Send(13, {{"CALL_AMOUNT", 25}});
+        QCOMPARE(Body(lin.Until(13, "PLAYER_ID", 10001LL)).value("CALL_AMOUNT").toLongLong(), 25LL);
+    }
+
+    // A player whose connection goes is folded when it is his turn and
+    // leaves the table after the hand with his chips back on the account.
+    void playerGone()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        StandinTable &table = bench.Table(103);
+        table.SetBotPolicy(&StandinBench::Passive);
+        table.SetHeld(true);
+        auto lin = std::make_unique<StandinPlayer>(bench, 10001, 103);
+        StandinPlayer chen(bench, 10002, 103);
+        QVERIFY(lin->Login("lin", "lin8888"));
+        QVERIFY(chen.Login("chen", "chen6666"));
+        QCOMPARE(lin->Join(5, 5000).value("CMD_STATUS").toInt(), 1);
+        chen.Watch();
+        table.SetHeld(false);
+        QVERIFY(!lin->MyTurn().isEmpty());
+        lin.reset();
+        QVERIFY(!Body(chen.Until(15, "PLAYER_ID", 10001LL)).isEmpty());
+        QCOMPARE(Body(chen.Until(30)).value("SEAT_NO").toInt(), 5);
+        QCOMPARE(table.SeatOf(10001), 0);
+        QCOMPARE(bench.world.FindAccount(10001)->money, 125800LL - 25);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStandinTable)
+#include "tst_standintable.moc"
