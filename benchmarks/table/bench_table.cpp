@@ -3,7 +3,7 @@
 // client and the start-up, each beside a reference measured in the same run.
 //
 //   bench_table                  every figure, each in a process of its own
-//   bench_table <figure>         one figure in this process: frame, hand,
+//   bench_table <figure> [runs]  one figure in this process: frame, hand,
 //                                memory-texas, memory-omaha,
 //                                memory-reference, idle, start-up
 //
@@ -20,10 +20,10 @@
 
 namespace
 {
-int RunFigure(const QString &name)
+int RunFigure(const QString &name, int count)
 {
     if (name == QLatin1String("frame"))
-        return SnapshotFrameFigure(200);
+        return SnapshotFrameFigure(count > 0 ? count : 200);
     if (name == QLatin1String("hand"))
         return WholeHandFigure(1000);
     if (name == QLatin1String("memory-texas"))
@@ -35,7 +35,7 @@ int RunFigure(const QString &name)
     if (name == QLatin1String("idle"))
         return IdleFigure(30);
     if (name == QLatin1String("start-up"))
-        return StartUpFigure(10);
+        return StartUpFigure(count > 0 ? count : 10);
     if (name == QLatin1String("login-window"))
         return LoginWindowChild();
     if (name == QLatin1String("trivial-window"))
@@ -83,5 +83,5 @@ int main(int argc, char **argv)
     BenchClient::PrepareProcess();
     BenchApplication app(argc, argv);
     BenchClient::PrepareApplication();
-    return RunFigure(figure);
+    return RunFigure(figure, argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0);
 }
