@@ -1,7 +1,8 @@
 #include "GameTable.h"
 
+#include "FunctionTrace.h"
+
 #include <QDebug>
-#include <QTime>
 
 namespace {
 
@@ -10,7 +11,7 @@ const int MAX_SEAT_COUNT = 10;
 // The table's log lines: the time as "hh:mm:ss", then the text.
 void Log(const QString &text)
 {
-    qDebug().noquote() << QTime::currentTime().toString("hh:mm:ss") + text;
+    qDebug().noquote() << LogTime() + text;
 }
 
 } // namespace

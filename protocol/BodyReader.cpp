@@ -1,9 +1,9 @@
 #include "BodyReader.h"
 
+#include "FunctionTrace.h"
 #include "ProtocolKeys.h"
 
 #include <QDebug>
-#include <QTime>
 
 #include <cmath>
 #include <limits>
@@ -114,5 +114,5 @@ CardListPtr BodyReader::Cards(const QString &key) const
 
 void BodyReader::Log(const QString &text)
 {
-    qDebug().noquote() << QTime::currentTime().toString("hh:mm:ss") + text;
+    qDebug().noquote() << LogTime() + text;
 }

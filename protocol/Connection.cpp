@@ -3,6 +3,7 @@
 #include "ConfigStore.h"
 #include "CreateResponse.h"
 #include "DropExceptions.h"
+#include "FunctionTrace.h"
 #include "GetMacAddress.h"
 #include "MessageTable.h"
 #include "ProtocolKeys.h"
@@ -23,7 +24,7 @@ const qint64 READ_PIECE_BYTES = 1024 * 1024;
 
 QString Now()
 {
-    return QTime::currentTime().toString("hh:mm:ss");
+    return LogTime();
 }
 
 // Objects that may be let go from inside their own signals are deleted once

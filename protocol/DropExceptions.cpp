@@ -1,9 +1,9 @@
 #include "DropExceptions.h"
 
+#include "FunctionTrace.h"
 #include "GameException.h"
 
 #include <QDebug>
-#include <QTime>
 #include <exception>
 
 bool RunDroppingExceptions(const QString &context, const std::function<void()> &work)
@@ -19,6 +19,6 @@ bool RunDroppingExceptions(const QString &context, const std::function<void()> &
     } catch (...) {
         failure = QStringLiteral("an unknown error");
     }
-    qWarning().noquote() << QTime::currentTime().toString("hh:mm:ss") + " : " + context + ":" << failure;
+    qWarning().noquote() << LogTime() + " : " + context + ":" << failure;
     return false;
 }

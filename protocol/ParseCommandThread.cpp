@@ -4,10 +4,10 @@
 #include "Connection.h"
 #include "CreateResponse.h"
 #include "DropExceptions.h"
+#include "FunctionTrace.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QTime>
 
 ParseCommandThread::ParseCommandThread(const QString &text, const boost::weak_ptr<Connection> &owner)
     : m_text(text)
@@ -18,7 +18,7 @@ ParseCommandThread::ParseCommandThread(const QString &text, const boost::weak_pt
 
 void ParseCommandThread::run()
 {
-    qDebug().noquote() << QTime::currentTime().toString("hh:mm:ss") + " : In ParseCommandThread::run";
+    qDebug().noquote() << LogTime() + " : In ParseCommandThread::run";
     RunDroppingExceptions(QStringLiteral("dropped a server message"), [this]() {
         const boost::shared_ptr<BaseResponse> response = TypeResponse(ParseResponse(m_text));
         response->SetCanBlockPipeline(false);
