@@ -4,6 +4,7 @@
 #include "LinkOpener.h"
 #include "MessageAutoDismiss.h"
 #include "PageLinkOpener.h"
+#include "platform/LocalTimeZone.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -11,6 +12,7 @@
 KarvemoApplication::KarvemoApplication(int &argc, char **argv)
     : QApplication(argc, argv), m_pageOpener(new PageLinkOpener)
 {
+    LocalTimeZone::Pin();
     // Pages shown before the lobby (the login window's) may link to the
     // player pages and the contact dialog too; the lobby adds its own part.
     LinkOpener::Instance().SetPageOpener(m_pageOpener);

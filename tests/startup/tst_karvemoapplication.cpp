@@ -22,6 +22,10 @@
 
 namespace
 {
+// TZ as it was before the application object was made.
+bool g_zoneNamedBefore = false;
+QByteArray g_zoneBefore;
+
 template <class T>
 QList<T *> Shown()
 {
@@ -43,6 +47,16 @@ class TestKarvemoApplication : public QObject
     Q_OBJECT
 
 private slots:
+    // The application object names the system's time zone for the C library
+    // when the user named none (see LocalTimeZone).
+    void timeZoneNamedOnce()
+    {
+        QByteArray expected = g_zoneBefore;
+        if (!g_zoneNamedBefore && QFile::exists(QStringLiteral("/etc/localtime")))
+            expected = ":/etc/localtime";
+        QCOMPARE(qgetenv("TZ"), expected);
+    }
+
     void exceptionInASlotEndsTheEventLoop_data()
     {
         QTest::addColumn<int>("code");
@@ -149,6 +163,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
+    g_zoneNamedBefore = qEnvironmentVariableIsSet("TZ");
+    g_zoneBefore = qgetenv("TZ");
     KarvemoApplication app(argc, argv);
     // The dialog's pictures come from the program's folder.
     QDir::setCurrent(qEnvironmentVariable("KARVEMO_PROGRAM_DIR"));
