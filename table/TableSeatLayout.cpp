@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTime>
@@ -61,8 +62,7 @@ void TableSeatLayout::ApplyTableSkin()
     TRACE_FUNCTION("ApplyTableSkin");
     if (m_tableLabel)
         m_tableLabel->setPixmap(QPixmap(GetSkinGameTableImagePath()));
-    if (m_backgroundLabel)
-        m_backgroundLabel->setPixmap(QPixmap(GetSkinTableBackgroundImagePath()));
+    ShowBackground(QPixmap(GetSkinTableBackgroundImagePath()));
     const QString playerStyle = GetSkinPlayerTextStyle();
     const QString statusStyle = GetSkinStatusTextStyle();
     const QPixmap left(GetSkinPlayerInfoImagePath(true));
@@ -192,6 +192,36 @@ void TableSeatLayout::LayoutSixSeats()
 
 void TableSeatLayout::SetTableBackground(const QPixmap *pixmap)
 {
-    if (pixmap && !pixmap->isNull() && m_backgroundLabel)
-        m_backgroundLabel->setPixmap(*pixmap);
+    if (pixmap && !pixmap->isNull())
+        ShowBackground(*pixmap);
+}
+
+namespace
+{
+bool CoversOpaquely(const QPixmap &pixmap, const QSize &area)
+{
+    if (pixmap.width() < area.width() || pixmap.height() < area.height())
+        return false;
+    if (!pixmap.hasAlphaChannel())
+        return true;
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+}
+
+// The background fills the whole table area. When it hides everything under
+// it, the area's frame and the window's own background are not painted again
+// with every frame, which is most of what a frame of the table costs.
+void TableSeatLayout::ShowBackground(const QPixmap &pixmap)
+{
+    if (!m_backgroundLabel)
+        return;
+    m_backgroundLabel->setPixmap(pixmap);
+    m_backgroundLabel->setAttribute(Qt::WA_OpaquePaintEvent, CoversOpaquely(pixmap, m_backgroundLabel->size()));
 }

@@ -36,6 +36,7 @@ private:
     void MoveSeat(int seat, const QPoint &panel, const QPoint &puck, const QPoint &betChips);
     void PlaceSeats(const QVector<GameTableWindowVariant::SeatPlace> &places);
     void LoadPanelPixmaps();
+    void ShowBackground(const QPixmap &pixmap);
 
     TableSeatTables &m_tables;
     QLabel *m_tableLabel;
