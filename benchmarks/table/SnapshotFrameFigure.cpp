@@ -1,6 +1,6 @@
 // Figure 1: a status snapshot of nine seated players, from its line's arrival
-// at the table's connection to the table window painted, beside a repaint of
-// the same window with nothing changed.
+// at the table's connection to the table window painted (its update request
+// handled: painted and flushed), beside drawing the whole window anew.
 #include "BenchApplication.h"
 #include "BenchClient.h"
 #include "BenchMeasures.h"
@@ -9,6 +9,7 @@
 #include "Figures.h"
 #include "ServerLines.h"
 
+#include <QEvent>
 #include <QList>
 #include <vector>
 
@@ -20,35 +21,59 @@ struct Times
     std::vector<double> painted;
 };
 
+// Notes when the window handles its update request: the frame is painted and
+// flushed once that event is done.
+class FrameWatch : public QObject
+{
+public:
+    bool armed = false;
+    bool seen = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (armed && event->type() == QEvent::UpdateRequest)
+            seen = true;
+        return false;
+    }
+};
+
 bool Measure(TestPeer &server, Connection *connection, QWidget *window, const QList<QByteArray> &lines, int runs,
              Times *times)
 {
-    double sent = 0;
     double handled = 0;
-    bool done = false;
-    QObject receiver;
+    double painted = 0;
+    FrameWatch frame;
+    window->installEventFilter(&frame);
     // Connected after the presenter, so it runs once the presenter has shown
     // the snapshot (queued as the presenter's slot is when the line was
     // parsed on the thread pool).
+    QObject receiver;
     QObject::connect(connection, &Connection::SignalGetGameStatusInfo, &receiver, [&] {
         handled = WallSeconds();
-        window->repaint();
-        done = true;
+        frame.armed = true;
+    });
+    BenchApplication *app = BenchApplication::Instance();
+    app->SetWatch([&] {
+        if (frame.seen && painted == 0)
+            painted = WallSeconds();
     });
     const int warmUp = 10;
-    for (int run = 0; run < warmUp + runs; ++run) {
-        done = false;
-        sent = WallSeconds();
+    bool ok = true;
+    for (int run = 0; run < warmUp + runs && ok; ++run) {
+        handled = 0;
+        painted = 0;
+        frame.armed = false;
+        frame.seen = false;
+        const double sent = WallSeconds();
         server.sendRaw(lines[run % lines.size()]);
-        if (!RunUntil([&] { return done; }, 5000))
-            return false;
-        const double painted = WallSeconds();
-        if (run >= warmUp) {
+        ok = RunUntil([&] { return painted > 0; }, 5000);
+        if (ok && run >= warmUp) {
             times->handled.push_back((handled - sent) * 1000.0);
             times->painted.push_back((painted - sent) * 1000.0);
         }
     }
-    return true;
+    app->SetWatch(std::function<void()>());
+    window->removeEventFilter(&frame);
+    return ok;
 }
 
 QString MedianAndP95(const std::vector<double> &samples)
@@ -89,15 +114,15 @@ int SnapshotFrameFigure(int runs)
     std::vector<double> repaint;
     for (int run = 0; run < runs; ++run) {
         const double start = WallSeconds();
-        window->repaint();
+        window->grab();
         repaint.push_back((WallSeconds() - start) * 1000.0);
     }
 
     PrintHeading(QStringLiteral("1. Status snapshot, nine seated players, to the painted table window "
                                 "(%1 runs, median / 95th percentile)")
                      .arg(runs));
-    PrintNote(QStringLiteral("snapshot text %1 characters; plain lines are parsed on the GUI thread, "
-                             "compressed ones of 3000 characters or more on the thread pool")
+    PrintNote(QStringLiteral("snapshot text %1 characters; a compressed line is inflated first, and parsed on the "
+                             "thread pool from 3000 characters on")
                   .arg(jsonSize));
     const double p95 = Percentile(plainTimes.painted, 0.95);
     const double p95Compressed = Percentile(compressedTimes.painted, 0.95);
@@ -107,7 +132,7 @@ int SnapshotFrameFigure(int runs)
     PrintRow(QStringLiteral("compressed line: shown by the presenter"), MedianAndP95(compressedTimes.handled));
     PrintRow(QStringLiteral("compressed line: painted"), MedianAndP95(compressedTimes.painted), MedianAndP95(repaint),
              QStringLiteral("p95 <= 16 ms"), p95Compressed <= 16.0);
-    PrintNote(QStringLiteral("ref: a repaint of the same window with nothing changed"));
+    PrintNote(QStringLiteral("ref: drawing the whole window anew (grab)"));
     window->CloseGameTable();
     return 0;
 }
