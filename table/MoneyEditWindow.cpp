@@ -4,11 +4,33 @@
 #include "FunctionTrace.h"
 #include "MoneyEditPresenter.h"
 #include "ResourcePaths.h"
+#include "TextFit.h"
 #include "ui_MoneyEditWindow.h"
 
 #include <QIntValidator>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
+
+namespace
+{
+// The caption of a choice in the largest font, down to the smallest a label
+// takes, whose text ends before rightEdge (in the parent's coordinates).
+void FitChoice(QRadioButton *choice, int rightEdge)
+{
+    QStyleOptionButton option;
+    option.initFrom(choice);
+    option.text = choice->text();
+    const QRect room = choice->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, choice);
+    const int width = qMin(room.right(), rightEdge - choice->x()) - room.left();
+    QFont font = choice->font();
+    while (QFontMetrics(font).horizontalAdvance(choice->text()) > width
+           && font.pointSizeF() > 0 && font.pointSizeF() - 0.5 >= TextFit::MinimumPointSize)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    choice->setFont(font);
+}
+}
 
 MoneyEditWindow::MoneyEditWindow(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), m_ui(new Ui_MoneyEditWindow), m_dragPosition(0, 0)
@@ -24,6 +46,10 @@ MoneyEditWindow::MoneyEditWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(m_ui->btn_close, &QPushButton::clicked, this, &MoneyEditWindow::OnCancelButtonClicked);
     connect(m_ui->radioButton, &QRadioButton::toggled, this, &MoneyEditWindow::OnRadioButtonChecked);
     m_ui->label_notEnoughMoney->hide();
+    // The captions keep their boxes: each text in a font that fits its box.
+    TextFit::FitLabels(this);
+    FitChoice(m_ui->radioButton, m_ui->label_upperLimit2->x());
+    FitChoice(m_ui->radioButton_2, m_ui->editMoney->x());
 }
 
 MoneyEditWindow::~MoneyEditWindow()
@@ -68,19 +94,19 @@ void MoneyEditWindow::SetGameTable(GameTablePtr table)
         return;
     switch (table->GetGameLimitType()) {
     case 1:
-        m_ui->label_limitType->setText(tr("limitted"));
+        TextFit::FitLabel(m_ui->label_limitType, tr("limitted"));
         break;
     case 2:
-        m_ui->label_limitType->setText(tr("unLimitted"));
+        TextFit::FitLabel(m_ui->label_limitType, tr("unLimitted"));
         break;
     case 3:
-        m_ui->label_limitType->setText(tr("potLimitted"));
+        TextFit::FitLabel(m_ui->label_limitType, tr("potLimitted"));
         break;
     default:
         m_ui->label_limitType->clear();
     }
-    m_ui->label_tableName->setText(table->GetTableName());
-    m_ui->label_blind->setText(table->GetTableBetRange());
+    TextFit::FitLabel(m_ui->label_tableName, table->GetTableName());
+    TextFit::FitLabel(m_ui->label_blind, table->GetTableBetRange());
 }
 
 void MoneyEditWindow::SetConnection(boost::shared_ptr<Connection> connection)
@@ -92,24 +118,24 @@ void MoneyEditWindow::SetConnection(boost::shared_ptr<Connection> connection)
 void MoneyEditWindow::SetMaxMoney(qint64 money)
 {
     m_maxMoney = money;
-    m_ui->lbMaxMoney->setText(QString::number(money));
+    TextFit::FitLabel(m_ui->lbMaxMoney, QString::number(money));
 }
 
 void MoneyEditWindow::SetMinMoney(qint64 money)
 {
     m_minMoney = money;
-    m_ui->lbMinMoney->setText(QString::number(money));
+    TextFit::FitLabel(m_ui->lbMinMoney, QString::number(money));
 }
 
 void MoneyEditWindow::SetUserMoney(qint64 money)
 {
     m_userMoney = money;
-    m_ui->label_myBalance->setText(QString::number(money));
+    TextFit::FitLabel(m_ui->label_myBalance, QString::number(money));
 }
 
 void MoneyEditWindow::SetGameType(QString name)
 {
-    m_ui->label_gameType->setText(name);
+    TextFit::FitLabel(m_ui->label_gameType, name);
 }
 
 void MoneyEditWindow::SetSeat(int seat)
@@ -130,7 +156,7 @@ void MoneyEditWindow::UpdateUpperLimit()
         m_upperLimit = m_userMoney;
     if (m_upperLimit < 0)
         m_upperLimit = 0;
-    m_ui->label_upperLimit2->setText(QString::number(m_upperLimit));
+    TextFit::FitLabel(m_ui->label_upperLimit2, QString::number(m_upperLimit));
 }
 
 void MoneyEditWindow::UpdateLowerLimit()
@@ -161,8 +187,9 @@ void MoneyEditWindow::OnRadioButtonChecked(bool checked)
 int MoneyEditWindow::ValidateAmount()
 {
     QString text;
+    // The upper limit as a number: its label may show it shortened.
     if (m_ui->radioButton->isChecked())
-        text = m_ui->label_upperLimit2->text();
+        text = QString::number(m_upperLimit);
     else if (m_ui->radioButton_2->isChecked())
         text = m_ui->editMoney->text();
     bool parsed = false;

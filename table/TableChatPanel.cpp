@@ -38,6 +38,8 @@ TableChatPanel::TableChatPanel(QWidget *root, QObject *parent)
     connect(m_jsObject, &JSObject::SignalAvatarClicked, this, &TableChatPanel::OnSignalAvatarClicked);
     connect(m_avatarButton, &QPushButton::clicked, this, &TableChatPanel::OnAvtarButtonClick);
     m_avatarPanel->hide();
+    // The input is one line high: its line needs the room the margin took.
+    m_input->document()->setDocumentMargin(1);
 
     // Received lines are shown, never run.
     WebViewPolicy::Apply(m_chatView);
@@ -76,7 +78,10 @@ QString TableChatPanel::InputParagraph() const
     }
     if (paragraphs.isEmpty() && !paragraph.match(html).hasMatch())
         return html;
-    return paragraphs.join(QStringLiteral("<br/>"));
+    // Pictures go out as their address alone, whatever size the box gives
+    // them.
+    static const QRegularExpression picture(QStringLiteral("<img[^>]*\\ssrc=\"([^\"]*)\"[^>]*>"));
+    return paragraphs.join(QStringLiteral("<br/>")).replace(picture, QStringLiteral("<img src=\"\\1\"/>"));
 }
 
 void TableChatPanel::OnInputChatMessage()
@@ -103,8 +108,13 @@ void TableChatPanel::OnSignalAvatarClicked(QString name)
     m_avatarButton->setChecked(false);
     m_avatarPanel->hide();
     const QString path = "data/avatar/" + name;
-    const QString content = InputParagraph() + "<img src=\"" + path + "\"/>";
+    QString content = InputParagraph() + "<img src=\"" + path + "\"/>";
     m_input->AddAnimation(QUrl(path), GetBaseDirectory() + "/" + path);
+    // In the one-line box an emoticon stands on the line as tall as the
+    // letters, so that the line keeps the height of a line of text.
+    const QString height = QString::number(m_input->fontMetrics().ascent());
+    content.replace(QRegularExpression(QStringLiteral("<img src=\"([^\"]*)\"/>")),
+                    QStringLiteral("<img src=\"\\1\" height=\"%1\"/>").arg(height));
     m_input->setText(content);
 }
 

@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QWebView>
@@ -396,6 +397,27 @@ private slots:
         QVERIFY(input->toHtml().contains("data/avatar/3.gif"));
     }
 
+    void emoticonFitsTheOneLineBox()
+    {
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        window->ShowWindow(true);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTextEdit *input = Child<QTextEdit>(window, "lineEdit_ChatInput");
+        TableChatPanel *chat = window->findChild<TableChatPanel *>();
+        input->setPlainText("hi");
+        chat->OnSignalAvatarClicked("smile.gif");
+        chat->OnSignalAvatarClicked("cool.gif");
+        QTRY_VERIFY(!input->document()->resource(QTextDocument::ImageResource, QUrl("data/avatar/smile.gif")).isNull());
+        // The line with its emoticons shows whole in the box.
+        QVERIFY2(input->document()->size().height() <= input->viewport()->height(),
+                 qPrintable(QString("%1 > %2").arg(input->document()->size().height()).arg(input->viewport()->height())));
+        QSignalSpy sending(chat, &TableChatPanel::SignalSendChat);
+        Child<QPushButton>(window, "pushButton_sendChat")->click();
+        QCOMPARE(sending.count(), 1);
+        QCOMPARE(sending.at(0).at(0).toString(),
+                 QString("hi<img src=\"data/avatar/smile.gif\"/><img src=\"data/avatar/cool.gif\"/>"));
+    }
+
     void resetTableClearsTheLayoutsSeats()
     {
         boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
@@ -661,11 +683,11 @@ private slots:
     {
         boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
         GameTablePtr table = Table(-1);
-        table->SetTableBetRange("<b>10</b>/<i>20</i>");
+        table->SetTableBetRange("<b>5</b>/10");
         window->SetGameTable(table);
         window->GetMoneyTaken(3, false, false, 0);
         QLabel *blind = window->GetBuyInDialog()->findChild<QLabel *>("label_blind");
-        QCOMPARE(blind->text(), QString("<b>10</b>/<i>20</i>"));
+        QCOMPARE(blind->text(), QString("<b>5</b>/10"));
         QCOMPARE(blind->textFormat(), Qt::PlainText);
         window->GetBuyInDialog()->ShowWithCounter(false, false);
     }

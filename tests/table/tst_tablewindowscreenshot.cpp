@@ -1,14 +1,26 @@
 #include "ConfigStore.h"
 #include "GameTableWindow.h"
+#include "IMoneyEditView.h"
+#include "MoneyEditWindow.h"
 #include "OmahaGameTableWindow.h"
 #include "Player.h"
 #include "ResourcePaths.h"
+#include "TableChatPanel.h"
+#include "TextFit.h"
 #include "TexasPokerGameTable.h"
 #include "WebPageUrls.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTextEdit>
+#include <QStyleOptionButton>
+#include <QTranslator>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <cmath>
 
 // A Texas hold'em and an Omaha table in the middle of a hand, drawn through
 // the table view alone, saved as pictures for the eye.
@@ -22,6 +34,32 @@ private:
         for (const auto &card : cards)
             list->append(CardPtr(new Card(card.first, card.second)));
         return list;
+    }
+    static double Luminance(const QColor &colour)
+    {
+        auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    }
+    // How well a text's colour stands out from what lies behind it: the
+    // mean of its box's top and bottom rows in the picture, which the text
+    // does not reach (1 alike, 21 black on white). The worse row counts.
+    static double Contrast(const QImage &picture, const QWidget *widget, const QColor &text)
+    {
+        const QRect box(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+        double worst = 21;
+        for (int y : {box.top(), box.bottom()}) {
+            double red = 0, green = 0, blue = 0;
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor pixel(picture.pixel(x, y));
+                red += pixel.redF();
+                green += pixel.greenF();
+                blue += pixel.blueF();
+            }
+            const int n = box.width();
+            const double a = Luminance(text), b = Luminance(QColor::fromRgbF(red / n, green / n, blue / n));
+            worst = qMin(worst, (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05));
+        }
+        return worst;
     }
     static boost::shared_ptr<Player> Seated(qint64 id, const QString &nick, qint64 chips, int stars)
     {
@@ -119,6 +157,8 @@ private slots:
         view->EnableCallButton(true, false);
         view->EnableRaiseButton(true, false);
         view->AppendChatMessage(QString("Welcome to the table"));
+        window->findChild<QTextEdit *>("lineEdit_ChatInput")->setPlainText("gg");
+        window->findChild<TableChatPanel *>()->OnSignalAvatarClicked("smile.gif");
 
         QTest::qWait(200);
         const QString folder = qEnvironmentVariable("KARVEMO_SCREENSHOT_DIR", QDir::tempPath());
@@ -126,6 +166,87 @@ private slots:
         const QPixmap shot = window->grab();
         QVERIFY(!shot.isNull());
         QVERIFY(shot.save(folder + "/" + picture));
+        window->CloseGameTable();
+    }
+
+    void buyInDialogTextsShowWhole_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("texas") << false << "moneyeditwindow_texas.png";
+        QTest::newRow("omaha") << true << "moneyeditwindow_omaha.png";
+    }
+    void buyInDialogTextsShowWhole()
+    {
+        QFETCH(bool, omaha);
+        QFETCH(QString, picture);
+        QTranslator translator;
+        QVERIFY(translator.load("texaspoker_zh", qEnvironmentVariable("KARVEMO_PROGRAM_DIR")));
+        QCoreApplication::installTranslator(&translator);
+        boost::shared_ptr<GameTableWindow> window;
+        if (omaha)
+            window = CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
+        else
+            window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        GameTablePtr table(new TexasPokerGameTable);
+        table->SetTableId(3);
+        table->SetContestId(-1);
+        table->SetGameCategory(omaha ? 2 : 1);
+        table->SetGameCapacity(1);
+        table->SetGameLimitType(omaha ? 3 : 2);
+        table->SetBetHigh(20);
+        table->SetTableName(omaha ? "Omaha 10/20" : "Texas 10/20");
+        table->SetTableBetRange("10/20");
+        table->SetIp("127.0.0.1");
+        table->SetPort(9);
+        window->SetGameTable(table);
+        window->ShowWindow(true);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->GetMoneyTaken(3, false, false, 0);
+        MoneyEditWindow *dialog = window->GetBuyInDialog();
+        IMoneyEditView *view = dialog;
+        view->SetMinMoney(200);
+        view->SetMaxMoney(2000000);
+        view->SetUserMoney(123456789);
+        view->UpdateUpperLimit();
+        view->UpdateLowerLimit();
+        view->ShowNotEnoughMoney(true);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QImage shot = dialog->grab().toImage();
+        QCoreApplication::removeTranslator(&translator);
+        const QString folder = qEnvironmentVariable("KARVEMO_SCREENSHOT_DIR", QDir::tempPath());
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(shot.save(folder + "/" + picture));
+
+        QCOMPARE(TextFit::Unfitting(dialog).join(" "), QString());
+        for (QRadioButton *choice : dialog->findChildren<QRadioButton *>()) {
+            QStyleOptionButton option;
+            option.initFrom(choice);
+            option.text = choice->text();
+            const QRect room = choice->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, choice);
+            const QFontMetrics metrics(choice->font());
+            QVERIFY2(metrics.horizontalAdvance(choice->text()) <= room.width(), qPrintable(choice->objectName()));
+            QVERIFY2(metrics.height() <= choice->height(), qPrintable(choice->objectName()));
+            // Nor does it run under the box beside it.
+            QWidget *beside = choice == dialog->findChild<QRadioButton *>("radioButton")
+                                  ? dialog->findChild<QWidget *>("label_upperLimit2")
+                                  : dialog->findChild<QWidget *>("editMoney");
+            QVERIFY2(choice->x() + room.left() + metrics.horizontalAdvance(choice->text()) <= beside->x(),
+                     qPrintable(choice->objectName()));
+        }
+        // Every text reads on what lies behind it.
+        QList<QWidget *> texts;
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            if (!label->text().isEmpty() && label->isVisible())
+                texts << label;
+        for (QRadioButton *choice : dialog->findChildren<QRadioButton *>())
+            texts << choice;
+        for (QWidget *text : texts) {
+            text->ensurePolished();
+            const double contrast = Contrast(shot, text, text->palette().color(text->foregroundRole()));
+            QVERIFY2(contrast >= 3.0, qPrintable(QString("%1 %2 %3").arg(text->objectName()).arg(contrast).arg(text->palette().color(text->foregroundRole()).name())));
+        }
+        dialog->ShowWithCounter(false, false);
         window->CloseGameTable();
     }
 };
