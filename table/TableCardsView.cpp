@@ -169,7 +169,31 @@ void TableCardsView::ShowFaces(int seat, const CardListPtr &cards)
             continue;
         faces[card]->show();
         SetFace(faces[card], cards, card);
+        KeepInsideTheTable(faces[card]);
     }
+}
+
+void TableCardsView::KeepInsideTheTable(QLabel *face)
+{
+    // A seat at the table's edge keeps its shown cards within the table
+    // area, which its panel may overhang.
+    QWidget *panel = face->parentWidget();
+    QWidget *area = panel ? panel->parentWidget() : nullptr;
+    if (!area)
+        return;
+    const QRect onTable(panel->mapToParent(face->pos()), face->size());
+    int dx = 0;
+    int dy = 0;
+    if (onTable.right() > area->rect().right())
+        dx = area->rect().right() - onTable.right();
+    if (onTable.left() + dx < 0)
+        dx = -onTable.left();
+    if (onTable.bottom() > area->rect().bottom())
+        dy = area->rect().bottom() - onTable.bottom();
+    if (onTable.top() + dy < 0)
+        dy = -onTable.top();
+    if (dx != 0 || dy != 0)
+        face->move(face->pos() + QPoint(dx, dy));
 }
 
 void TableCardsView::OnDispatchCardAnimationFinished()

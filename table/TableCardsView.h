@@ -64,6 +64,7 @@ private:
     void SetFace(QLabel *label, const CardListPtr &cards, int index);
     void StartBoardCard(int first, int count, QAbstractAnimation *animation);
     void ShowFaces(int seat, const CardListPtr &cards);
+    void KeepInsideTheTable(QLabel *face);
 
     TableSeatTables &m_tables;
     TableWindowHost &m_host;

@@ -333,6 +333,46 @@ private slots:
         }
     }
 
+    void shownCardsInsideTheTable_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::addColumn<int>("capacity");
+        for (bool omaha : {false, true})
+            for (int capacity : {1, 2, 3})
+                QTest::addRow("%s, capacity %d", omaha ? "omaha" : "texas", capacity) << omaha << capacity;
+    }
+    void shownCardsInsideTheTable()
+    {
+        QFETCH(bool, omaha);
+        QFETCH(int, capacity);
+        boost::shared_ptr<GameTableWindow> window;
+        if (omaha)
+            window = CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
+        else
+            window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        boost::shared_ptr<TexasPokerGameTable> table = MakeTable(9, -1, omaha ? 2 : 1);
+        table->SetGameCapacity(capacity);
+        window->SetGameTable(table);
+        window->ShowWindow(true);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        IGameTableView *view = window.get();
+        QWidget *area = window->findChild<QWidget *>("groupBox");
+        for (int seat = 1; seat <= 9; ++seat) {
+            if (window->findChild<QWidget *>(QString("playerSit_%1").arg(seat))->isHidden())
+                continue;
+            view->ShowFinalPrivateCard(seat, Cards(4, 9, omaha ? 4 : 2));
+            view->HighlightWinningCards(seat, boost::shared_ptr<QList<int>>(new QList<int>({0, 1, 2, 3, 4})));
+            for (QChar card : QString(omaha ? "abcd" : "ab")) {
+                QLabel *face = window->findChild<QLabel *>(QString("big_thumbnail%1%2").arg(seat).arg(card));
+                const QRect onTable(face->mapTo(area, QPoint(0, 0)), face->size());
+                QVERIFY2(area->rect().contains(onTable), qPrintable(face->objectName()));
+                // Nothing of the card is cut by its seat's panel either.
+                QVERIFY2(face->parentWidget()->rect().contains(face->geometry()), qPrintable(face->objectName()));
+            }
+        }
+        window->CloseGameTable();
+    }
+
     void boardCardsOverThePots_data()
     {
         QTest::addColumn<bool>("omaha");
