@@ -61,6 +61,30 @@ private:
         }
         return worst;
     }
+    // A table window of either game over a nine-seat table whose server
+    // nobody answers for, shown.
+    static boost::shared_ptr<GameTableWindow> OpenTable(bool omaha, int limitType, const QString &name)
+    {
+        boost::shared_ptr<GameTableWindow> window;
+        if (omaha)
+            window = CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
+        else
+            window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        GameTablePtr table(new TexasPokerGameTable);
+        table->SetTableId(3);
+        table->SetContestId(-1);
+        table->SetGameCategory(omaha ? 2 : 1);
+        table->SetGameCapacity(1);
+        table->SetGameLimitType(limitType);
+        table->SetBetHigh(20);
+        table->SetTableName(name);
+        table->SetTableBetRange("10/20");
+        table->SetIp("127.0.0.1");
+        table->SetPort(9);
+        window->SetGameTable(table);
+        window->ShowWindow(true);
+        return window;
+    }
     static boost::shared_ptr<Player> Seated(qint64 id, const QString &nick, qint64 chips, int stars)
     {
         boost::shared_ptr<Player> player(new Player);
@@ -104,23 +128,7 @@ private slots:
         QFETCH(QList<int>, myCards);
         QFETCH(QString, picture);
 
-        boost::shared_ptr<GameTableWindow> window;
-        if (omaha)
-            window = CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
-        else
-            window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
-        GameTablePtr table(new TexasPokerGameTable);
-        table->SetTableId(3);
-        table->SetContestId(-1);
-        table->SetGameCategory(omaha ? 2 : 1);
-        table->SetGameCapacity(1);
-        table->SetGameLimitType(limitType);
-        table->SetBetHigh(20);
-        table->SetTableName(name);
-        table->SetIp("127.0.0.1");
-        table->SetPort(9);
-        window->SetGameTable(table);
-        window->ShowWindow(true);
+        boost::shared_ptr<GameTableWindow> window = OpenTable(omaha, limitType, name);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
         IGameTableView *view = window.get();
@@ -183,24 +191,7 @@ private slots:
         QTranslator translator;
         QVERIFY(translator.load("texaspoker_zh", qEnvironmentVariable("KARVEMO_PROGRAM_DIR")));
         QCoreApplication::installTranslator(&translator);
-        boost::shared_ptr<GameTableWindow> window;
-        if (omaha)
-            window = CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
-        else
-            window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
-        GameTablePtr table(new TexasPokerGameTable);
-        table->SetTableId(3);
-        table->SetContestId(-1);
-        table->SetGameCategory(omaha ? 2 : 1);
-        table->SetGameCapacity(1);
-        table->SetGameLimitType(omaha ? 3 : 2);
-        table->SetBetHigh(20);
-        table->SetTableName(omaha ? "Omaha 10/20" : "Texas 10/20");
-        table->SetTableBetRange("10/20");
-        table->SetIp("127.0.0.1");
-        table->SetPort(9);
-        window->SetGameTable(table);
-        window->ShowWindow(true);
+        boost::shared_ptr<GameTableWindow> window = OpenTable(omaha, omaha ? 3 : 2, omaha ? "Omaha 10/20" : "Texas 10/20");
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->GetMoneyTaken(3, false, false, 0);
         MoneyEditWindow *dialog = window->GetBuyInDialog();
