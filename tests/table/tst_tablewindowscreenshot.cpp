@@ -174,6 +174,14 @@ private slots:
         const QPixmap shot = window->grab();
         QVERIFY(!shot.isNull());
         QVERIFY(shot.save(folder + "/" + picture));
+        // The send button's picture carries its caption: dark strokes on a
+        // light face.
+        const QImage send = window->findChild<QWidget *>("pushButton_sendChat")->grab().toImage();
+        int strokes = 0;
+        for (int y = 0; y < send.height(); ++y)
+            for (int x = 0; x < send.width(); ++x)
+                strokes += Luminance(QColor(send.pixel(x, y))) < 0.1;
+        QVERIFY2(strokes > 40, qPrintable(QString::number(strokes)));
         window->CloseGameTable();
     }
 

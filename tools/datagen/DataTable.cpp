@@ -221,7 +221,8 @@ const ButtonFamily kButtons[] = {
     {"table/iamback_btn_%1.png", 125, 65, Kind::Button, kDark, 0xff2f3843, 0xff3d6b9a, "", {"normal", "hover", "click"}},
     {"table/chat_button_%1.png", 97, 26, Kind::Tab, 0xff3a4048, 0xff4a525c, 0xff5b7fa6, "", {"normal", "hover", "click"}},
     {"table/chat_button_s_%1.png", 80, 20, Kind::Button, 0xff3a4048, 0xff4a525c, 0, "", {"normal", "hover", nullptr}},
-    {"table/chat_send_btn_%1.png", 57, 23, Kind::Button, 0xffd0d0d0, 0xffe6e6e6, 0xffb0b0b0, "",
+    // The send button has no caption of its own: its picture carries it.
+    {"table/chat_send_btn_%1.png", 57, 23, Kind::Button, 0xffd0d0d0, 0xffe6e6e6, 0xffb0b0b0, "发送",
      {"normal", "hover", "click"}},
     {"table/avatar_button%1.png", 21, 21, Kind::Emoticon, 0xffd0d0d0, 0xffe6e6e6, 0xffb0b0b0, "button",
      {"", "_hover", "_click"}},
