@@ -53,7 +53,6 @@ void LoginWindow::InitializePresenter()
 
     m_form->webView->hide();
     m_form->spinWidget->start();
-    LinkOpener::Instance().Attach(m_form->webView);
 
     setWindowModality(Qt::WindowModal);
     m_drag.Reset();
@@ -194,6 +193,26 @@ void LoginWindow::OnForgetPasswordClicked(const QString &)
 void LoginWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    m_noticePending = true;
+}
+
+// The notice page is hidden behind the spinner until it has loaded, and
+// starting the web engine for it takes longer than making the rest of the
+// window; so the page is loaded once the window's first frame is on the
+// screen, and the player sees the window that much sooner.
+bool LoginWindow::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::Paint && m_noticePending) {
+        m_noticePending = false;
+        QMetaObject::invokeMethod(this, &LoginWindow::LoadNoticePage, Qt::QueuedConnection);
+    }
+    return handled;
+}
+
+void LoginWindow::LoadNoticePage()
+{
+    LinkOpener::Instance().Attach(m_form->webView);
     m_form->webView->load(QUrl(WebPageUrls::LoginMessageUrl()));
 }
 

@@ -58,8 +58,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void LoadNoticePage();
+
+    bool m_noticePending = false;
     std::unique_ptr<Ui::LoginWindow> m_form;
     boost::shared_ptr<LoginPresenter> m_presenter;
     boost::shared_ptr<GameLobbyWindow> m_lobbyWindow;

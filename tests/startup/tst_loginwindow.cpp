@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QWebPage>
 #include <QWebView>
 #include <QtTest>
 
@@ -193,6 +194,22 @@ private slots:
         QCOMPARE(Child<QLabel>(w.get(), "lbPassword")->text(), QString::fromUtf8("密\u3000码："));
         QCOMPARE(Child<QLabel>(w.get(), "label_3")->text(), QString::fromUtf8("登录注册"));
         QCOMPARE(Remember(w.get())->text(), QString::fromUtf8("记住密码"));
+    }
+
+    // The web engine is started for the notice page only once the window's
+    // first frame is painted; the page then loads and links are delegated.
+    void noticePageAfterTheFirstFrame()
+    {
+        const int requestsBefore = m_web.requestCount("/gamec/loginmsg.do");
+        boost::shared_ptr<LoginWindow> w = CreateLoginWindow();
+        QVERIFY(!w->findChild<QWebPage *>());
+        static_cast<ILoginView *>(w.get())->ShowWindow(true);
+        QVERIFY(!w->findChild<QWebPage *>());
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QWebView *page = Child<QWebView>(w.get(), "webView");
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), 5000);
+        QCOMPARE(m_web.requestCount("/gamec/loginmsg.do"), requestsBefore + 1);
+        QCOMPARE(page->page()->linkDelegationPolicy(), QWebPage::DelegateExternalLinks);
     }
 
     // The first window shows what Config.txt remembered.
