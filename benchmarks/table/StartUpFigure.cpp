@@ -93,6 +93,8 @@ QString Median(const std::vector<double> &samples, double *median)
 
 int TrivialWindowChild()
 {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char name[] = "trivial";
     char *argv[] = {name, nullptr};
