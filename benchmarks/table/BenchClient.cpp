@@ -1,8 +1,14 @@
 #include "BenchClient.h"
 
+#include "BenchMeasures.h"
+#include "BenchOperator.h"
+#include "CashTableList.h"
 #include "Connection.h"
+#include "GameLobbyPresenter.h"
 #include "GameLobbyWindow.h"
+#include "GameTableListModel.h"
 #include "GameTablePresenter.h"
+#include "ILoginView.h"
 #include "LoginWindow.h"
 #include "Player.h"
 #include "ResourcePaths.h"
@@ -10,7 +16,6 @@
 #include "SessionData.h"
 #include "SystemMessageWindow.h"
 #include "TexasPokerGameTable.h"
-#include "BenchMeasures.h"
 #include "WindowFactory.h"
 
 #include <QCoreApplication>
@@ -86,8 +91,9 @@ boost::shared_ptr<Connection> TexasWindow::TableConnection()
     return Presenter() ? Presenter()->GetConnection() : boost::shared_ptr<Connection>();
 }
 
-boost::shared_ptr<TexasWindow> OpenTexasTable(int tableId, quint16 port)
+boost::shared_ptr<TexasWindow> OpenTexasTable(BenchOperator &server, int tableId)
 {
+    const int statusBefore = server.StatusRequests();
     boost::shared_ptr<TexasWindow> window = CreateWindow<TexasWindow>(nullptr, Qt::WindowFlags());
     GameTablePtr table(new TexasPokerGameTable);
     table->SetTableId(tableId);
@@ -99,9 +105,33 @@ boost::shared_ptr<TexasWindow> OpenTexasTable(int tableId, quint16 port)
     table->SetBetHigh(20);
     table->SetTableName(QString::fromUtf8("%1号桌 Texas").arg(tableId));
     table->SetIp(QStringLiteral("127.0.0.1"));
-    table->SetPort(port);
+    table->SetPort(server.TableServer().port());
     window->SetGameTable(table);
     window->ShowWindow(true);
+    if (!RunUntil([&] { return server.StatusRequests() > statusBefore && window->isVisible(); }, 10000))
+        return boost::shared_ptr<TexasWindow>();
+    // Its pages and pictures come in over a while.
+    RunFor(1000);
     return window;
+}
+
+Lobby OpenLobby(const BenchOperator &server, bool omahaToo)
+{
+    Lobby opened;
+    opened.login = CreateLoginWindow();
+    static_cast<ILoginView *>(opened.login.get())->ShowWindow(true);
+    const boost::shared_ptr<GameLobbyWindow> lobby = LogIn(opened.login);
+    if (!lobby)
+        return opened;
+    if (omahaToo)
+        lobby->GetPresenter()->RetrieveOmahaGameTableAsync();
+    if (RunUntil(
+            [&] {
+                return lobby->TexasList()->Model()->rowCount() == server.TexasTables()
+                       && (!omahaToo || lobby->OmahaList()->Model()->rowCount() == server.OmahaTables());
+            },
+            20000))
+        opened.lobby = lobby;
+    return opened;
 }
 }

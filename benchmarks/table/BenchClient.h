@@ -25,6 +25,17 @@ QString ProgramFolder();
 // Logs in as the benchmark's player with the login window; the lobby window
 // once it is shown (null on failure). The welcome page it opens is closed.
 boost::shared_ptr<GameLobbyWindow> LogIn(const boost::shared_ptr<LoginWindow> &login, int timeoutMs = 20000);
+
+// The login window, kept for the rest of the program, and the lobby it opened.
+struct Lobby
+{
+    boost::shared_ptr<LoginWindow> login;
+    boost::shared_ptr<GameLobbyWindow> lobby;
+};
+// Shows the login window, logs in and waits until the lobby's Texas hold'em
+// list (and, when asked, its Omaha list) holds the server's tables; a null
+// lobby on failure.
+Lobby OpenLobby(const BenchOperator &server, bool omahaToo);
 // The logged-in player of the figures that open tables without the lobby.
 void SetPlayer();
 
@@ -36,7 +47,10 @@ public:
     using GameTableWindow::GameTableWindow;
     boost::shared_ptr<Connection> TableConnection();
 };
-boost::shared_ptr<TexasWindow> OpenTexasTable(int tableId, quint16 port);
+// Opens the window of a nine-seat Texas hold'em table of the table server
+// and waits until its status request is answered and the window is shown;
+// null on failure.
+boost::shared_ptr<TexasWindow> OpenTexasTable(BenchOperator &server, int tableId);
 }
 
 #endif

@@ -7,21 +7,22 @@
 #include "WebPageUrls.h"
 
 #include <QBuffer>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 
 namespace
 {
+// A stock avatar: the seat's number on a colour of its own.
 QByteArray Avatar(int seat)
 {
     QImage image(80, 80, QImage::Format_RGB32);
     image.fill(QColor::fromHsv((seat * 40) % 360, 120, 180));
-    QPainter p(&image);
-    p.setBrush(QColor(240, 200, 160));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPoint(40, 32), 18, 20);
-    p.drawEllipse(QPoint(40, 86), 32, 30);
-    p.end();
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    painter.setFont(QFont(QStringLiteral("Sans"), 36, QFont::Bold));
+    painter.drawText(image.rect(), Qt::AlignCenter, QString::number(seat));
+    painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

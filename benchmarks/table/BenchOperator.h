@@ -20,6 +20,8 @@ public:
     // Listens and points the client's settings at these servers.
     bool Start();
 
+    int TexasTables() const { return m_texasTables; }
+    int OmahaTables() const { return m_omahaTables; }
     TestPeer &LobbyServer() { return m_lobby; }
     TestPeer &TableServer() { return m_tables; }
     TestWebServer &WebHost() { return m_web; }

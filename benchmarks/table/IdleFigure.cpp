@@ -5,12 +5,9 @@
 #include "BenchClient.h"
 #include "BenchMeasures.h"
 #include "BenchOperator.h"
-#include "CashTableList.h"
 #include "Figures.h"
 #include "GameLobbyWindow.h"
-#include "GameTableListModel.h"
 #include "LobbyGameWindows.h"
-#include "LoginWindow.h"
 #include "ServerLines.h"
 
 #include <QMap>
@@ -58,13 +55,10 @@ int IdleFigure(int seconds)
     BenchOperator server(TEXAS_TABLES, 0);
     if (!server.Start())
         return 2;
-    boost::shared_ptr<LoginWindow> login = CreateLoginWindow();
-    static_cast<ILoginView *>(login.get())->ShowWindow(true);
-    const boost::shared_ptr<GameLobbyWindow> lobby = BenchClient::LogIn(login);
+    const BenchClient::Lobby opened = BenchClient::OpenLobby(server, false);
+    const boost::shared_ptr<GameLobbyWindow> lobby = opened.lobby;
     if (!lobby)
         return 3;
-    if (!RunUntil([&] { return lobby->TexasList()->Model()->rowCount() == TEXAS_TABLES; }, 20000))
-        return 4;
     RunFor(2000);
     QMap<QString, int> lobbyEvents;
     const int lobbySeconds = seconds / 2;

@@ -90,11 +90,9 @@ int SnapshotFrameFigure(int runs)
     if (!server.Start())
         return 2;
     const int tableId = FIRST_TEXAS_ID;
-    boost::shared_ptr<BenchClient::TexasWindow> window = BenchClient::OpenTexasTable(tableId, server.TableServer().port());
-    // The first snapshot answers the table's status request.
-    if (!RunUntil([&] { return server.StatusRequests() > 0 && window->isVisible(); }, 10000))
+    boost::shared_ptr<BenchClient::TexasWindow> window = BenchClient::OpenTexasTable(server, tableId);
+    if (!window)
         return 3;
-    RunFor(500);
     const boost::shared_ptr<Connection> connection = window->TableConnection();
 
     QList<QByteArray> plain;

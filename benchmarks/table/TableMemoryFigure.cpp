@@ -6,13 +6,9 @@
 #include "BenchClient.h"
 #include "BenchMeasures.h"
 #include "BenchOperator.h"
-#include "CashTableList.h"
 #include "Figures.h"
-#include "GameLobbyPresenter.h"
 #include "GameLobbyWindow.h"
-#include "GameTableListModel.h"
 #include "LobbyGameWindows.h"
-#include "LoginWindow.h"
 #include "ServerLines.h"
 #include "WebPageUrls.h"
 
@@ -51,18 +47,10 @@ int TablesFigure(bool omaha)
     BenchOperator server(TEXAS_TABLES, OMAHA_TABLES);
     if (!server.Start())
         return 2;
-    boost::shared_ptr<LoginWindow> login = CreateLoginWindow();
-    static_cast<ILoginView *>(login.get())->ShowWindow(true);
-    const boost::shared_ptr<GameLobbyWindow> lobby = BenchClient::LogIn(login);
+    const BenchClient::Lobby opened = BenchClient::OpenLobby(server, true);
+    const boost::shared_ptr<GameLobbyWindow> lobby = opened.lobby;
     if (!lobby)
         return 3;
-    lobby->GetPresenter()->RetrieveOmahaGameTableAsync();
-    if (!RunUntil([&] {
-            return lobby->TexasList()->Model()->rowCount() == TEXAS_TABLES
-                   && lobby->OmahaList()->Model()->rowCount() == OMAHA_TABLES;
-        },
-                  20000))
-        return 4;
     RunFor(SETTLE_MS);
     const double base = ResidentMegabytes();
 

@@ -95,10 +95,9 @@ int WholeHandFigure(int thinkMs)
     if (!server.Start())
         return 2;
     const int tableId = FIRST_TEXAS_ID;
-    boost::shared_ptr<BenchClient::TexasWindow> window = BenchClient::OpenTexasTable(tableId, server.TableServer().port());
-    if (!RunUntil([&] { return server.StatusRequests() > 0 && window->isVisible(); }, 10000))
+    boost::shared_ptr<BenchClient::TexasWindow> window = BenchClient::OpenTexasTable(server, tableId);
+    if (!window)
         return 3;
-    RunFor(1000);
 
     HandServer hand(server.TableServer(), WholeHand(tableId, thinkMs));
     app->AddServerSide(&hand);

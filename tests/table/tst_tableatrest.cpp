@@ -4,11 +4,9 @@
 // timers. The seat of the player to act blinks only while that player
 // thinks.
 
-#include "GameTableWindow.h"
-#include "OmahaGameTableWindow.h"
+#include "PresentedTableWindows.h"
 #include "ResourcePaths.h"
 #include "TableTestSupport.h"
-#include "WindowFactory.h"
 
 #include <QAbstractAnimation>
 #include <QTimer>
@@ -18,20 +16,6 @@ using namespace TableTest;
 
 namespace
 {
-class TexasWindow : public GameTableWindow
-{
-public:
-    using GameTableWindow::GameTableWindow;
-    using GameTableWindow::Presenter;
-};
-
-class OmahaWindow : public OmahaGameTableWindow
-{
-public:
-    using OmahaGameTableWindow::OmahaGameTableWindow;
-    using GameTableWindow::Presenter;
-};
-
 const qint64 OTHER = 1005;
 
 QByteArray Line(int id, const QVariantMap &body)
@@ -89,17 +73,8 @@ private slots:
         QFETCH(bool, omaha);
         TestPeer peer;
         QVERIFY(peer.listen());
-        boost::shared_ptr<GameTableWindow> window;
         boost::shared_ptr<GameTablePresenter> presenter;
-        if (omaha) {
-            boost::shared_ptr<OmahaWindow> w = CreateWindow<OmahaWindow>();
-            presenter = w->Presenter();
-            window = w;
-        } else {
-            boost::shared_ptr<TexasWindow> w = CreateWindow<TexasWindow>();
-            presenter = w->Presenter();
-            window = w;
-        }
+        const boost::shared_ptr<GameTableWindow> window = CreatePresentedWindow(omaha, &presenter);
         const int holeCards = omaha ? 4 : 2;
         presenter->SetTimerInterval(GameTablePresenter::ShowFinalTimer, 50);
         presenter->SetTimerInterval(GameTablePresenter::ResetTableTimer, 50);

@@ -5,7 +5,7 @@
 #include "GameTableWindow.h"
 #include "OmahaGameTableWindow.h"
 #include "ResourcePaths.h"
-#include "TexasPokerGameTable.h"
+#include "TableTestSupport.h"
 #include "WebPageUrls.h"
 
 #include <QDir>
@@ -37,15 +37,8 @@ boost::shared_ptr<GameTableWindow> OpenWindow(bool omaha)
         window = CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
     else
         window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
-    GameTablePtr table(new TexasPokerGameTable);
-    table->SetTableId(3);
-    table->SetContestId(-1);
-    table->SetGameCategory(omaha ? 2 : 1);
-    table->SetGameCapacity(1);
-    table->SetTableName("Harbour");
-    table->SetIp("127.0.0.1");
-    table->SetPort(9);
-    window->SetGameTable(table);
+    // Nobody listens on port 9: the presenter's connection only retries.
+    window->SetGameTable(TableTest::MakeTable(9, -1, omaha ? 2 : 1));
     window->ShowWindow(true);
     return window;
 }

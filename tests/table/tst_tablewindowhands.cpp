@@ -7,6 +7,7 @@
 #include "ChipLabel.h"
 #include "GameTableWindow.h"
 #include "OmahaGameTableWindow.h"
+#include "PresentedTableWindows.h"
 #include "ResourcePaths.h"
 #include "TableTestSupport.h"
 #include "WindowFactory.h"
@@ -19,21 +20,6 @@
 using namespace TableTest;
 
 namespace {
-
-// The windows with their presenter's timers in reach.
-class TexasWindow : public GameTableWindow
-{
-public:
-    using GameTableWindow::GameTableWindow;
-    using GameTableWindow::Presenter;
-};
-
-class OmahaWindow : public OmahaGameTableWindow
-{
-public:
-    using OmahaGameTableWindow::OmahaGameTableWindow;
-    using GameTableWindow::Presenter;
-};
 
 const qint64 OTHER = 1005;
 const qint64 THIRD = 1007;
@@ -126,16 +112,8 @@ struct Table
         if (!peer.listen())
             return false;
         boost::shared_ptr<TexasPokerGameTable> table = MakeTable(peer.port(), -1, omaha ? 2 : 1);
-        if (omaha) {
-            boost::shared_ptr<OmahaWindow> w = CreateWindow<OmahaWindow>();
-            presenter = w->Presenter();
-            window = w;
-            holeCards = 4;
-        } else {
-            boost::shared_ptr<TexasWindow> w = CreateWindow<TexasWindow>();
-            presenter = w->Presenter();
-            window = w;
-        }
+        window = CreatePresentedWindow(omaha, &presenter);
+        holeCards = omaha ? 4 : 2;
         presenter->SetTimerInterval(GameTablePresenter::ShowFinalTimer, 50);
         presenter->SetTimerInterval(GameTablePresenter::ResetTableTimer, 20);
         window->SetGameTable(table);
