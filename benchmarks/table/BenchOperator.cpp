@@ -13,6 +13,9 @@
 
 namespace
 {
+// The web host answers as one across the network would, not at once.
+const int WEB_LATENCY_MS = 30;
+
 // A stock avatar: the seat's number on a colour of its own.
 QByteArray Avatar(int seat)
 {
@@ -99,8 +102,11 @@ void BenchOperator::Route()
         return Line(20, MidHandSnapshot(tableId, 0, false, holeCards));
     });
 
-    for (int seat = 1; seat <= 9; ++seat)
-        m_web.route(QStringLiteral("/images/thumbnail/%1.jpg").arg(seat), TestWebServer::Reply::bytes(Avatar(seat), "image/jpeg"));
+    for (int seat = 1; seat <= 9; ++seat) {
+        TestWebServer::Reply reply = TestWebServer::Reply::bytes(Avatar(seat), "image/jpeg");
+        reply.delayMs = WEB_LATENCY_MS;
+        m_web.route(QStringLiteral("/images/thumbnail/%1.jpg").arg(seat), reply);
+    }
     const struct
     {
         const char *path;
@@ -112,6 +118,9 @@ void BenchOperator::Route()
                  {"/gamec/html/hall/welcome.html", "Welcome"},
                  {"/gamec/html/media/tableright.html", "Table"},
                  {"/gamec/getinfo.do", "News"}};
-    for (const auto &page : pages)
-        m_web.route(QString::fromLatin1(page.path), TestWebServer::Reply::html(Page(QString::fromLatin1(page.title))));
+    for (const auto &page : pages) {
+        TestWebServer::Reply reply = TestWebServer::Reply::html(Page(QString::fromLatin1(page.title)));
+        reply.delayMs = WEB_LATENCY_MS;
+        m_web.route(QString::fromLatin1(page.path), reply);
+    }
 }
