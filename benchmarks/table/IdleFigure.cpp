@@ -59,7 +59,8 @@ int IdleFigure(int seconds)
     const boost::shared_ptr<GameLobbyWindow> lobby = opened.lobby;
     if (!lobby)
         return 3;
-    RunFor(2000);
+    // The lobby's pages, pictures and welcome page come in and settle first.
+    RunFor(5000);
     QMap<QString, int> lobbyEvents;
     const int lobbySeconds = seconds / 2;
     const double lobbyShare = AtRest(lobbySeconds, &lobbyEvents);
@@ -70,7 +71,7 @@ int IdleFigure(int seconds)
     if (!RunUntil([&] { return server.StatusRequests() - statusBefore >= 4; }, 20000))
         return 5;
     // The tables' pages and pictures load and lay out for some seconds.
-    RunFor(10000);
+    RunFor(15000);
     QMap<QString, int> tableEvents;
     const double share = AtRest(seconds, &tableEvents);
 
