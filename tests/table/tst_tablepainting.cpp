@@ -108,7 +108,7 @@ private slots:
         window->SetTableBackground(&picture);
         QLabel *background = window->findChild<QLabel *>("label_background");
         QVERIFY(background);
-        QCOMPARE(background->pixmap()->size(), size);
+        QCOMPARE(background->pixmap(Qt::ReturnByValue).size(), size);
         QGroupBox *area = window->findChild<QGroupBox *>("groupBox");
         PaintCounter areaPaints;
         area->installEventFilter(&areaPaints);
