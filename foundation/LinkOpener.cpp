@@ -20,6 +20,26 @@
 // A reserved name (RFC 2606) that can never be a real server.
 const char *const LinkOpener::INTERNAL_HOST = "client.karvemo.invalid";
 
+namespace
+{
+QtMessageHandler g_logBeforeBrowser = nullptr;
+
+void LogWithoutCredential(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_logBeforeBrowser(type, context, LogSafeUrl(message));
+}
+
+// The platform's services write the whole address into their own warnings
+// (no browser found), web credential and all; while they have it, every log
+// line goes out without it.
+class CredentialFreeLog
+{
+public:
+    CredentialFreeLog() { g_logBeforeBrowser = qInstallMessageHandler(LogWithoutCredential); }
+    ~CredentialFreeLog() { qInstallMessageHandler(g_logBeforeBrowser); }
+};
+}
+
 LinkOpener &LinkOpener::Instance()
 {
     static LinkOpener opener;
@@ -159,7 +179,12 @@ void LinkOpener::OpenInBrowser(const QUrl &url)
         return;
     }
     qDebug().noquote() << "opening in the browser:" << LogSafeUrl(url);
-    if (!QDesktopServices::openUrl(url))
+    bool opened = false;
+    {
+        CredentialFreeLog log;
+        opened = QDesktopServices::openUrl(url);
+    }
+    if (!opened)
         ShowNoBrowser(url);
 }
 

@@ -324,22 +324,33 @@ void TestLinkOpener::noBrowserShowsTheAddress_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("shown");
+    // The platform's own services (no handler of ours) name the address in
+    // a warning of their own when they find no browser.
+    QTest::addColumn<bool>("platform");
     QTest::newRow("help, empty credential") << "http://www.poker.test/help/newcomer_01.html?cid="
-                                            << "http://www.poker.test/help/newcomer_01.html";
+                                            << "http://www.poker.test/help/newcomer_01.html" << false;
     QTest::newRow("rules, credential") << "https://www.poker.test/help/guize.html?cid=SECRET"
-                                       << "https://www.poker.test/help/guize.html";
+                                       << "https://www.poker.test/help/guize.html" << false;
     QTest::newRow("other query kept") << "http://example.org/a?x=1&cid=SECRET"
-                                      << "http://example.org/a?x=1";
+                                      << "http://example.org/a?x=1" << false;
+    QTest::newRow("rules, credential, platform") << "https://www.poker.test/help/guize.html?cid=SECRET"
+                                                 << "https://www.poker.test/help/guize.html" << true;
+    QTest::newRow("rules, credential last, platform") << "http://example.org/a?x=1&cid=SECRET"
+                                                      << "http://example.org/a?x=1" << true;
 }
 
 void TestLinkOpener::noBrowserShowsTheAddress()
 {
     QFETCH(QString, url);
     QFETCH(QString, shown);
+    QFETCH(bool, platform);
     const QString scheme = QUrl(url).scheme();
     // A handler without the slot it names: the desktop reports the address as
     // not opened, as it does when no browser is installed.
-    QDesktopServices::setUrlHandler(scheme, &m_probe, "NoBrowser");
+    if (platform)
+        QDesktopServices::unsetUrlHandler(scheme);
+    else
+        QDesktopServices::setUrlHandler(scheme, &m_probe, "NoBrowser");
     g_log.clear();
     const QtMessageHandler previous = qInstallMessageHandler(CaptureLog);
     LinkOpener::Instance().OpenInBrowser(QUrl(url));
@@ -358,6 +369,18 @@ void TestLinkOpener::noBrowserShowsTheAddress()
     QVERIFY2(text.endsWith("\n" + shown), qPrintable(text));
     QVERIFY(!text.contains("SECRET"));
     QVERIFY(!g_log.join("\n").contains("SECRET"));
+    if (platform) {
+        // The platform's warning was written, without the credential.
+        const QString host = QUrl(url).host();
+        QStringList foreign;
+        for (const QString &line : g_log) {
+            if (line.contains(host) && !line.startsWith("opening in the browser:")
+                && !line.startsWith("no web browser took"))
+                foreign << line;
+        }
+        QVERIFY2(!foreign.isEmpty(), qPrintable(g_log.join("\n")));
+        QDesktopServices::setUrlHandler(scheme, &m_probe, "Open");
+    }
     QPointer<CommonInfoDialog> message(messages.first());
     message->findChild<QPushButton *>("pushButton_ok")->click();
     QTRY_VERIFY(!message);
