@@ -35,5 +35,13 @@
         <source>(deep %1)</source>
         <translation>(深筹码 %1)</translation>
     </message>
+    <message>
+        <source>Change image</source>
+        <translation>更换头像</translation>
+    </message>
+    <message>
+        <source>Personal Page</source>
+        <translation>个人主页</translation>
+    </message>
 </context>
 </TS>

@@ -12,9 +12,12 @@
 
 #include <QDir>
 #include <QImage>
+#include <QContextMenuEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
@@ -160,6 +163,25 @@ private slots:
                  qPrintable(QString("%1 on %2: %3").arg(text.name(), background.name()).arg(Contrast(text, background))));
         Save(m_lobby->grab(caption->parentWidget()->geometry()).toImage(),
              QString("lobby_caption_%1.png").arg(contests ? "contests" : "players"));
+    }
+
+    // The avatar's menu speaks the player's language, like the rest of the lobby.
+    void avatarMenuIsTranslated()
+    {
+        QStringList shown;
+        QTimer::singleShot(0, [&shown]() {
+            QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction *action : menu->actions())
+                shown << action->text();
+            menu->close();
+        });
+        QLabel *avatar = F()->label_usericon;
+        const QPoint middle = avatar->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, middle, avatar->mapToGlobal(middle));
+        QApplication::sendEvent(avatar, &event);
+        QCOMPARE(shown, QStringList() << QString::fromUtf8("更换头像") << QString::fromUtf8("个人主页"));
     }
 };
 
