@@ -451,6 +451,12 @@ boost::shared_ptr<Player> GameTablePresenter::Me() const
     return m_table ? m_table->GetMe() : PlayerPtr();
 }
 
+bool GameTablePresenter::AmIStillInTheHand() const
+{
+    const PlayerPtr me = Me();
+    return me && me->IsInGame() && !me->IsFold();
+}
+
 boost::shared_ptr<TexasPokerGameTable> GameTablePresenter::PokerTable() const
 {
     return boost::dynamic_pointer_cast<TexasPokerGameTable>(m_table);

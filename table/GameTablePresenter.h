@@ -223,6 +223,8 @@ private:
     static bool IsValidSeat(int seat);
     qint64 MyPlayerId() const;
     boost::shared_ptr<Player> Me() const;
+    // I am seated, dealt into the current hand and have not folded it.
+    bool AmIStillInTheHand() const;
     qint64 MyChipsUpTo(qint64 amount) const;
     boost::shared_ptr<TexasPokerGameTable> PokerTable() const;
     QString Text(const char *sourceText) const;

@@ -283,12 +283,16 @@ void GameTablePresenter::OnSignalGameDispatchCards(boost::shared_ptr<BaseRespons
         }
         if (table)
             table->SetGameState(TexasPokerGameTable::GAME_STATE_FLOP);
-        if (m_postedSmallBlind)
-            ++m_statistics.smallBlindFlops;
-        else if (m_postedBigBlind)
-            ++m_statistics.bigBlindFlops;
-        ++m_statistics.flopsSeen;
-        ShowStatistics();
+        // A flop counts as one I saw when I am still in the hand; a flop the
+        // others play after my fold, or of a hand I sit out, is not mine.
+        if (AmIStillInTheHand()) {
+            if (m_postedSmallBlind)
+                ++m_statistics.smallBlindFlops;
+            else if (m_postedBigBlind)
+                ++m_statistics.bigBlindFlops;
+            ++m_statistics.flopsSeen;
+            ShowStatistics();
+        }
         break;
     case TURN:
         if (view) {

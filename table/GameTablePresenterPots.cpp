@@ -88,8 +88,11 @@ void GameTablePresenter::OnSignalGameShowFinal(boost::shared_ptr<BaseResponse> r
         RestartTimer(m_showFinalTimer, ShowFinalTimer, &GameTablePresenter::OnEndShowFinalCard);
     }
     m_showdownReached = true;
-    ++m_statistics.showdowns;
-    ShowStatistics();
+    // Only a show-down I take part in counts among mine.
+    if (AmIStillInTheHand()) {
+        ++m_statistics.showdowns;
+        ShowStatistics();
+    }
 }
 
 void GameTablePresenter::OnEndShowFinalCard()

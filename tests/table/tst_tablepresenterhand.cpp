@@ -366,21 +366,43 @@ private slots:
         QCOMPARE(bench.presenter->GetPotAmount(0), 500LL);
     }
 
+    // The show-down counts among mine only when I take part in it.
+    void showdown_data()
+    {
+        QTest::addColumn<qint64>("seatThree");
+        QTest::addColumn<QVariantMap>("seatThreeState");
+        QTest::addColumn<int>("showdowns");
+        QTest::newRow("watching") << qint64(1003) << QVariantMap() << 0;
+        QTest::newRow("in the show-down") << qint64(MY_ID) << QVariantMap() << 1;
+        QTest::newRow("folded") << qint64(MY_ID) << QVariantMap{{"ACTION", 5}} << 0;
+        QTest::newRow("not dealt in") << qint64(MY_ID) << QVariantMap{{"PLAYER_IN_GAME", 0}} << 0;
+    }
+
     void showdown()
     {
+        QFETCH(qint64, seatThree);
+        QFETCH(QVariantMap, seatThreeState);
+        QFETCH(int, showdowns);
         Bench bench;
         QVERIFY(bench.Start());
-        bench.Seat({Seat(3, 1003, 500), Seat(5, 1005, 500)});
+        bench.Seat({Seat(3, seatThree, 500, seatThreeState), Seat(5, 1005, 500)});
+        if (seatThreeState.contains("ACTION"))
+            bench.presenter->OnSignalGameFold(Message(15, {{"PLAYER_ID", seatThree}}));
+        bench.view->Clear();
         QVariantList finals{QVariantMap{{"PLAYER_ID", 1005}, {"CARDS", Cards({{1, 14}, {1, 13}})}},
-                            QVariantMap{{"PLAYER_ID", 1003}, {"CARDS", Cards({{2, 9}, {2, 8}, {2, 7}})}},
+                            QVariantMap{{"PLAYER_ID", seatThree}, {"CARDS", Cards({{2, 9}, {2, 8}, {2, 7}})}},
                             QVariantMap{{"PLAYER_ID", 1099}, {"CARDS", Cards({{3, 9}, {3, 8}})}}};
         // Parsed on the thread pool, it blocks all the same.
         bench.presenter->OnSignalGameShowFinal(Message(18, {{"FINAL_CARDS", finals}}, 1, false));
-        QCOMPARE(bench.view->calls,
-                 (QStringList{"ShowFinalPrivateCard(3,[2:9,2:8])", "ShowFinalPrivateCard(5,[1:14,1:13])",
-                              "SetStatistics(0,0,0,0,0,0,0,1,0)"}));
+        // The faces come in ascending player id.
+        QStringList expected{"ShowFinalPrivateCard(3,[2:9,2:8])", "ShowFinalPrivateCard(5,[1:14,1:13])"};
+        if (seatThree > 1005)
+            expected.swapItemsAt(0, 1);
+        if (showdowns)
+            expected << "SetStatistics(0,0,0,0,0,0,0,1,0)";
+        QCOMPARE(bench.view->calls, expected);
         QVERIFY(bench.presenter->GetConnection()->IsPipelineBlocked());
-        QCOMPARE(bench.presenter->GetStatistics().showdowns, 1);
+        QCOMPARE(bench.presenter->GetStatistics().showdowns, showdowns);
         // Its own timer releases the connection.
         QTRY_VERIFY(!bench.presenter->GetConnection()->IsPipelineBlocked());
     }

@@ -71,6 +71,32 @@ QByteArray FoldedHand(int holeCards)
            + Line(26, {{"PLAYER_ID", OTHER}, {"SEAT_NO", 5}, {"WIN_AMOUNT", 45}, {"POT_TYPE", 0}}) + Line(33, {});
 }
 
+// A hand that seats 5 and 7 play to the show-down; I fold before the flop,
+// or am not dealt in at all (and then see the deal as an outsider).
+QByteArray OthersShowdownHand(int holeCards, bool dealtIn)
+{
+    QVariantList antes;
+    for (qint64 id : {MY_ID, OTHER, THIRD}) {
+        if (id != MY_ID || dealtIn)
+            antes << QVariantMap{{"PLAYER_ID", id}, {"ANTE", 0}, {"ANTE_STATUS", 0}};
+    }
+    QVariantList finals{QVariantMap{{"PLAYER_ID", OTHER}, {"CARDS", CardRun(4, 8, holeCards)}},
+                        QVariantMap{{"PLAYER_ID", THIRD}, {"CARDS", CardRun(2, 8, holeCards)}}};
+    QVariantList winners{QVariantMap{{"PLAYER_ID", OTHER}, {"RANK", 1}, {"CARD_POSITION", QVariantList{0, 1, 2, 3, 4}}}};
+    QByteArray lines = Line(8, {{"DEALER_POSITION", 3}}) + Line(9, {{"SEAT_NO", 5}, {"SMALL_BLIND_AMOUNT", 10}})
+                       + Line(10, {{"SEAT_NO", 7}, {"BIG_BLIND_AMOUNT", 20}}) + Line(34, {{"PLAYER_ANTE", antes}})
+                       + Line(11, {{"CARD_TYPE", dealtIn ? 0 : 4}, {"CARDS", CardRun(1, 2, holeCards)}});
+    if (dealtIn)
+        lines += Line(15, {{"PLAYER_ID", MY_ID}});
+    return lines + Line(13, {{"PLAYER_ID", OTHER}, {"CALL_AMOUNT", 10}}) + Line(14, {{"PLAYER_ID", THIRD}})
+           + Line(21, {{"POT_AMOUNT", 40}, {"MAIN_POT_AMOUNT", 40}})
+           + Line(11, {{"CARD_TYPE", 1}, {"CARDS", CardRun(3, 2, 3)}}) + Line(14, {{"PLAYER_ID", OTHER}})
+           + Line(14, {{"PLAYER_ID", THIRD}}) + Line(11, {{"CARD_TYPE", 2}, {"CARDS", CardRun(3, 5, 1)}})
+           + Line(11, {{"CARD_TYPE", 3}, {"CARDS", CardRun(3, 6, 1)}}) + Line(18, {{"FINAL_CARDS", finals}})
+           + Line(19, {{"WINNERS", winners}})
+           + Line(26, {{"PLAYER_ID", OTHER}, {"SEAT_NO", 5}, {"WIN_AMOUNT", 40}, {"POT_TYPE", 0}}) + Line(33, {});
+}
+
 QVariantMap HandSnapshot(const QString &handNumber)
 {
     return Snapshot({Seat(3, MY_ID, 1000, {{"PLAYER_IN_GAME", 0}}), Seat(5, OTHER, 1000, {{"PLAYER_IN_GAME", 0}}),
@@ -310,6 +336,38 @@ private slots:
         const QString statistics = Widget<QTextBrowser>(t.window.get(), "textBrowser_statistics")->toPlainText();
         QVERIFY2(statistics.contains("you have played 1 round"), qPrintable(statistics));
         QVERIFY2(statistics.contains("Total: 1/1."), qPrintable(statistics));
+        QVERIFY2(statistics.contains("Win show: 0/1."), qPrintable(statistics));
+    }
+
+    // The statistics tab counts the flops and show-downs of my own hands
+    // only: a hand the others play on after my fold, or one I am not dealt
+    // into, adds no flop and no show-down of mine.
+    void statisticsCountMyHandsOnly_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::addColumn<bool>("dealtIn");
+        QTest::newRow("texas hold'em, folded before the flop") << false << true;
+        QTest::newRow("texas hold'em, not dealt in") << false << false;
+        QTest::newRow("omaha, folded before the flop") << true << true;
+    }
+
+    void statisticsCountMyHandsOnly()
+    {
+        QFETCH(bool, omaha);
+        QFETCH(bool, dealtIn);
+        Table t;
+        QVERIFY(t.Open(omaha));
+        QVERIFY(t.Play(OthersShowdownHand(t.holeCards, dealtIn)));
+        QVERIFY(t.Play(ShowdownHand(t.holeCards)));
+        QTextBrowser *tab = Widget<QTextBrowser>(t.window.get(), "textBrowser_statistics");
+        // The next hand shows the counts again (at my ante).
+        t.peer.sendRaw(Start(3, 5, 7, t.holeCards, 4));
+        const int played = dealtIn ? 3 : 2;
+        QTRY_VERIFY2(tab->toPlainText().contains(QString("you have played %1 round").arg(played)),
+                     qPrintable(tab->toPlainText()));
+        const QString statistics = tab->toPlainText();
+        // One flop and one show-down of mine: the second hand's.
+        QVERIFY2(statistics.contains(QString("Total: 1/%1.").arg(played)), qPrintable(statistics));
         QVERIFY2(statistics.contains("Win show: 0/1."), qPrintable(statistics));
     }
 };
