@@ -130,6 +130,8 @@ public:
     int HandNumber() const { return m_handNo; }
     bool HandRunning() const { return m_stage != Idle && m_stage != Resetting; }
     int DealerSeat() const { return m_dealer; }
+    // The seat the table waits for now (0 between turns and hands).
+    int ActingSeat() const { return m_acting; }
     StandinCards Board() const { return m_board; }
     StandinCards HoleCards(int seat) const;
 
