@@ -12,6 +12,14 @@
 //   {"ms":13,"kind":"answer","client":0,"id":1,"status":0}   what it answered
 //   {"ms":20,"kind":"web","method":"GET","target":"/gamec/loginmsg.do"}
 //   {"ms":30,"kind":"registered","user":"zhou_8"}   (or "refused")
+// and what happens at the tables ("table" is the table's id):
+//   "seated", "left"         player, seat, chips
+//   "hand-start"             hand, dealer, players
+//   "turn"                   hand, seat, player: a player's turn
+//   "hand"                   hand, pot, board, paid: [{player, seat, amount, pot}]
+//   "refused"                id, player, reason: a command not taken
+//   "refilled", "chat"; and the tournaments' "contest-start", "contest-table",
+//   "contest-place", "registered-contest".
 // Passwords and their digests are never written; a "cid" credential in an
 // address is written as "***".
 class StandinRecord

@@ -371,6 +371,9 @@ void StandinTable::GiveTurn(int number)
     m_acting = number;
     const Seat &seat = m_seats[number];
     Broadcast(7, Instruction(seat, OptionsFor(seat).actions));
+    if (seat.human)
+        Record(QStringLiteral("turn"), {{QStringLiteral("hand"), m_handNo}, {QStringLiteral("seat"), number},
+                                        {QStringLiteral("player"), seat.id}});
     if (!seat.human)
         Schedule(m_timing.botThinkMs, [this, number]() { BotActs(number); });
     else if (seat.client < 0)

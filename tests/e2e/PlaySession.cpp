@@ -338,12 +338,12 @@ QList<PlaySession::Window> PlaySession::Windows(qint64 pid) const
     return windows;
 }
 
-PlaySession::Window PlaySession::WaitForWindow(qint64 pid, const QSize &size, int timeoutMs) const
+PlaySession::Window PlaySession::WaitForWindow(qint64 pid, const QSize &size, int timeoutMs, const QString &other) const
 {
     QDeadlineTimer deadline(timeoutMs);
     do {
         for (const Window &window : Windows(pid)) {
-            if (window.geometry.size() == size)
+            if (window.geometry.size() == size && window.id != other)
                 return window;
         }
         Pause(100);
@@ -371,26 +371,62 @@ void PlaySession::Click(const Window &window, int x, int y) const
     Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
                                     window.id, QString::number(x), QString::number(y), QStringLiteral("click"),
                                     QStringLiteral("1")});
-    Pause(150);
+}
+
+void PlaySession::DoubleClick(const Window &window, int x, int y) const
+{
+    Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                    window.id, QString::number(x), QString::number(y), QStringLiteral("click"),
+                                    QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                                    QStringLiteral("80"), QStringLiteral("1")});
 }
 
 void PlaySession::Type(const QString &text) const
 {
     Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
-    Pause(100);
 }
 
 void PlaySession::Key(const QString &key) const
 {
     Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
-    Pause(100);
 }
 
-QString PlaySession::Screenshot(const QString &name) const
+QByteArray PlaySession::Capture() const
+{
+    QProcess import;
+    import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    if (!import.waitForFinished(15000)) {
+        import.kill();
+        import.waitForFinished(1000);
+        return QByteArray();
+    }
+    return import.readAllStandardOutput();
+}
+
+QByteArray PlaySession::SettledScreen(int timeoutMs) const
+{
+    // Two captures in a row that are the same: nothing moves any more (a
+    // turning spinner never settles; then the last capture is taken).
+    QByteArray last = Capture();
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        Pause(100);
+        const QByteArray next = Capture();
+        if (!next.isEmpty() && next == last)
+            return next;
+        last = next;
+    }
+    return last;
+}
+
+QString PlaySession::Screenshot(const QString &name, int settleMs) const
 {
     const QString folder = qEnvironmentVariable("KARVEMO_SCREENSHOT_DIR", m_root.filePath(QStringLiteral("screenshots")));
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
-    Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path}, 15000);
-    return QFileInfo::exists(path) ? path : QString();
+    QSaveFile file(path);
+    const QByteArray png = SettledScreen(settleMs);
+    if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())
+        return QString();
+    return path;
 }

@@ -60,19 +60,25 @@ public:
 
     // Visible top-level windows of a process.
     QList<Window> Windows(qint64 pid) const;
-    // Waits for a visible window of the process with this size.
-    Window WaitForWindow(qint64 pid, const QSize &size, int timeoutMs) const;
+    // Waits for a visible window of the process with this size (other than
+    // the one named).
+    Window WaitForWindow(qint64 pid, const QSize &size, int timeoutMs, const QString &other = QString()) const;
     bool WaitForWindowGone(qint64 pid, const QString &id, int timeoutMs) const;
     void Click(const Window &window, int x, int y) const;
+    void DoubleClick(const Window &window, int x, int y) const;
     void Type(const QString &text) const;
     void Key(const QString &key) const;
-    // Saves the whole screen as <KARVEMO_SCREENSHOT_DIR>/<name>.png.
-    QString Screenshot(const QString &name) const;
+    // Saves the whole screen as <KARVEMO_SCREENSHOT_DIR>/<name>.png once it
+    // has stopped changing (or settleMs have passed).
+    QString Screenshot(const QString &name, int settleMs = 3000) const;
+    // The screen as it is once it has stopped changing, as PNG.
+    QByteArray SettledScreen(int timeoutMs) const;
 
     QProcessEnvironment Environment() const;
 
 private:
     bool WriteSettings();
+    QByteArray Capture() const;
     QString Run(const QString &program, const QStringList &arguments, int timeoutMs = 5000) const;
 
     QString m_buildPrograms;

@@ -1,7 +1,8 @@
 // The whole road as a player meets it, unattended, on the local stand-in of
 // the operator: the updater fills an empty program folder and starts the
-// client, the login window takes a wrong and then the right password, and
-// the lobby comes up with the stand-in's lists. Then the lost servers: a
+// client, the login window takes a wrong and then the right password, the
+// lobby comes up with the stand-in's lists, and a Texas hold'em table opens
+// where the player buys in and plays a hand to its end. Then the lost servers: a
 // web host that is down stops the updater with its message, a game server
 // that is down gives the login's message; nothing crashes and the settings
 // stay as they were.
@@ -30,14 +31,24 @@ const QPoint kMessageOk(171, 154);
 const QPoint kRegisterLink(110, 306);
 const QPoint kRegisterNameField(94, 112);
 const QPoint kRegisterClose(483, 10);
-// Inside the lobby window: the four list tabs and the first row of the
+// Inside the lobby window: the five list tabs and the first row of the
 // Texas hold'em list.
+const QPoint kTexasTab(113, 178);
 const QPoint kOmahaTab(284, 178);
 const QPoint kSngTab(455, 178);
 const QPoint kContestTab(628, 178);
 const QPoint kFirstTexasRow(150, 312);
 // The close button of the welcome page's window.
 const QPoint kWelcomeClose(684, 12);
+// Inside a nine-seat table window: seat 9's sit button (free at every
+// Texas hold'em table of the stand-in), the wait-for-the-big-blind box and
+// the call/check button; inside the buy-in dialog its OK button.
+const QSize kBuyInDialog(393, 332);
+const QPoint kSeat9(623, 135);
+const QPoint kWaitForBigBlind(575, 621);
+const QPoint kCallCheck(607, 685);
+const QPoint kBuyInOk(225, 309);
+const int kMe = 10001;
 
 QByteArray FileMd5(const QString &path)
 {
@@ -59,6 +70,12 @@ bool IsAnswer(const QVariantMap &record, int id, int status)
     return record.value("kind") == "answer" && record.value("id").toInt() == id &&
            record.value("status").toInt() == status;
 }
+
+bool IsAction(const QVariantMap &record)
+{
+    static const QList<int> actions{12, 13, 14, 15, 16};
+    return record.value("kind") == "game" && actions.contains(record.value("id").toInt());
+}
 }
 
 class TestPlaythrough : public QObject
@@ -70,6 +87,7 @@ private:
     PlaySession *m_session = nullptr;
     qint64 m_client = 0;
     PlaySession::Window m_login;
+    PlaySession::Window m_lobby;
     QByteArray m_userSettingsBefore;
 
     static QString UserSettingsPath()
@@ -101,6 +119,13 @@ private:
     }
 
 private slots:
+    // What was on the screen when a step failed.
+    void cleanup()
+    {
+        if (QTest::currentTestFailed() && m_session)
+            qInfo() << "screenshot" << m_session->Screenshot(QString("e2e_failed_%1").arg(QTest::currentTestFunction()), 0);
+    }
+
     void initTestCase()
     {
         m_programs = qEnvironmentVariable("KARVEMO_PROGRAM_DIR");
@@ -179,7 +204,6 @@ private slots:
         QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) {
             return r.value("target") == "/gamec/loginmsg.do";
         }, 10000) >= 0);
-        QTest::qWait(800);
         QVERIFY(!m_session->Screenshot("e2e_1_login_window").isEmpty());
     }
 
@@ -195,7 +219,8 @@ private slots:
         QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) {
             return r.value("target") == "/gamec/html/register.html";
         }, 10000, from) >= 0);
-        QTest::qWait(800);
+        // The page is drawn once the screen stops changing.
+        m_session->SettledScreen(5000);
         m_session->Click(window, kRegisterNameField.x(), kRegisterNameField.y());
         m_session->Type("zhou_8");
         m_session->Key("Tab");
@@ -206,7 +231,6 @@ private slots:
         QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) {
             return r.value("kind") == "registered" && r.value("user") == "zhou_8";
         }, 10000, from) >= 0);
-        QTest::qWait(800);
         QVERIFY(!m_session->Screenshot("e2e_1b_registration").isEmpty());
         m_session->Click(window, kRegisterClose.x(), kRegisterClose.y());
         QVERIFY(m_session->WaitForWindowGone(m_client, window.id, 5000));
@@ -229,7 +253,6 @@ private slots:
         const PlaySession::Window dialog = m_session->WaitForWindow(m_client, kMessageDialog, 10000);
         QVERIFY2(!dialog.id.isEmpty(), qPrintable(m_session->Log("client.log").right(2000)));
         QVERIFY(m_session->Log("client.log").contains("In LoginWindow::ShowErrorMessage"));
-        QTest::qWait(300);
         QVERIFY(!m_session->Screenshot("e2e_2_wrong_password").isEmpty());
         m_session->Click(dialog, kMessageOk.x(), kMessageOk.y());
         QVERIFY(m_session->WaitForWindowGone(m_client, dialog.id, 5000));
@@ -249,6 +272,7 @@ private slots:
 
         const PlaySession::Window lobby = m_session->WaitForWindow(m_client, kLobbyWindow, 15000);
         QVERIFY2(!lobby.id.isEmpty(), qPrintable(m_session->Log("client.log").right(3000)));
+        m_lobby = lobby;
         // The lobby asks for the Texas hold'em tables on the connection the
         // login opened, and gets the stand-in's list.
         const int tables = m_session->WaitForRecord([](const QVariantMap &r) {
@@ -273,7 +297,6 @@ private slots:
                  "the lobby did not ask for the welcome page");
         const PlaySession::Window welcome = m_session->WaitForWindow(m_client, kWelcomeWindow, 5000);
         QVERIFY2(!welcome.id.isEmpty(), "no window shows the welcome page");
-        QTest::qWait(700);
         QVERIFY(!m_session->Screenshot("e2e_3a_welcome").isEmpty());
         m_session->Click(welcome, kWelcomeClose.x(), kWelcomeClose.y());
         QVERIFY(m_session->WaitForWindowGone(m_client, welcome.id, 5000));
@@ -288,7 +311,6 @@ private slots:
         const int tableId = m_session->Records().at(players).value("body").toMap().value("TABLE_ID").toInt();
         QVERIFY2(QList<int>({101, 102, 103}).contains(tableId), qPrintable(QString::number(tableId)));
         QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) { return IsAnswer(r, 32, 1); }, 5000, players) >= 0);
-        QTest::qWait(1500);
         QVERIFY(!m_session->Screenshot("e2e_3_lobby").isEmpty());
 
         // The other three lists, each asked for when its tab is chosen.
@@ -316,12 +338,116 @@ private slots:
             QVERIFY(m_session->WaitForRecord([&tab](const QVariantMap &r) { return IsAnswer(r, tab.id, 1); }, 5000,
                                              asked) >= 0);
             QTRY_VERIFY_WITH_TIMEOUT(m_session->Log("client.log").count(tab.handled) > logged, 5000);
-            QTest::qWait(700);
             QVERIFY(!m_session->Screenshot(tab.screenshot).isEmpty());
         }
         QVERIFY(m_session->IsRunning(m_client));
         QVERIFY(!m_session->Log("client.log").contains("Fatal"));
         CheckSettingsKept();
+    }
+
+    // Back on the Texas hold'em list, a double-click opens the table, whose
+    // window asks the table's server for the table's state. The player takes
+    // a free seat, buys in with the default amount, is dealt in and plays
+    // a hand to its end, checking or calling on each turn.
+    void tableHand()
+    {
+        QVERIFY(m_client > 0 && !m_lobby.id.isEmpty());
+        const int from = m_session->Records().size();
+        m_session->Click(m_lobby, kTexasTab.x(), kTexasTab.y());
+        QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) {
+                    return IsGame(r, 47) || IsGame(r, 2);
+                }, 10000, from) >= 0);
+        // The list is filled once its answer is in; a double-click before
+        // that opens nothing, so it is given until a table's status is asked.
+        int status = -1;
+        for (int attempt = 0; attempt < 5 && status < 0; ++attempt) {
+            m_session->DoubleClick(m_lobby, kFirstTexasRow.x(), kFirstTexasRow.y());
+            status = m_session->WaitForRecord([](const QVariantMap &r) { return IsGame(r, 20); }, 4000, from);
+        }
+        QVERIFY2(status >= 0, qPrintable(m_session->Log("client.log").right(3000)));
+        const QVariantMap asked = m_session->Records().at(status);
+        const int tableClient = asked.value("client").toInt();
+        const int tableId = asked.value("body").toMap().value("TABLE_ID").toInt();
+        QVERIFY2(QList<int>({101, 102, 103}).contains(tableId), qPrintable(QString::number(tableId)));
+        QVERIFY(m_session->WaitForRecord([tableClient](const QVariantMap &r) {
+                    return IsAnswer(r, 20, 1) && r.value("client").toInt() == tableClient;
+                }, 5000, status) >= 0);
+        const PlaySession::Window table = m_session->WaitForWindow(m_client, kLobbyWindow, 10000, m_lobby.id);
+        QVERIFY2(!table.id.isEmpty(), "no table window came up");
+
+        // A free seat, the buy-in dialog, its default amount.
+        const int beforeSeat = m_session->Records().size();
+        m_session->Click(table, kSeat9.x(), kSeat9.y());
+        const PlaySession::Window dialog = m_session->WaitForWindow(m_client, kBuyInDialog, 10000);
+        QVERIFY2(!dialog.id.isEmpty(), "no buy-in dialog came up");
+        QVERIFY(m_session->WaitForRecord([tableClient](const QVariantMap &r) {
+                    return IsGame(r, 5) && r.value("client").toInt() == tableClient;
+                }, 5000, beforeSeat) >= 0);
+        QVERIFY(!m_session->Screenshot("e2e_7a_buy_in").isEmpty());
+        m_session->Click(dialog, kBuyInOk.x(), kBuyInOk.y());
+        const int seated = m_session->WaitForRecord([](const QVariantMap &r) {
+            return r.value("kind") == "seated" && r.value("player").toInt() == kMe && r.value("seat").toInt() == 9;
+        }, 10000, beforeSeat);
+        QVERIFY2(seated >= 0, qPrintable(m_session->Log("client.log").right(3000)));
+        QVERIFY(m_session->WaitForWindowGone(m_client, dialog.id, 5000));
+
+        // Sat down during a hand: the player says he will not wait for the
+        // big blind, so the next hand deals him in.
+        int started = 0;
+        const QList<QVariantMap> records = m_session->Records();
+        for (int i = from; i < seated; ++i) {
+            const QVariantMap &r = records.at(i);
+            if (r.value("table").toInt() == tableId && r.value("kind") == "hand-start")
+                ++started;
+            if (r.value("table").toInt() == tableId && r.value("kind") == "hand")
+                --started;
+        }
+        if (started > 0) {
+            m_session->Click(table, kWaitForBigBlind.x(), kWaitForBigBlind.y());
+            QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) {
+                        return IsGame(r, 44) && r.value("body").toMap().value("WAIT_FOR_BLIND").toInt() == 0;
+                    }, 5000, seated) >= 0);
+        }
+
+        // Every turn of the player's first hand answered, up to its end.
+        int turn = m_session->WaitForRecord([](const QVariantMap &r) {
+            return r.value("kind") == "turn" && r.value("player").toInt() == kMe;
+        }, 90000, seated);
+        QVERIFY2(turn >= 0, "the player was not dealt in");
+        const int hand = m_session->Records().at(turn).value("hand").toInt();
+        QVERIFY(!m_session->Screenshot("e2e_7b_my_turn", 1500).isEmpty());
+        int end = -1;
+        while (turn >= 0) {
+            // The buttons come once the window has dealt what came before
+            // the turn; a click before that does nothing and is given again.
+            int acted = -1;
+            for (int attempt = 0; attempt < 6 && acted < 0; ++attempt) {
+                // From a little aside each time: the pointer moves onto it.
+                m_session->Click(table, kCallCheck.x() - 10 + 4 * attempt, kCallCheck.y());
+                acted = m_session->WaitForRecord([tableClient](const QVariantMap &r) {
+                    return IsAction(r) && r.value("client").toInt() == tableClient;
+                }, 1500, turn);
+            }
+            QVERIFY2(acted >= 0, "the clicks on call or check sent nothing");
+            const int next = m_session->WaitForRecord([hand](const QVariantMap &r) {
+                return (r.value("kind") == "turn" && r.value("player").toInt() == kMe)
+                       || (r.value("kind") == "hand" && r.value("hand").toInt() == hand);
+            }, 60000, turn + 1);
+            QVERIFY2(next >= 0, "the hand did not go on");
+            if (m_session->Records().at(next).value("kind") == "hand") {
+                end = next;
+                turn = -1;
+            } else {
+                turn = next;
+            }
+        }
+        // The client followed the hand to its end: it answers the reset.
+        QVERIFY(m_session->WaitForRecord([tableClient](const QVariantMap &r) {
+                    return IsGame(r, 46) && r.value("client").toInt() == tableClient;
+                }, 20000, end) >= 0);
+        QVERIFY(!m_session->Screenshot("e2e_7c_hand_over").isEmpty());
+        QVERIFY(m_session->IsRunning(m_client));
+        QVERIFY(!m_session->Log("client.log").contains("Fatal"));
         m_session->StopClient(m_client);
         QVERIFY(!m_session->IsRunning(m_client));
     }
@@ -357,8 +483,7 @@ private slots:
         const QString log = m_session->Log("client-game-down.log");
         QVERIFY2(!dialog.id.isEmpty(), qPrintable(log.right(2000)));
         QVERIFY2(log.contains("In LoginPresenter::OnSignalConnectionLost"), qPrintable(log.right(2000)));
-        QTest::qWait(300);
-        QVERIFY(!m_session->Screenshot("e2e_7_game_server_down").isEmpty());
+        QVERIFY(!m_session->Screenshot("e2e_8_game_server_down").isEmpty());
         QVERIFY(m_session->IsRunning(client));
         QVERIFY(m_session->Order("game on"));
         CheckSettingsKept();
@@ -384,8 +509,7 @@ private slots:
         const PlaySession::Window lobby = m_session->WaitForWindow(client, kLobbyWindow, 15000);
         QVERIFY2(!lobby.id.isEmpty(), qPrintable(m_session->Log("client-web-down.log").right(3000)));
         QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) { return IsAnswer(r, 2, 1); }, 10000, from) >= 0);
-        QTest::qWait(1500);
-        QVERIFY(!m_session->Screenshot("e2e_8_web_host_down_lobby").isEmpty());
+        QVERIFY(!m_session->Screenshot("e2e_9_web_host_down_lobby").isEmpty());
         QVERIFY(m_session->IsRunning(client));
         QVERIFY(m_session->Order("web on"));
         CheckSettingsKept();
