@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 #include <QtMath>
 
 namespace
@@ -416,15 +417,24 @@ void DrawCardFace(QPainter &p, const PictureSpec &s)
     p.drawRoundedRect(box, 4, 4);
 
     const QColor colour = SuitColour(suit);
-    QFont font = Font(rank.size() > 1 ? 13 : 15);
+    // The index (rank above suit) keeps to the card's left 14 pixels: the
+    // tables lay the next hole card 16 pixels to the right, over the rest.
+    const QRectF index(2, 3, 11, 12);
+    QFont font = Font(15);
     font.setFamily(QStringLiteral("DejaVu Sans"));
-    font.setLetterSpacing(QFont::AbsoluteSpacing, rank.size() > 1 ? -1.5 : 0);
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(QRectF(2, 1, 18, 16), Qt::AlignCenter, rank);
+    QPainterPath glyphs;
+    glyphs.addText(0, 0, font, rank);
+    const QRectF inked = glyphs.boundingRect();
+    // "10" is drawn narrower rather than smaller.
+    const double squeeze = qMin(1.0, index.width() / inked.width());
+    QTransform place;
+    place.translate(index.center().x(), index.center().y());
+    place.scale(squeeze, index.height() / inked.height());
+    place.translate(-inked.center().x(), -inked.center().y());
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawPath(SuitPath(suit, QRectF(5, 17, 11, 12)));
+    p.drawPath(place.map(glyphs));
+    p.drawPath(SuitPath(suit, QRectF(1.5, 16.5, 12.5, 12.5)));
 
     // The big pip, or a framed letter for the court cards.
     const QRectF centre(s.width * 0.36, s.height * 0.38, s.width * 0.54, s.height * 0.5);
