@@ -190,6 +190,30 @@ void StandinTable::SendToPlayer(qint64 playerId, int id, const QVariantMap &body
     }
 }
 
+void StandinTable::History(const Seat *seat, const QString &text)
+{
+    Broadcast(29, {{QStringLiteral("CHAT_MSG_TYPE"), 2},
+                   {QStringLiteral("CHAT_MSG"), text},
+                   {QStringLiteral("PLAYER_ID"), seat ? seat->id : 0},
+                   {QStringLiteral("USERNICK"), seat ? seat->nick : QString()},
+                   {QStringLiteral("IS_ADMIN"), 0}});
+}
+
+QString StandinTable::CardsText(const StandinCards &cards)
+{
+    // The suits as the client's card pictures have them: colours 1 to 4.
+    static const QString suits = QString::fromUtf8("?♥♦♣♠");
+    static const char ranks[] = "??23456789TJQKA";
+    QStringList names;
+    for (const StandinCard &card : cards) {
+        if (!card.IsValid())
+            continue;
+        const QString rank = card.number == 10 ? QStringLiteral("10") : QString(QLatin1Char(ranks[card.number]));
+        names.append(rank + suits.at(card.color));
+    }
+    return names.join(QLatin1Char(' '));
+}
+
 void StandinTable::Record(const QString &kind, QVariantMap fields)
 {
     fields.insert(QStringLiteral("table"), m_setup.id);

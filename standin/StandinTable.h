@@ -194,6 +194,10 @@ private:
     QVariantMap Status(qint64 viewer) const;
     QVariantMap Instruction(const Seat &seat, const QVariantList &actions) const;
     void Record(const QString &kind, QVariantMap fields);
+    // A line of the hand's history (the client's hands tab): a player's,
+    // or the table's own when seat is null.
+    void History(const Seat *seat, const QString &text);
+    static QString CardsText(const StandinCards &cards);
     void SendStatusToAll();
     void Join(int client, qint64 playerId, const QVariantMap &body);
     void Prerequisite(int client, qint64 playerId);
@@ -255,6 +259,8 @@ private:
         int cannotRaiseReason = 0;
     };
     Options OptionsFor(const Seat &seat) const;
+    // Whether the player may put in all his chips now.
+    bool AllInAllowed(const Seat &seat) const;
     void BotActs(int seat);
     BotTurn TurnFor(const Seat &seat, const Options &options) const;
     static BotChoice DefaultBot(const BotTurn &turn, QRandomGenerator &random);

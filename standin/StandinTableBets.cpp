@@ -70,6 +70,25 @@ StandinTable::Options StandinTable::OptionsFor(const Seat &seat) const
     return options;
 }
 
+bool StandinTable::AllInAllowed(const Seat &seat) const
+{
+    const qint64 high = HighBet();
+    const qint64 owed = qMax<qint64>(0, high - seat.bet);
+    if (seat.chips <= owed)
+        return true;   // a call for what he has
+    if (seat.acted || (m_setup.limitType == 1 && m_raisesThisRound >= kLimitBetsPerRound))
+        return false;  // the betting is not open to him again
+    const qint64 unit = RoundUnit();
+    switch (m_setup.limitType) {
+    case 1:
+        return seat.chips <= owed + unit;
+    case 3:
+        return seat.chips <= (high == 0 ? qMax(Pot(), qMin(seat.chips, unit)) : 2 * owed + Pot());
+    default:
+        return true;
+    }
+}
+
 StandinTable::BotTurn StandinTable::TurnFor(const Seat &seat, const Options &options) const
 {
     BotTurn turn;

@@ -250,6 +250,8 @@ void StandinTable::PostBlind(int number, bool big)
         Broadcast(10, {{QStringLiteral("SEAT_NO"), number}, {QStringLiteral("BIG_BLIND_AMOUNT"), amount}});
     else
         Broadcast(9, {{QStringLiteral("SEAT_NO"), number}, {QStringLiteral("SMALL_BLIND_AMOUNT"), amount}});
+    History(&seat, QStringLiteral("%1 %2").arg(big ? QString::fromUtf8("下大盲注") : QString::fromUtf8("下小盲注"))
+                       .arg(amount));
 }
 
 void StandinTable::PostBlindsAndDeal()
@@ -428,55 +430,67 @@ bool StandinTable::Apply(Seat &seat, int id, qint64 amount, bool bySelf)
         seat.folded = true;
         seat.acted = true;
         Broadcast(15, {{QStringLiteral("PLAYER_ID"), seat.id}});
+        History(&seat, QString::fromUtf8("弃牌"));
         break;
     case 14:
         if (options.toCall > 0)
             return false;
         seat.acted = true;
         Broadcast(14, {{QStringLiteral("PLAYER_ID"), seat.id}});
+        History(&seat, QString::fromUtf8("看牌"));
         break;
-    case 13: {
-        if (options.toCall <= 0)
+    case 12:
+    case 13:
+    case 16: {
+        // All the player's chips are his to put in when the limits allow
+        // it; the client sends that as a call when its raise button has
+        // gone all in.
+        const bool allIn = amount == seat.chips && seat.chips > 0 && AllInAllowed(seat);
+        qint64 paid = 0;
+        if (id == 13) {
+            // All his chips for more than he owes and more than the limits
+            // let him put in: refused, not taken as a smaller call.
+            const bool tooMuch = amount == seat.chips && amount > options.toCall && !allIn;
+            if (allIn)
+                paid = seat.chips;
+            else if (options.toCall > 0 && !tooMuch)
+                paid = options.toCall;
+        } else if (id == 12) {
+            const bool inLimits = options.actions.contains(1) && amount >= options.minBet && amount <= options.maxBet;
+            paid = inLimits || (allIn && high == 0) ? amount : 0;
+        } else {
+            const bool inLimits = options.actions.contains(3) && amount >= options.minRaise
+                                  && amount <= options.maxRaise;
+            paid = inLimits || (allIn && high > 0) ? amount : 0;
+        }
+        if (paid <= 0 || paid > seat.chips)
             return false;
-        const qint64 paid = qMin(options.toCall, seat.chips);
         seat.chips -= paid;
         seat.bet += paid;
         seat.stake += paid;
         seat.allIn = seat.chips == 0;
-        seat.acted = true;
-        Broadcast(13, {{QStringLiteral("PLAYER_ID"), seat.id}, {QStringLiteral("CALL_AMOUNT"), paid},
-                       {QStringLiteral("IS_ALL_IN"), allInFlag()}});
-        break;
-    }
-    case 12:
-    case 16: {
-        const bool bet = id == 12;
-        const bool allInRaise = !bet && amount == seat.chips && amount > options.toCall && !seat.acted;
-        const bool allowed = bet ? options.actions.contains(1) && amount >= options.minBet && amount <= options.maxBet
-                                 : (options.actions.contains(3) && amount >= options.minRaise
-                                    && amount <= options.maxRaise)
-                                       || allInRaise;
-        if (!allowed || amount <= 0 || amount > seat.chips)
-            return false;
-        seat.chips -= amount;
-        seat.bet += amount;
-        seat.stake += amount;
-        seat.allIn = seat.chips == 0;
         const qint64 raised = seat.bet - high;
-        // A full bet or raise opens the betting again for everybody else;
-        // a short all-in only asks them to match it.
-        if (raised >= m_minRaise || bet) {
-            m_minRaise = qMax(m_setup.bigBlind, raised);
-            for (Seat &other : m_seats) {
-                if (other.seat != seat.seat)
-                    other.acted = false;
+        if (raised > 0) {
+            // A full bet or raise opens the betting again for everybody
+            // else; a short all-in only asks them to match it.
+            if (raised >= m_minRaise || high == 0) {
+                m_minRaise = qMax(m_setup.bigBlind, raised);
+                for (Seat &other : m_seats) {
+                    if (other.seat != seat.seat)
+                        other.acted = false;
+                }
             }
+            ++m_raisesThisRound;
         }
-        ++m_raisesThisRound;
         seat.acted = true;
-        Broadcast(id, {{QStringLiteral("PLAYER_ID"), seat.id},
-                       {bet ? QStringLiteral("BET_AMOUNT") : QStringLiteral("RAISE_AMOUNT"), amount},
-                       {QStringLiteral("IS_ALL_IN"), allInFlag()}});
+        const QString key = id == 12 ? QStringLiteral("BET_AMOUNT")
+                            : id == 13 ? QStringLiteral("CALL_AMOUNT")
+                                       : QStringLiteral("RAISE_AMOUNT");
+        Broadcast(id, {{QStringLiteral("PLAYER_ID"), seat.id}, {key, paid}, {QStringLiteral("IS_ALL_IN"), allInFlag()}});
+        const QString verb = id == 12 ? QString::fromUtf8("下注") : id == 13 ? QString::fromUtf8("跟注")
+                                                                                : QString::fromUtf8("加注到");
+        History(&seat, QStringLiteral("%1 %2%3").arg(verb).arg(id == 16 ? seat.bet : paid)
+                           .arg(seat.allIn ? QString::fromUtf8("（全下）") : QString()));
         break;
     }
     default:
@@ -518,6 +532,7 @@ void StandinTable::CollectRound()
     if (uncalled > 0) {
         Broadcast(26, {{QStringLiteral("PLAYER_ID"), m_seats.value(back).id}, {QStringLiteral("SEAT_NO"), back},
                        {QStringLiteral("WIN_AMOUNT"), uncalled}, {QStringLiteral("POT_TYPE"), -1}});
+        History(&m_seats[back], QString::fromUtf8("收回没有人跟的 %1").arg(uncalled));
     }
 }
 
@@ -546,6 +561,8 @@ void StandinTable::NextStreet()
         dealt.append(m_board.last());
     }
     Broadcast(11, {{QStringLiteral("CARD_TYPE"), street}, {QStringLiteral("CARDS"), StandinCardText::ToWire(dealt)}});
+    static const char *const streets[] = {"", "翻牌", "转牌", "河牌"};
+    History(nullptr, QStringLiteral("%1：%2").arg(QString::fromUtf8(streets[street]), CardsText(m_board)));
     if (CanActCount() >= 2) {
         StartRound(street);
         return;
@@ -582,6 +599,11 @@ void StandinTable::ShowHands()
         positions.insert(number, best.positions);
     }
     Broadcast(18, {{QStringLiteral("FINAL_CARDS"), shown}});
+    for (const int number : order) {
+        const Seat &seat = m_seats[number];
+        History(&seat, QString::fromUtf8("亮牌 %1（%2）")
+                           .arg(CardsText(seat.cards), StandinHandRank::CategoryName(values.value(number))));
+    }
     // Everybody in the pots, every side pot included.
     QList<int> allOrder;
     for (const int number : OrderFrom(m_dealer, true)) {
@@ -645,6 +667,8 @@ void StandinTable::Pay(const QList<StandinPots::Share> &shares)
                        {QStringLiteral("WIN_AMOUNT"), share.amount}, {QStringLiteral("POT_TYPE"), share.pot}});
         paid.append(QVariantMap{{QStringLiteral("player"), seat.id}, {QStringLiteral("seat"), share.seat},
                                 {QStringLiteral("amount"), share.amount}, {QStringLiteral("pot"), share.pot}});
+        History(&seat, share.pot == 0 ? QString::fromUtf8("赢得主池 %1").arg(share.amount)
+                                      : QString::fromUtf8("赢得边池%1 %2").arg(share.pot).arg(share.amount));
     }
     QStringList board;
     for (const StandinCard &card : qAsConst(m_board))

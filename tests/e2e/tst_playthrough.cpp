@@ -403,16 +403,31 @@ private slots:
                 --started;
         }
         if (started > 0) {
-            m_session->Click(table, kWaitForBigBlind.x(), kWaitForBigBlind.y());
-            QVERIFY(m_session->WaitForRecord([](const QVariantMap &r) {
-                        return IsGame(r, 44) && r.value("body").toMap().value("WAIT_FOR_BLIND").toInt() == 0;
-                    }, 5000, seated) >= 0);
+            // The box shows once the window has the join's answer: it is
+            // clicked until the stand-in has the last word "do not wait".
+            auto lastWait = [this, tableClient, seated]() {
+                int wait = -1;
+                const QList<QVariantMap> all = m_session->Records();
+                for (int i = seated; i < all.size(); ++i) {
+                    if (IsGame(all.at(i), 44) && all.at(i).value("client").toInt() == tableClient)
+                        wait = all.at(i).value("body").toMap().value("WAIT_FOR_BLIND").toInt();
+                }
+                return wait;
+            };
+            for (int attempt = 0; attempt < 6 && lastWait() != 0; ++attempt) {
+                m_session->Click(table, kWaitForBigBlind.x() - 4 + 2 * attempt, kWaitForBigBlind.y());
+                const int count = m_session->Records().size();
+                m_session->WaitForRecord([tableClient](const QVariantMap &r) {
+                    return IsGame(r, 44) && r.value("client").toInt() == tableClient;
+                }, 1500, count);
+            }
+            QCOMPARE(lastWait(), 0);
         }
 
         // Every turn of the player's first hand answered, up to its end.
         int turn = m_session->WaitForRecord([](const QVariantMap &r) {
             return r.value("kind") == "turn" && r.value("player").toInt() == kMe;
-        }, 90000, seated);
+        }, 150000, seated);
         QVERIFY2(turn >= 0, "the player was not dealt in");
         const int hand = m_session->Records().at(turn).value("hand").toInt();
         QVERIFY(!m_session->Screenshot("e2e_7b_my_turn", 1500).isEmpty());

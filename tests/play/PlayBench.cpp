@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -53,14 +54,26 @@ bool PlayBench::Start(int thinkMs)
     m_server->SetTableTiming(timing);
     if (!m_server->Listen() || !m_web->Listen())
         return false;
-    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, m_web->BaseUrl());
+    Attach(m_server->Port(), m_web->BaseUrl());
     return true;
+}
+
+void PlayBench::Attach(quint16 gamePort, const QString &webUrl)
+{
+    m_port = gamePort;
+    m_webUrl = webUrl;
+    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, webUrl);
+}
+
+QString PlayBench::WebUrl() const
+{
+    return m_webUrl;
 }
 
 bool PlayBench::LogIn(const QString &userName, const QString &password)
 {
     boost::shared_ptr<Connection> connection =
-        Connection::CreateConnection(QStringLiteral("127.0.0.1"), m_server->Port());
+        Connection::CreateConnection(QStringLiteral("127.0.0.1"), m_port);
     QSignalSpy connected(connection.get(), &Connection::SignalConnected);
     QSignalSpy login(connection.get(), &Connection::SignalLogin);
     connection->Open();
@@ -89,11 +102,14 @@ qint64 PlayBench::MyId() const
 
 bool PlayBench::Open(int tableId)
 {
-    const StandinTable *standin = m_server->Table(tableId);
-    if (!standin)
-        return false;
+    const StandinTable *standin = m_server ? m_server->Table(tableId) : nullptr;
+    return standin && Open(standin->GetSetup());
+}
+
+bool PlayBench::Open(const StandinTable::Setup &setup)
+{
+    const int tableId = setup.id;
     // The table as the lobby's list gives it.
-    const StandinTable::Setup &setup = standin->GetSetup();
     boost::shared_ptr<TexasPokerGameTable> table(new TexasPokerGameTable);
     table->SetTableId(setup.id);
     table->SetTableName(setup.name);
@@ -104,7 +120,7 @@ bool PlayBench::Open(int tableId)
     table->SetGameCapacity(setup.capacityCode);
     table->SetGameLimitType(setup.limitType);
     table->SetIp(QStringLiteral("127.0.0.1"));
-    table->SetPort(m_server->Port());
+    table->SetPort(m_port);
     m_tableId = tableId;
     if (setup.category == 2)
         m_window = CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
@@ -239,6 +255,19 @@ bool PlayBench::MyCardsOnTop(int seat, int count) const
     return true;
 }
 
+bool PlayBench::MyCardsStandBehindThePlate(int seat, int count) const
+{
+    const char letters[] = {'a', 'b', 'c', 'd'};
+    for (int i = 0; i < count; ++i) {
+        QLabel *face = Find<QLabel>(QStringLiteral("big_thumbnail%1%2").arg(seat).arg(QLatin1Char(letters[i])));
+        if (!face || !face->isVisible() || face->pixmap(Qt::ReturnByValue).isNull())
+            return false;
+        if (TopPaintedAt(face->mapTo(m_window.get(), QPoint(6, 8))) != face)
+            return false;
+    }
+    return true;
+}
+
 QString PlayBench::OnMyCards(int seat, int count) const
 {
     const char letters[] = {'a', 'b', 'c', 'd'};
@@ -294,6 +323,29 @@ bool PlayBench::IsMyTurn() const
 {
     return Clickable(Find<QWidget>(QStringLiteral("pushButton_CallCheck")))
            || Clickable(Find<QWidget>(QStringLiteral("pushButton_BetRaise")));
+}
+
+QVariantMap PlayBench::ViewState() const
+{
+    QVariantList board;
+    for (int i = 1; i <= 5; ++i) {
+        QLabel *card = Find<QLabel>(QStringLiteral("pixmapLabel_publicCard%1").arg(i));
+        if (!card || !card->isVisible() || card->pixmap(Qt::ReturnByValue).isNull())
+            continue;
+        const QImage image = card->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QByteArray bytes(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes()));
+        board.append(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
+    }
+    QVariantMap chips;
+    for (int seat = 1; seat <= 9; ++seat) {
+        QLabel *cash = Find<QLabel>(QStringLiteral("textLabel_Cash%1").arg(seat));
+        if (cash && cash->isVisible() && !cash->text().isEmpty())
+            chips.insert(QString::number(seat), ChipsShown(seat));
+    }
+    return {{QStringLiteral("board"), board},
+            {QStringLiteral("pot"), PotShown()},
+            {QStringLiteral("chips"), chips},
+            {QStringLiteral("chat"), m_window ? QVariant(m_window->GetChatHistory()) : QVariant(QStringList())}};
 }
 
 QString PlayBench::Screenshot(const QString &name) const

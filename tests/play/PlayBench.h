@@ -31,12 +31,17 @@ public:
 
     // Starts the stand-in; the stand-in players think for thinkMs.
     bool Start(int thinkMs = 200);
+    // Plays on a stand-in another process runs.
+    void Attach(quint16 gamePort, const QString &webUrl);
+    quint16 GamePort() const { return m_port; }
+    QString WebUrl() const;
     // Logs in over the client's connection, as the login window does.
     bool LogIn(const QString &userName, const QString &password);
     qint64 MyId() const;
 
     // The table window on one of the stand-in's tables, shown.
     bool Open(int tableId);
+    bool Open(const StandinTable::Setup &setup);
     GameTableWindow &Window() { return *m_window; }
     StandinTable &Table() { return *m_server->Table(m_tableId); }
     StandinGameServer &Server() { return *m_server; }
@@ -67,12 +72,18 @@ public:
     int FacesShown(int seat) const;
     // The face of each of my hole cards is what a click at its centre hits.
     bool MyCardsOnTop(int seat, int count) const;
+    // The Omaha window stands the faces behind the seat's plate: each face
+    // is on top at a point of its upper band left of the next face.
+    bool MyCardsStandBehindThePlate(int seat, int count) const;
     // What covers each of them, for a failing check's message.
     QString OnMyCards(int seat, int count) const;
     // The topmost widget at a point of the window that paints anything
     // there: an empty label lying over a card does not hide it.
     QWidget *TopPaintedAt(const QPoint &windowPoint) const;
     bool IsMyTurn() const;
+    // What the table shows, to hold two windows against each other: the
+    // board's pictures (by digest), the pot, every seat's chips, the chat.
+    QVariantMap ViewState() const;
 
     // Saves the window as <KARVEMO_SCREENSHOT_DIR>/<name>.png.
     QString Screenshot(const QString &name) const;
@@ -88,6 +99,8 @@ private:
     std::unique_ptr<StandinWebHost> m_web;
     boost::shared_ptr<GameTableWindow> m_window;
     int m_tableId = 0;
+    quint16 m_port = 0;
+    QString m_webUrl;
 };
 
 #endif

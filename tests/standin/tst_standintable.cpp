@@ -145,8 +145,10 @@ private slots:
         QCOMPARE(turn.value("BALANCE").toLongLong(), 4975LL);
         QCOMPARE(turn.value("BET_AMOUNT").toLongLong(), 25LL);
         QList<int> ids;
-        for (const QVariantMap &m : lin.Messages())
-            ids.append(m.value("CMD_ID").toInt());
+        for (const QVariantMap &m : lin.Messages()) {
+            if (m.value("CMD_ID").toInt() != 29)   // the hand's history lines
+                ids.append(m.value("CMD_ID").toInt());
+        }
         QCOMPARE(ids.mid(0, 6), QList<int>({8, 7, 9, 10, 34, 11}));
         QCOMPARE(Body(lin.MessagesOf(8).first()).value("DEALER_POSITION").toInt(), 1);
         QCOMPARE(Body(lin.MessagesOf(9).first()).value("SEAT_NO").toInt(), 5);
@@ -181,6 +183,21 @@ private slots:
         lin.Until(33);
         QCOMPARE(Sum(lin.MessagesOf(26), 0), 1050LL);
         QCOMPARE(lin.MessagesOf(26).size(), 1);
+
+        // The hand's history: the player's own lines and the table's.
+        QStringList mine, table_;
+        for (const QVariantMap &m : lin.MessagesOf(29)) {
+            const QVariantMap line = Body(m);
+            QCOMPARE(line.value("CHAT_MSG_TYPE").toInt(), 2);
+            if (line.value("PLAYER_ID").toLongLong() == 10001)
+                mine.append(line.value("CHAT_MSG").toString());
+            else if (line.value("PLAYER_ID").toLongLong() == 0)
+                table_.append(line.value("CHAT_MSG").toString());
+        }
+        QVERIFY2(mine.contains(QString::fromUtf8("跟注 25")), qPrintable(mine.join('|')));
+        QVERIFY2(mine.contains(QString::fromUtf8("下注 100")), qPrintable(mine.join('|')));
+        QVERIFY2(mine.contains(QString::fromUtf8("赢得主池 1050")), qPrintable(mine.join('|')));
+        QVERIFY2(table_.contains(QString::fromUtf8("翻牌：A♦ A♣ K♠")), qPrintable(table_.join('|')));
 
         // Every stand-in player had its turn on every street.
         const QMap<int, QList<int>> streets = TurnsByStreet(lin.Messages());
@@ -308,6 +325,50 @@ private slots:
         for (int street = 1; street <= 3; ++street)
             QVERIFY(TurnsByStreet(lin.Messages()).value(street).isEmpty());
         QCOMPARE(table.ChipsOf(10001), 4400LL);
+    }
+
+    // All the player's chips as a call (the client's raise button gone all
+    // in sends that): a raise all in, which the others must answer; above
+    // the pot limit it is refused.
+    void allInByCall()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        StandinTable &table = bench.Table(103);
+        table.SetHeld(true);
+        table.SetBotPolicy(&StandinBench::Passive);
+        StandinPlayer lin(bench, 10001, 103);
+        QVERIFY(lin.Login("lin", "lin8888"));
+        QCOMPARE(lin.Join(5, 5000).value("CMD_STATUS").toInt(), 1);
+        table.SetHeld(false);
+        const QVariantMap turn = lin.MyTurn();
+        QCOMPARE(turn.value("CALL_AMOUNT").toLongLong(), 25LL);
+        lin.Send(13, {{"CALL_AMOUNT", 4975}});
+        const QVariantMap call = Body(lin.Until(13, "PLAYER_ID", 10001LL));
+        QCOMPARE(call.value("CALL_AMOUNT").toLongLong(), 4975LL);
+        QCOMPARE(call.value("IS_ALL_IN").toInt(), 1);
+        const QVariantMap next = Body(lin.Until(7, "SEAT_NO", 2));
+        QCOMPARE(next.value("CALL_AMOUNT").toLongLong(), 4950LL);
+    }
+    void allInByCallOverThePotLimit()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        StandinTable &table = bench.Table(202);
+        table.SetHeld(true);
+        StandinPlayer lin(bench, 10001, 202);
+        StandinPlayer chen(bench, 10002, 202);
+        QVERIFY(lin.Login("lin", "lin8888"));
+        QVERIFY(chen.Login("chen", "chen6666"));
+        QCOMPARE(lin.Join(3, 800).value("CMD_STATUS").toInt(), 1);
+        QCOMPARE(chen.Join(6, 800).value("CMD_STATUS").toInt(), 1);
+        table.SetHeld(false);
+        chen.MyTurn();
+        chen.Forget();
+        chen.Send(13, {{"CALL_AMOUNT", 790}});   // the ceiling is 50
+        QCOMPARE(chen.MyTurn().value("SEAT_NO").toInt(), 6);
+        QVERIFY(chen.MessagesOf(13).isEmpty());
+        QCOMPARE(table.ChipsOf(10002), 790LL);
     }
 
     // A tie splits the pot; the chip that does not divide goes to the first
