@@ -34,15 +34,18 @@ QByteArray HandsLine(const QString &text)
     return Line(29, {{"CHAT_MSG_TYPE", 2}, {"CHAT_MSG", text}});
 }
 
-// The start of a hand: dealer, blinds, antes, my hole cards.
-QByteArray Start(int dealer, int smallBlind, int bigBlind, int holeCards, int colour)
+// The start of a hand: dealer, blinds, antes, my hole cards (or, when I am
+// not dealt in, the deal as an outsider sees it).
+QByteArray Start(int dealer, int smallBlind, int bigBlind, int holeCards, int colour, bool dealtIn = true)
 {
     QVariantList antes;
-    for (qint64 id : {MY_ID, OTHER, THIRD})
-        antes << QVariantMap{{"PLAYER_ID", id}, {"ANTE", 0}, {"ANTE_STATUS", 0}};
+    for (qint64 id : {MY_ID, OTHER, THIRD}) {
+        if (id != MY_ID || dealtIn)
+            antes << QVariantMap{{"PLAYER_ID", id}, {"ANTE", 0}, {"ANTE_STATUS", 0}};
+    }
     return Line(8, {{"DEALER_POSITION", dealer}}) + Line(9, {{"SEAT_NO", smallBlind}, {"SMALL_BLIND_AMOUNT", 10}})
            + Line(10, {{"SEAT_NO", bigBlind}, {"BIG_BLIND_AMOUNT", 20}}) + Line(34, {{"PLAYER_ANTE", antes}})
-           + Line(11, {{"CARD_TYPE", 0}, {"CARDS", CardRun(colour, 2, holeCards)}});
+           + Line(11, {{"CARD_TYPE", dealtIn ? 0 : 4}, {"CARDS", CardRun(colour, 2, holeCards)}});
 }
 
 // A hand to the show-down: the board, both hands shown, seat 5 wins.
@@ -72,20 +75,13 @@ QByteArray FoldedHand(int holeCards)
 }
 
 // A hand that seats 5 and 7 play to the show-down; I fold before the flop,
-// or am not dealt in at all (and then see the deal as an outsider).
+// or am not dealt in at all.
 QByteArray OthersShowdownHand(int holeCards, bool dealtIn)
 {
-    QVariantList antes;
-    for (qint64 id : {MY_ID, OTHER, THIRD}) {
-        if (id != MY_ID || dealtIn)
-            antes << QVariantMap{{"PLAYER_ID", id}, {"ANTE", 0}, {"ANTE_STATUS", 0}};
-    }
     QVariantList finals{QVariantMap{{"PLAYER_ID", OTHER}, {"CARDS", CardRun(4, 8, holeCards)}},
                         QVariantMap{{"PLAYER_ID", THIRD}, {"CARDS", CardRun(2, 8, holeCards)}}};
     QVariantList winners{QVariantMap{{"PLAYER_ID", OTHER}, {"RANK", 1}, {"CARD_POSITION", QVariantList{0, 1, 2, 3, 4}}}};
-    QByteArray lines = Line(8, {{"DEALER_POSITION", 3}}) + Line(9, {{"SEAT_NO", 5}, {"SMALL_BLIND_AMOUNT", 10}})
-                       + Line(10, {{"SEAT_NO", 7}, {"BIG_BLIND_AMOUNT", 20}}) + Line(34, {{"PLAYER_ANTE", antes}})
-                       + Line(11, {{"CARD_TYPE", dealtIn ? 0 : 4}, {"CARDS", CardRun(1, 2, holeCards)}});
+    QByteArray lines = Start(3, 5, 7, holeCards, 1, dealtIn);
     if (dealtIn)
         lines += Line(15, {{"PLAYER_ID", MY_ID}});
     return lines + Line(13, {{"PLAYER_ID", OTHER}, {"CALL_AMOUNT", 10}}) + Line(14, {{"PLAYER_ID", THIRD}})
