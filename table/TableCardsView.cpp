@@ -1,5 +1,6 @@
 #include "TableCardsView.h"
 
+#include "FadeEffect.h"
 #include "FunctionTrace.h"
 #include "ResourcePaths.h"
 #include "SoundPlayback.h"
@@ -8,7 +9,6 @@
 #include "TableWindowHost.h"
 
 #include <QDebug>
-#include <QGraphicsOpacityEffect>
 #include "QImageButton.h"
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -66,9 +66,7 @@ void TableCardsView::InitCardFadeAnimation()
 {
     for (int seat = 1; seat <= TableSeatTables::SeatCount; ++seat) {
         for (QLabel *face : m_tables.cardFaceLabels[seat]) {
-            QGraphicsOpacityEffect *effect = new QGraphicsOpacityEffect(face);
-            effect->setOpacity(1);
-            face->setGraphicsEffect(effect);
+            QGraphicsOpacityEffect *effect = new FadeEffect(face);
             m_cardFaceEffects[seat].append(effect);
             QPropertyAnimation *fade = new QPropertyAnimation(effect, "opacity");
             fade->setDuration(FoldMs);
@@ -83,9 +81,7 @@ void TableCardsView::InitShowCardAnimation()
 {
     for (int seat = 1; seat <= TableSeatTables::SeatCount; ++seat) {
         for (QLabel *back : m_tables.cardBackLabels[seat]) {
-            QGraphicsOpacityEffect *effect = new QGraphicsOpacityEffect(back);
-            effect->setOpacity(1);
-            back->setGraphicsEffect(effect);
+            QGraphicsOpacityEffect *effect = new FadeEffect(back);
             m_cardBackEffects[seat].append(effect);
             QPropertyAnimation *fade = new QPropertyAnimation(effect, "opacity");
             fade->setDuration(FoldMs);

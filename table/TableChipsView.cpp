@@ -1,13 +1,13 @@
 #include "TableChipsView.h"
 
 #include "ChipLabel.h"
+#include "FadeEffect.h"
 #include "FunctionTrace.h"
 #include "TableLayout.h"
 #include "TableSeatTables.h"
 #include "TableWindowHost.h"
 
 #include <QDebug>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QTime>
@@ -75,9 +75,7 @@ void TableChipsView::InitCollectChipAnimation()
 {
     for (int seat = 1; seat <= TableSeatTables::SeatCount; ++seat) {
         ChipLabel *label = m_tables.betChipLabels[seat];
-        m_betChipEffects[seat] = new QGraphicsOpacityEffect(label);
-        m_betChipEffects[seat]->setOpacity(1);
-        label->setGraphicsEffect(m_betChipEffects[seat]);
+        m_betChipEffects[seat] = new FadeEffect(label);
         m_collectChipGroup.addAnimation(Animation(label, "pos", QVariant(), TableLayout::ChipGatherPoint, true));
         m_collectChipGroup.addAnimation(Animation(m_betChipEffects[seat], "opacity", 1.0, 0.0, true));
     }
@@ -88,9 +86,7 @@ void TableChipsView::InitDispatchChipAnimation()
 {
     ChipLabel *label = m_tables.winChipLabel;
     m_dispatchChipAnimation = Animation(label, "pos", TableLayout::ChipGatherPoint, TableLayout::ChipGatherPoint, true);
-    m_winChipEffect = new QGraphicsOpacityEffect(label);
-    m_winChipEffect->setOpacity(1);
-    label->setGraphicsEffect(m_winChipEffect);
+    m_winChipEffect = new FadeEffect(label);
     m_dispatchChipGroup.addAnimation(m_dispatchChipAnimation);
     m_dispatchChipGroup.addAnimation(Animation(m_winChipEffect, "opacity", 1.0, 0.0, true));
     connect(&m_dispatchChipGroup, &QAbstractAnimation::finished, this, &TableChipsView::OnDispatchChipAnimationFinished);
@@ -102,9 +98,7 @@ void TableChipsView::InitPotAmountAnimation()
     m_potAmountGroup2 = new QParallelAnimationGroup;
     for (int pot = 1; pot <= TableSeatTables::SeatCount; ++pot) {
         ChipLabel *label = m_tables.potChipLabels[pot];
-        m_potChipEffects[pot] = new QGraphicsOpacityEffect(label);
-        m_potChipEffects[pot]->setOpacity(1);
-        label->setGraphicsEffect(m_potChipEffects[pot]);
+        m_potChipEffects[pot] = new FadeEffect(label);
         m_potAmountGroup1->addAnimation(Animation(m_potChipEffects[pot], "opacity", 1.0, 0.0, false));
         m_potAmountGroup2->addAnimation(Animation(m_potChipEffects[pot], "opacity", 0.0, 1.0, false));
     }

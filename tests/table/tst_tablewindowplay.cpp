@@ -10,6 +10,7 @@
 #include "ResourcePaths.h"
 #include "TableActionPanel.h"
 #include "TableChatPanel.h"
+#include "TableChipsView.h"
 #include "TableTestSupport.h"
 #include "WindowFactory.h"
 
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
 
@@ -91,6 +94,23 @@ private:
         }
         template <typename T> T *W(const QString &name) const { return window->findChild<T *>(name); }
     };
+
+    // Pixels of the table area that the screen shows other than the window
+    // draws them afresh.
+    static int MisdrawnPixels(QWidget *window)
+    {
+        QWidget *area = window->findChild<QWidget *>("groupBox");
+        const QRect rect(area->mapTo(window, QPoint(0, 0)), area->size());
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage().copy(rect).convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = window->grab().toImage().copy(rect).convertToFormat(QImage::Format_RGB32);
+        if (shown.size() != drawn.size())
+            return rect.width() * rect.height();
+        int misdrawn = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                misdrawn += shown.pixel(x, y) != drawn.pixel(x, y) ? 1 : 0;
+        return misdrawn;
+    }
 
     // The widget a click at the middle of widget's rectangle part lands on.
     static QWidget *ClickedAt(QWidget *widget, const QPoint &inWidget)
@@ -371,6 +391,32 @@ private slots:
             }
         }
         window->CloseGameTable();
+    }
+
+    // The bets that fly from the seats into the pot leave nothing behind:
+    // what the screen shows of the table is what the window draws.
+    void betsLeaveNothingBehind_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::newRow("texas") << false;
+        QTest::newRow("omaha") << true;
+    }
+    void betsLeaveNothingBehind()
+    {
+        QFETCH(bool, omaha);
+        Play play;
+        QVERIFY(play.Open(omaha));
+        const QVariantList myCards = CardRun(2, 5, omaha ? 4 : 2);
+        play.peer.send(20, Snapshot({Seat(5, MY_ID, 190, {{"BET_AMOUNT", 10}, {"PLAYER_CARDS", myCards}}),
+                                     Seat(3, 1005, 970, {{"BET_AMOUNT", 10}})},
+                                    "Preflop", {{"GAME_LIMIT_TYPE", omaha ? 3 : 2}}));
+        QLabel *lastCard = play.W<QLabel>(omaha ? "big_thumbnail5d" : "big_thumbnail5b");
+        QTRY_VERIFY(lastCard->isVisible() && !lastCard->pixmap(Qt::ReturnByValue).isNull());
+        QTRY_COMPARE(MisdrawnPixels(play.window.get()), 0);
+        QSignalSpy collected(play.window->findChild<TableChipsView *>(), &TableChipsView::SignalBetsCollected);
+        play.peer.send(21, {{"POT_AMOUNT", 20}, {"MAIN_POT_AMOUNT", 20}});
+        QVERIFY(collected.wait(5000));
+        QTRY_COMPARE(MisdrawnPixels(play.window.get()), 0);
     }
 
     void boardCardsOverThePots_data()
