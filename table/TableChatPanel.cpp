@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTimer>
 #include <QWebFrame>
 #include <QWebSettings>
@@ -116,6 +117,10 @@ void TableChatPanel::OnSignalAvatarClicked(QString name)
     content.replace(QRegularExpression(QStringLiteral("<img src=\"([^\"]*)\"/>")),
                     QStringLiteral("<img src=\"\\1\" height=\"%1\"/>").arg(height));
     m_input->setText(content);
+    // The picked emoticon had the focus in the panel just hidden: the player
+    // types on after the emoticon.
+    m_input->moveCursor(QTextCursor::End);
+    m_input->setFocus(Qt::OtherFocusReason);
 }
 
 void TableChatPanel::AddChatHistory(const QString &line)

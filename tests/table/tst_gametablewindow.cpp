@@ -378,6 +378,40 @@ private slots:
         QVERIFY(html.indexOf("data/avatar/5.gif") > html.indexOf("data/avatar/3.gif"));
     }
 
+    // An emoticon picked from the page goes into the input, and what the
+    // player types next goes on after it there.
+    void typingGoesOnAfterAnEmoticon()
+    {
+        OpenedUrls opened;
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(scheme, &opened, "Open");
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        window->SetGameTable(Table(-1));
+        window->ShowWindow(true);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTextEdit *input = Child<QTextEdit>(window, "lineEdit_ChatInput");
+        QTest::mouseClick(input, Qt::LeftButton);
+        QTest::keyClicks(input, "hi");
+        QTest::mouseClick(Child<QPushButton>(window, "pushButton_avatar"), Qt::LeftButton);
+        QWebView *page = Child<QWebView>(window, "webView");
+        QVERIFY(page->isVisible());
+        QWebFrame *frame = page->page()->mainFrame();
+        QTRY_COMPARE_WITH_TIMEOUT(frame->evaluateJavaScript("document.images.length > 0 && document.images[0].complete && typeof myObject").toString(),
+                                  QString("object"), 5000);
+        const QVariantMap box = frame->evaluateJavaScript(
+            "(function(r){return {x: r.left + r.width / 2, y: r.top + r.height / 2};})(document.images[0].getBoundingClientRect())").toMap();
+        QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, QPoint(box.value("x").toInt(), box.value("y").toInt()));
+        QTRY_VERIFY(Child<QWidget>(window, "groupBox_avatar")->isHidden());
+        QVERIFY(input->toHtml().contains("data/avatar/smile.gif"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(input));
+        QTest::keyClicks(QApplication::focusWidget(), " ok");
+        QCOMPARE(input->toPlainText().trimmed().remove(QChar::ObjectReplacementCharacter), QString("hi ok"));
+        QVERIFY(opened.urls.isEmpty());
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
     // The emoticon page calls "myObject" after every load, a reload included.
     void emoticonPageKeepsItsObject()
     {
