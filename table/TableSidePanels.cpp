@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWebView>
@@ -141,21 +142,24 @@ void TableSidePanels::SetStatistics(const TableStatistics &s)
 {
     const int otherFlops = s.flopsSeen - s.smallBlindFlops - s.bigBlindFlops;
     const int otherHands = s.handsPlayed - s.smallBlindHands - s.bigBlindHands;
-    m_statistics->clear();
-    m_statistics->append(QCoreApplication::translate(m_context, "In this table, you have played %1 round and enter flop.").arg(s.handsPlayed));
-    m_statistics->append(QCoreApplication::translate(m_context, "From small blind %1/%2 (%%3).")
-                             .arg(s.smallBlindFlops)
-                             .arg(s.smallBlindHands)
-                             .arg(Rate(s.smallBlindFlops, s.smallBlindHands)));
-    m_statistics->append(QCoreApplication::translate(m_context, "From big blind %1/%2 (%%3),")
-                             .arg(s.bigBlindFlops)
-                             .arg(s.bigBlindHands)
-                             .arg(Rate(s.bigBlindFlops, s.bigBlindHands)));
-    m_statistics->append(
+    QStringList lines;
+    lines.append(QCoreApplication::translate(m_context, "In this table, you have played %1 round and enter flop.").arg(s.handsPlayed));
+    lines.append(QCoreApplication::translate(m_context, "From small blind %1/%2 (%%3).")
+                     .arg(s.smallBlindFlops)
+                     .arg(s.smallBlindHands)
+                     .arg(Rate(s.smallBlindFlops, s.smallBlindHands)));
+    lines.append(QCoreApplication::translate(m_context, "From big blind %1/%2 (%%3),")
+                     .arg(s.bigBlindFlops)
+                     .arg(s.bigBlindHands)
+                     .arg(Rate(s.bigBlindFlops, s.bigBlindHands)));
+    lines.append(
         QCoreApplication::translate(m_context, "From other position %1/%2 (%%3).").arg(otherFlops).arg(otherHands).arg(Rate(otherFlops, otherHands)));
-    m_statistics->append(QCoreApplication::translate(m_context, "Total: %1/%2.").arg(s.flopsSeen).arg(s.handsPlayed));
-    m_statistics->append(QCoreApplication::translate(m_context, "Win show: %1/%2.").arg(s.showdownWins).arg(s.showdowns));
-    m_statistics->append(QCoreApplication::translate(m_context, "Win: %1.").arg(s.winsWithoutShowdown));
+    lines.append(QCoreApplication::translate(m_context, "Total: %1/%2.").arg(s.flopsSeen).arg(s.handsPlayed));
+    lines.append(QCoreApplication::translate(m_context, "Win show: %1/%2.").arg(s.showdownWins).arg(s.showdowns));
+    lines.append(QCoreApplication::translate(m_context, "Win: %1.").arg(s.winsWithoutShowdown));
+    // Set at once rather than line by line: an appended line scrolls the box
+    // to its end, and the first lines would stand out of sight.
+    m_statistics->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void TableSidePanels::SetInfoHtml(const QString &html)

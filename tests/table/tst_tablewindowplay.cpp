@@ -11,6 +11,7 @@
 #include "TableActionPanel.h"
 #include "TableChatPanel.h"
 #include "TableChipsView.h"
+#include "TableStatistics.h"
 #include "TableTestSupport.h"
 #include "WindowFactory.h"
 
@@ -19,6 +20,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTranslator>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
@@ -417,6 +423,54 @@ private slots:
         play.peer.send(21, {{"POT_AMOUNT", 20}, {"MAIN_POT_AMOUNT", 20}});
         QVERIFY(collected.wait(5000));
         QTRY_COMPARE(MisdrawnPixels(play.window.get()), 0);
+    }
+
+    // The statistics tab reads from its first line; the lines that do not
+    // fit are reached with the scroll bar.
+    void statisticsFromTheTop_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::newRow("texas") << false;
+        QTest::newRow("omaha") << true;
+    }
+    void statisticsFromTheTop()
+    {
+        QFETCH(bool, omaha);
+        // As the player reads them.
+        QTranslator translator;
+        QVERIFY(translator.load("texaspoker_zh", qEnvironmentVariable("KARVEMO_PROGRAM_DIR")));
+        QCoreApplication::installTranslator(&translator);
+        boost::shared_ptr<GameTableWindow> window;
+        if (omaha)
+            window = CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
+        else
+            window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        window->SetGameTable(MakeTable(9, -1, omaha ? 2 : 1));
+        window->ShowWindow(true);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        IGameTableView *view = window.get();
+        TableStatistics statistics;
+        statistics.handsPlayed = 12;
+        statistics.flopsSeen = 5;
+        statistics.smallBlindHands = 2;
+        statistics.smallBlindFlops = 1;
+        QTextBrowser *box = window->findChild<QTextBrowser *>("textBrowser_statistics");
+        for (int update = 0; update < 2; ++update) {
+            // Counted while another tab is up, then again while it is shown.
+            view->SetStatistics(statistics);
+            if (update == 0)
+                QTest::mouseClick(window->findChild<QPushButton *>("pushButton_topStatistic"), Qt::LeftButton);
+            QVERIFY(box->isVisible());
+            QCOMPARE(box->toPlainText().split('\n').size(), 7);
+            QVERIFY(box->document()->size().height() > box->viewport()->height());
+            QTRY_VERIFY(box->verticalScrollBar()->isVisible());
+            QCOMPARE(box->verticalScrollBar()->value(), 0);
+            const QRectF first = box->document()->documentLayout()->blockBoundingRect(box->document()->firstBlock());
+            QVERIFY(first.top() >= 0 && first.bottom() <= box->viewport()->height());
+            ++statistics.handsPlayed;
+        }
+        window->CloseGameTable();
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void boardCardsOverThePots_data()
