@@ -7,6 +7,7 @@
 #include "TextFit.h"
 #include "ui_MoneyEditWindow.h"
 
+#include <QHideEvent>
 #include <QIntValidator>
 #include <QMouseEvent>
 #include <QStyle>
@@ -84,6 +85,13 @@ void MoneyEditWindow::ShowWithCounter(bool show, bool countDown)
     }
     setWindowModality(Qt::WindowModal);
     this->show();
+}
+
+void MoneyEditWindow::SetCountDownInterval(int ms)
+{
+    m_countDownMs = ms;
+    if (m_counterTimer && m_counterTimer->isActive())
+        m_counterTimer->start(ms);
 }
 
 void MoneyEditWindow::SetGameTable(GameTablePtr table)
@@ -238,6 +246,15 @@ void MoneyEditWindow::OnBackCounter()
     m_counterTimer->stop();
     reject();
     emit SignalTakenMoneyCancel(m_quitOnCancel);
+}
+
+void MoneyEditWindow::hideEvent(QHideEvent *event)
+{
+    // The dialog's own hiding (OK, Cancel, the end of the count-down), not
+    // the table window's minimising.
+    if (!event->spontaneous() && m_messageDialog)
+        m_messageDialog->close();
+    QDialog::hideEvent(event);
 }
 
 void MoneyEditWindow::mousePressEvent(QMouseEvent *event)

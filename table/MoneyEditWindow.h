@@ -48,8 +48,9 @@ public:
     void ShowWithCounter(bool show, bool countDown);
     // 3 when the chosen amount may be brought, 1 otherwise.
     int ValidateAmount();
-    // Shortens the count-down step (1000 ms) for tests.
-    void SetCountDownInterval(int ms) { m_countDownMs = ms; }
+    // Shortens the count-down step (1000 ms) for tests, a running count-down's
+    // too.
+    void SetCountDownInterval(int ms);
     CommonInfoDialog *GetMessageDialog() const { return m_messageDialog.get(); }
 
 signals:
@@ -57,6 +58,8 @@ signals:
     void SignalTakenMoneyCancel(int quit);
 
 protected:
+    // Its message goes with the dialog.
+    void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

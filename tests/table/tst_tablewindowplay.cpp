@@ -274,6 +274,40 @@ private slots:
         QVERIFY(play.peer.received(15).isEmpty());
     }
 
+    // A message of the renewal dialog goes with it when the count-down ends
+    // the dialog: nothing is left alone on the table.
+    void renewalMessageGoesWithTheDialog_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::newRow("texas") << false;
+        QTest::newRow("omaha") << true;
+    }
+    void renewalMessageGoesWithTheDialog()
+    {
+        QFETCH(bool, omaha);
+        Play play;
+        QVERIFY(play.Open(omaha));
+        QVERIFY(play.SitMe(0, 30));
+        play.peer.send(35, {{"TABLE_ID", TABLE_ID}});
+        QTRY_VERIFY(play.window->GetBuyInDialog() && play.window->GetBuyInDialog()->isVisible());
+        MoneyEditWindow *dialog = play.window->GetBuyInDialog();
+        QVERIFY(play.peer.waitForCommand(5));
+        play.peer.send(5, {{"PREREQUISITES", QVariantMap{{"MIN_MONEY", 200}, {"MAX_MONEY", 1000},
+                                                         {"USER_MONEY", 5000}, {"BALANCE", 0}}}});
+        QLineEdit *amount = dialog->findChild<QLineEdit *>("editMoney");
+        QTRY_COMPARE(amount->text(), QString("200"));
+        amount->selectAll();
+        QTest::keyClicks(amount, "1200");
+        QTest::mouseClick(dialog->findChild<QPushButton *>("pushButton_ok"), Qt::LeftButton);
+        CommonInfoDialog *message = dialog->GetMessageDialog();
+        QVERIFY(message && message->isVisible());
+        // The count-down runs out with the message still up.
+        dialog->SetCountDownInterval(10);
+        QTRY_VERIFY(!dialog->isVisible());
+        QVERIFY(play.peer.waitForCommand(30));
+        QVERIFY(!message->isVisible());
+    }
+
     void myFoldDimsMyCards_data()
     {
         QTest::addColumn<bool>("omaha");
