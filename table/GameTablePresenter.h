@@ -207,6 +207,9 @@ private:
     void SetTablePot(qint64 amount, const char *why);
     // The actions my last instruction offered: none.
     void ClearOfferedActions();
+    // I hold no seat any more: the seated player's boxes go, the sit-out
+    // tick with them, so that sitting again starts as a newcomer does.
+    void PutAwayMySeatChoices(const boost::shared_ptr<IGameTableView> &view);
 
     // Shared steps of the announcements of blinds and actions.
     void ApplyBlind(int seat, qint64 amount, bool bigBlind);

@@ -51,6 +51,7 @@ void GameTablePresenter::OnSignalGetGameStatusInfo(boost::shared_ptr<BaseRespons
         return;
 
     view->ResetTable();
+    const bool wasSeated = IsValidSeat(m_table->GetMyPosition());
     m_table->ClearAllPlayers();
     m_tableId = status->GetTableId();
     m_table->SetTableId(m_tableId);
@@ -109,6 +110,8 @@ void GameTablePresenter::OnSignalGetGameStatusInfo(boost::shared_ptr<BaseRespons
         }
     }
     view->ResetEmptySeats();
+    if (wasSeated && !IsValidSeat(m_table->GetMyPosition()))
+        PutAwayMySeatChoices(view);
 
     const qint64 pot = status->GetPotAmount();
     view->SetPotAmount(qMax<qint64>(0, pot));
@@ -193,8 +196,10 @@ void GameTablePresenter::OnSignalQuitGameTable(boost::shared_ptr<BaseResponse> r
         view->RemovePlayer(seat);
         m_table->removePlayer(seat);
         // A seat I no longer hold is not mine: the next player there is not me.
-        if (m_table->GetMyPosition() == seat)
+        if (m_table->GetMyPosition() == seat) {
             m_table->SetMyPosition(0);
+            PutAwayMySeatChoices(view);
+        }
     }
 }
 
@@ -215,7 +220,17 @@ void GameTablePresenter::QuitGameTable(int reason)
         view->RemovePlayer(seat);
         m_table->removePlayer(seat);
         m_table->SetMyPosition(0);
+        PutAwayMySeatChoices(view);
     }
+}
+
+void GameTablePresenter::PutAwayMySeatChoices(const boost::shared_ptr<IGameTableView> &view)
+{
+    // Away or back is nothing to tell the server of a seat I have left.
+    view->ResetSitOutNextHand();
+    view->ShowSitOutNextHand(false);
+    view->ShowIAmBack(false);
+    view->ShowWaitForBlind(false);
 }
 
 void GameTablePresenter::OnSignalRenewMoney(boost::shared_ptr<BaseResponse> response)

@@ -465,6 +465,7 @@ void GameTableWindow::ShowAutoCallBB(bool show, qint64 amount, bool checked, boo
 }
 void GameTableWindow::ShowWaitForBlind(bool show) { m_actions->ShowWaitForBlind(show); }
 void GameTableWindow::SetSitOutNextHand(bool checked) { m_actions->SetSitOutNextHand(checked); }
+void GameTableWindow::ResetSitOutNextHand() { m_actions->ResetSitOutNextHand(); }
 void GameTableWindow::ShowIAmBack(bool show) { m_actions->ShowIAmBack(show); }
 void GameTableWindow::ShowSitOutNextHand(bool show) { m_actions->ShowSitOutNextHand(show); }
 bool GameTableWindow::IsSitOutNextHandChecked() { return m_actions->IsSitOutNextHandChecked(); }

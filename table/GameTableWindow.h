@@ -139,6 +139,7 @@ public:
     void ShowCertification(int seat) override;
     void ShowRoleMark(int seat) override;
     void SetSitOutNextHand(bool checked) override;
+    void ResetSitOutNextHand() override;
     void SetPlayerAway(int seat) override;
     void ShowIAmBack(bool show) override;
     void ShowSitOutNextHand(bool show) override;

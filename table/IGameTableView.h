@@ -150,6 +150,9 @@ public:
     virtual void ShowRoleMark(int seat) = 0;
     // Sets the sit-out-next-hand tick; a change of it goes to the server.
     virtual void SetSitOutNextHand(bool checked) = 0;
+    // Unticks the sit-out-next-hand box without a word to the server: for a
+    // player who no longer holds a seat.
+    virtual void ResetSitOutNextHand() = 0;
     virtual void SetPlayerAway(int seat) = 0;
     virtual void ShowIAmBack(bool show) = 0;
     virtual void ShowSitOutNextHand(bool show) = 0;

@@ -496,6 +496,12 @@ void TableActionPanel::SetSitOutNextHand(bool sitOut)
         m_sitOut->setChecked(sitOut);
 }
 
+void TableActionPanel::ResetSitOutNextHand()
+{
+    const QSignalBlocker quiet(m_sitOut);
+    m_sitOut->setChecked(false);
+}
+
 bool TableActionPanel::IsSitOutNextHandChecked() const
 {
     return m_sitOut->isChecked();

@@ -54,6 +54,8 @@ public:
     void ShowWaitForBlind(bool show);
     void ShowSitOutNextHand(bool show);
     void SetSitOutNextHand(bool sitOut);
+    // Unticked, and nothing sent.
+    void ResetSitOutNextHand();
     bool IsSitOutNextHandChecked() const;
     void ShowIAmBack(bool show);
 

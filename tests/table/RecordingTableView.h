@@ -288,6 +288,11 @@ public:
                 p->BackToGame();
         }
     }
+    void ResetSitOutNextHand() override
+    {
+        calls << "ResetSitOutNextHand";
+        sitOutNextHand = false;
+    }
     void SetPlayerAway(int seat) override { calls << QString("SetPlayerAway(%1)").arg(seat); }
     void ShowIAmBack(bool show) override { calls << QString("ShowIAmBack(%1)").arg(show); }
     void ShowSitOutNextHand(bool show) override { calls << QString("ShowSitOutNextHand(%1)").arg(show); }

@@ -104,6 +104,41 @@ private slots:
         QCOMPARE(bench.Sent(83).size(), 1);
     }
 
+    // However I leave my seat, away or not, sitting again starts as a
+    // newcomer's seat does: no back-to-game goes out for a tick left from
+    // before.
+    void leavingPutsAwayMySeatsBoxes_data()
+    {
+        QTest::addColumn<QString>("leaving");
+        QTest::newRow("I quit") << "quit";
+        QTest::newRow("the server's quit for my seat") << "quit reply";
+        QTest::newRow("a snapshot without me") << "snapshot";
+    }
+    void leavingPutsAwayMySeatsBoxes()
+    {
+        QFETCH(QString, leaving);
+        Bench bench;
+        QVERIFY(bench.Start());
+        bench.Seat({Seat(3, MY_ID, 100, {{"USER_STATUS", 2}}), Seat(7, 1007, 100)});
+        QVERIFY(bench.view->sitOutNextHand);
+        if (leaving == "quit")
+            bench.presenter->QuitGameTable(1);
+        else if (leaving == "quit reply")
+            bench.presenter->OnSignalQuitGameTable(Message(30, {{"SEAT_NO", 3}}));
+        else
+            bench.presenter->OnSignalGetGameStatusInfo(Message(20, Snapshot({Seat(7, 1007, 100)}, "Preflop")));
+        QCOMPARE(bench.presenter->GetMyPosition(), 0);
+        QVERIFY(!bench.view->sitOutNextHand);
+        const QStringList &calls = bench.view->calls;
+        const int from = calls.indexOf("ResetSitOutNextHand");
+        QVERIFY2(from >= 0, qPrintable(calls.join(' ')));
+        QCOMPARE(calls.mid(from, 4), (QStringList{"ResetSitOutNextHand", "ShowSitOutNextHand(0)", "ShowIAmBack(0)",
+                                                  "ShowWaitForBlind(0)"}));
+        bench.presenter->OnSignalGetGameStatusInfo(
+            Message(20, Snapshot({Seat(3, MY_ID, 500), Seat(7, 1007, 100)}, "Preflop")));
+        QVERIFY(bench.NothingSent(82));
+    }
+
     void titleAndInformationPage_data()
     {
         QTest::addColumn<int>("contestId");
@@ -201,7 +236,9 @@ private slots:
         QTest::newRow("seat 0") << 0 << QStringList{} << 3;
         QTest::newRow("seat outside the table") << 11 << QStringList{} << 3;
         QTest::newRow("another player") << 7 << QStringList{"ClearPlayerSeat(7)", "RemovePlayer(7)"} << 3;
-        QTest::newRow("my seat is no longer mine") << 3 << QStringList{"ClearPlayerSeat(3)", "RemovePlayer(3)"} << 0;
+        // Nothing of a seated player's boxes stays for a seat I left.
+        QTest::newRow("my seat is no longer mine")
+            << 3 << QStringList{"ClearPlayerSeat(3)", "RemovePlayer(3)", "ResetSitOutNextHand", "ShowSitOutNextHand(0)", "ShowIAmBack(0)", "ShowWaitForBlind(0)"} << 0;
     }
 
     void quitReply()
@@ -225,7 +262,8 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("watching, window closed") << false << 0 << QStringList{};
         QTest::newRow("seated, refill cancelled") << true << 1
-                                                  << QStringList{"ClearPlayerSeat(3)", "RemovePlayer(3)"};
+                                                  << QStringList{"ClearPlayerSeat(3)", "RemovePlayer(3)",
+                                                                 "ResetSitOutNextHand", "ShowSitOutNextHand(0)", "ShowIAmBack(0)", "ShowWaitForBlind(0)"};
     }
 
     void quitGameTable()

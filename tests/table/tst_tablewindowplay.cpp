@@ -17,6 +17,7 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QGroupBox>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -306,6 +307,56 @@ private slots:
         QTRY_VERIFY(!dialog->isVisible());
         QVERIFY(play.peer.waitForCommand(30));
         QVERIFY(!message->isVisible());
+    }
+
+    // A player whose renewal ran out left his seat; sitting again he starts
+    // with a newcomer's boxes: nothing he did not ask for goes to the
+    // server, and his choice not to wait for the big blind stays.
+    void sittingAgainAfterTheRenewalRanOut_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::newRow("texas") << false;
+        QTest::newRow("omaha") << true;
+    }
+    void sittingAgainAfterTheRenewalRanOut()
+    {
+        QFETCH(bool, omaha);
+        Play play;
+        QVERIFY(play.Open(omaha));
+        play.peer.reply(82, 1, {});
+        QVERIFY(play.SitMe(0, 30));
+        play.peer.send(35, {{"TABLE_ID", TABLE_ID}});
+        QTRY_VERIFY(play.window->GetBuyInDialog() && play.window->GetBuyInDialog()->isVisible());
+        // The renewal sits me out; its count-down runs out and I leave.
+        QVERIFY(play.peer.waitForCommand(83));
+        play.window->GetBuyInDialog()->SetCountDownInterval(10);
+        QVERIFY(play.peer.waitForCommand(30));
+        QCheckBox *sitOut = play.W<QCheckBox>("label_checkBox_Leave");
+        QVERIFY(sitOut->isHidden());
+
+        // Seated again while a hand runs: I would wait for the big blind,
+        // and choose not to.
+        play.peer.send(4, {{"SEAT_NO", 3}, {"PLAYER_ID", MY_ID}, {"USERNICK", "n4242"}, {"MONEY_TAKEN", 500},
+                           {"GAME_RUNNING", 1}});
+        QCheckBox *wait = play.W<QCheckBox>("label_checkBox_wb");
+        QTRY_VERIFY(wait->isVisible());
+        QVERIFY(wait->isChecked());
+        QTest::mouseClick(wait, Qt::LeftButton, Qt::NoModifier, QPoint(6, wait->height() / 2));
+        QVERIFY(!wait->isChecked());
+        QVERIFY(play.peer.waitForCommand(44));
+        QCOMPARE(play.peer.received(44).last().body.value("WAIT_FOR_BLIND").toInt(), 0);
+
+        // The next snapshot has me seated and not away.
+        play.peer.send(20, Snapshot({Seat(3, MY_ID, 490), Seat(5, 1005, 980)}, "Preflop",
+                                    {{"GAME_LIMIT_TYPE", omaha ? 3 : 2}}));
+        QTRY_COMPARE(play.W<QLabel>("textLabel_Cash3")->text(), QString("490"));
+        // A chat line sent now arrives behind anything the snapshot sent.
+        emit play.window->findChild<TableChatPanel *>()->SignalSendChat("after");
+        QVERIFY(play.peer.waitForCommand(29));
+        QCOMPARE(play.peer.received(82).size(), 0);
+        QCOMPARE(play.peer.received(44).size(), 1);
+        QVERIFY(!wait->isChecked());
+        QVERIFY(!sitOut->isChecked());
     }
 
     void myFoldDimsMyCards_data()
