@@ -809,18 +809,23 @@ void TestGameLobbyPresenter::credentialNeverLogged()
 
     g_log.clear();
     const QtMessageHandler previous = qInstallMessageHandler(CollectLog);
+    // Checked once the log handler is back.
+    bool mailAsked = false;
+    bool mailAnswered = false;
     {
         boost::shared_ptr<RecordingLobbyView> view(new RecordingLobbyView);
         const boost::shared_ptr<GameLobbyPresenter> presenter = LobbyTest::MakePresenter(view);
         presenter->SetTimerInterval(LobbyTimer::Mail, 60);
-        QTest::qWaitFor([&] { return served >= 4; }, 5000);
+        mailAsked = QTest::qWaitFor([&] { return served >= 4; }, 5000);
         presenter->SetTimerInterval(LobbyTimer::Mail, 100000);
-        QTest::qWaitFor([&] { return !presenter->IsMailRequestPending(); }, 2000);
+        mailAnswered = QTest::qWaitFor([&] { return !presenter->IsMailRequestPending(); }, 2000);
         presenter->OnSignalLobbyNotification(
             Message(81, {{"NOTIFICATION_TYPE", 1}, {"COMMON_MSG", "http://evil.example/?cid=" + key}}));
     }
     qInstallMessageHandler(previous);
 
+    QVERIFY(mailAsked);
+    QVERIFY(mailAnswered);
     QVERIFY(served >= 4);
     const QString all = g_log.join('\n');
     QVERIFY(all.contains("gettotal.do"));
