@@ -425,25 +425,35 @@ private slots:
         }
 
         // Every turn of the player's first hand answered, up to its end.
+        // The window's log says when it has put the buttons up.
+        auto buttonsShown = [this]() {
+            const QString log = m_session->Log("client.log");
+            return log.count("In EnableCallButton") + log.count("In EnableCheckButton");
+        };
+        int shownBefore = buttonsShown();
         int turn = m_session->WaitForRecord([](const QVariantMap &r) {
             return r.value("kind") == "turn" && r.value("player").toInt() == kMe;
         }, 150000, seated);
         QVERIFY2(turn >= 0, "the player was not dealt in");
         const int hand = m_session->Records().at(turn).value("hand").toInt();
-        QVERIFY(!m_session->Screenshot("e2e_7b_my_turn", 1500).isEmpty());
         int end = -1;
+        int shot = 0;
         while (turn >= 0) {
-            // The buttons come once the window has dealt what came before
-            // the turn; a click before that does nothing and is given again.
+            QDeadlineTimer shown(20000);
+            while (buttonsShown() <= shownBefore && !shown.hasExpired())
+                QTest::qWait(100);
+            QVERIFY2(buttonsShown() > shownBefore, "the window did not offer call or check");
+            shownBefore = buttonsShown();
+            if (shot++ == 0)
+                QVERIFY(!m_session->Screenshot("e2e_7b_my_turn", 1500).isEmpty());
             int acted = -1;
-            for (int attempt = 0; attempt < 6 && acted < 0; ++attempt) {
-                // From a little aside each time: the pointer moves onto it.
-                m_session->Click(table, kCallCheck.x() - 10 + 4 * attempt, kCallCheck.y());
+            for (int attempt = 0; attempt < 3 && acted < 0; ++attempt) {
+                m_session->Click(table, kCallCheck.x() - 4 + 4 * attempt, kCallCheck.y());
                 acted = m_session->WaitForRecord([tableClient](const QVariantMap &r) {
                     return IsAction(r) && r.value("client").toInt() == tableClient;
-                }, 1500, turn);
+                }, 3000, turn);
             }
-            QVERIFY2(acted >= 0, "the clicks on call or check sent nothing");
+            QVERIFY2(acted >= 0, "the click on call or check sent nothing");
             const int next = m_session->WaitForRecord([hand](const QVariantMap &r) {
                 return (r.value("kind") == "turn" && r.value("player").toInt() == kMe)
                        || (r.value("kind") == "hand" && r.value("hand").toInt() == hand);
