@@ -6,6 +6,24 @@
 
 #include <QDateTime>
 
+namespace {
+
+// What a player's own figures are, the same whether sent at login or asked for later.
+void AddFigures(QVariantMap &body, const StandinWorld::Account &account)
+{
+    body.insert(QStringLiteral("PLAYER_ID"), account.id);
+    body.insert(QStringLiteral("USER_MONEY"), account.money);
+    body.insert(QStringLiteral("USER_ACC_POINTS"), 320);
+    body.insert(QStringLiteral("USER_RANK"), 18);
+    body.insert(QStringLiteral("USER_LEVEL"), account.level);
+    body.insert(QStringLiteral("USER_CONTRIBUTION"), 45);
+    body.insert(QStringLiteral("USER_EXPERIENCE"), qint64(5400));
+    body.insert(QStringLiteral("STAR_COUNT"), 3);
+    body.insert(QStringLiteral("EXPERIENCE_PERCENT"), 60);
+}
+
+} // namespace
+
 StandinLobby::StandinLobby(StandinWorld &world, const QMap<int, StandinTable *> &tables,
                            const StandinTournaments &tournaments)
     : m_world(world)
@@ -36,18 +54,10 @@ StandinLobby::Answer StandinLobby::Login(const QVariantMap &body) const
     }
     answer.playerId = account->id;
     QVariantMap &b = answer.body;
-    b.insert(QStringLiteral("PLAYER_ID"), account->id);
+    AddFigures(b, *account);
     b.insert(QStringLiteral("USERNAME"), account->userName);
     b.insert(QStringLiteral("USERNICK"), account->nick);
-    b.insert(QStringLiteral("USER_MONEY"), account->money);
-    b.insert(QStringLiteral("USER_ACC_POINTS"), 320);
-    b.insert(QStringLiteral("USER_RANK"), 18);
-    b.insert(QStringLiteral("USER_LEVEL"), account->level);
-    b.insert(QStringLiteral("USER_CONTRIBUTION"), 45);
-    b.insert(QStringLiteral("USER_EXPERIENCE"), qint64(5400));
     b.insert(QStringLiteral("USER_THUMBNAIL"), account->thumbnail);
-    b.insert(QStringLiteral("STAR_COUNT"), 3);
-    b.insert(QStringLiteral("EXPERIENCE_PERCENT"), 60);
     b.insert(QStringLiteral("ERROR_CODE"), 0);
     return answer;
 }
@@ -58,15 +68,7 @@ QVariantMap StandinLobby::PlayerFigures(qint64 playerId) const
     const StandinWorld::Account *account = m_world.FindAccount(playerId);
     if (!account)
         return body;
-    body.insert(QStringLiteral("PLAYER_ID"), account->id);
-    body.insert(QStringLiteral("USER_MONEY"), account->money);
-    body.insert(QStringLiteral("USER_ACC_POINTS"), 320);
-    body.insert(QStringLiteral("USER_RANK"), 18);
-    body.insert(QStringLiteral("USER_LEVEL"), account->level);
-    body.insert(QStringLiteral("USER_CONTRIBUTION"), 45);
-    body.insert(QStringLiteral("USER_EXPERIENCE"), qint64(5400));
-    body.insert(QStringLiteral("STAR_COUNT"), 3);
-    body.insert(QStringLiteral("EXPERIENCE_PERCENT"), 60);
+    AddFigures(body, *account);
     body.insert(QStringLiteral("SERVER_TIME"), QDateTime::currentDateTime().toString(QStringLiteral("HH:mm")));
     return body;
 }

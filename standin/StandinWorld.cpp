@@ -17,7 +17,9 @@ StandinWorld::Bot StandinWorld::MakeBot(int index)
     Bot bot;
     bot.id = 9001 + index;
     bot.nick = QString::fromUtf8(kBotNames[index % kBotCount]);
-    if (index >= kBotCount)
+    // The cash tables' players have a name each; a tournament's (from
+    // index 100 on) only share names with players at other tables.
+    if (index >= kBotCount && index < 100)
         bot.nick += QString::number(index / kBotCount + 1);
     bot.location = QString::fromUtf8(kBotPlaces[index % kPlaceCount]);
     bot.chips = 800 + 137 * index;

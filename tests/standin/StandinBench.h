@@ -31,10 +31,29 @@ struct StandinBench
         return server->Listen();
     }
     StandinTable &Table(int id) { return *server->Table(id); }
+    // A table that deals no hand until released, its stand-in players
+    // deciding by policy (the table's own way when none is given).
+    StandinTable &Held(int id, const StandinTable::BotPolicy &policy = StandinTable::BotPolicy())
+    {
+        StandinTable &table = Table(id);
+        table.SetHeld(true);
+        if (policy)
+            table.SetBotPolicy(policy);
+        return table;
+    }
 
     // Stand-in players who check when they can and call otherwise.
     static StandinTable::BotChoice Passive(const StandinTable::BotTurn &turn)
     {
+        return {turn.toCall > 0 ? 2 : 4, 0};
+    }
+    // Stand-in players who put in all they may whenever they can.
+    static StandinTable::BotChoice AllIn(const StandinTable::BotTurn &turn)
+    {
+        if (turn.canRaise)
+            return {3, turn.maxRaise};
+        if (turn.canBet)
+            return {1, turn.maxBet};
         return {turn.toCall > 0 ? 2 : 4, 0};
     }
 };

@@ -13,15 +13,6 @@ namespace
 {
 QVariantMap Body(const QVariantMap &message) { return StandinClient::Body(message); }
 StandinCards Cards(const char *text) { return StandinCardText::ParseList(QString::fromLatin1(text)); }
-
-StandinTable::BotChoice AllIn(const StandinTable::BotTurn &turn)
-{
-    if (turn.canRaise)
-        return {3, turn.maxRaise};
-    if (turn.canBet)
-        return {1, turn.maxBet};
-    return {turn.toCall > 0 ? 2 : 4, 0};
-}
 }
 
 class TestStandinMessages : public QObject
@@ -148,7 +139,7 @@ private slots:
         hand.hole.insert(7, Cards("8c 3d"));
         hand.board = Cards("Ad Kd 3s 8h 9c");
         table.StackNextHand(hand);
-        table.SetBotPolicy(&AllIn);
+        table.SetBotPolicy(&StandinBench::AllIn);
         table.SetHeld(false);
         lin.Forget();
         const bool bust = !PlayUntil(lin, 35).isEmpty();
@@ -172,7 +163,7 @@ private slots:
         QCOMPARE(start.value("TABLE_ID").toInt(), StandinTournaments::TableIdFor(401));
         StandinTable &contest = bench.Table(StandinTournaments::TableIdFor(401));
         contest.SetBotPolicy([&contest](const StandinTable::BotTurn &t) {
-            return contest.HandNumber() <= 6 ? StandinBench::Passive(t) : AllIn(t);
+            return contest.HandNumber() <= 6 ? StandinBench::Passive(t) : StandinBench::AllIn(t);
         });
         StandinPlayer player(bench, 10001, StandinTournaments::TableIdFor(401));
         QVERIFY(player.Client().Connected());

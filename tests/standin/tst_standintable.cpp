@@ -11,15 +11,6 @@ namespace
 QVariantMap Body(const QVariantMap &message) { return StandinClient::Body(message); }
 StandinCards Cards(const char *text) { return StandinCardText::ParseList(QString::fromLatin1(text)); }
 
-StandinTable::BotChoice AllIn(const StandinTable::BotTurn &turn)
-{
-    if (turn.canRaise)
-        return {3, turn.maxRaise};
-    if (turn.canBet)
-        return {1, turn.maxBet};
-    return {turn.toCall > 0 ? 2 : 4, 0};
-}
-
 qint64 Sum(const QList<QVariantMap> &messages, int potType)
 {
     qint64 sum = 0;
@@ -49,6 +40,17 @@ QMap<int, QList<int>> TurnsByStreet(const QList<QVariantMap> &messages)
 class TestStandinTable : public QObject
 {
     Q_OBJECT
+
+    // lin at seat 5 of the held table 103 (stand-in players at seats 1 and
+    // 2) with 5000 chips; then the table deals.
+    static bool SeatLin(StandinBench &bench, StandinPlayer &lin)
+    {
+        if (!lin.Login("lin", "lin8888") || lin.Join(5, 5000).value("CMD_STATUS").toInt() != 1)
+            return false;
+        lin.Forget();
+        bench.Table(103).SetHeld(false);
+        return true;
+    }
 
 private slots:
     // BALANCE is the chips already at the table (0 before sitting down),
@@ -123,9 +125,7 @@ private slots:
     {
         StandinBench bench;
         QVERIFY(bench.Start());
-        StandinTable &table = bench.Table(103);
-        table.SetHeld(true);
-        table.SetBotPolicy(&StandinBench::Passive);
+        StandinTable &table = bench.Held(103, &StandinBench::Passive);
         StandinTable::StackedHand hand;
         hand.hole.insert(5, Cards("As Ah"));
         hand.hole.insert(1, Cards("2c 7d"));
@@ -133,10 +133,7 @@ private slots:
         hand.board = Cards("Ad Ac Ks 9h 4s");
         table.StackNextHand(hand);
         StandinPlayer lin(bench, 10001, 103);
-        QVERIFY(lin.Login("lin", "lin8888"));
-        QCOMPARE(lin.Join(5, 5000).value("CMD_STATUS").toInt(), 1);
-        lin.Forget();
-        table.SetHeld(false);
+        QVERIFY(SeatLin(bench, lin));
 
         QVariantMap turn = lin.MyTurn();
         QCOMPARE(turn.value("AVAILABLE_ACTIONS").toList(), QVariantList({2, 3, 5}));
@@ -280,9 +277,7 @@ private slots:
     {
         StandinBench bench;
         QVERIFY(bench.Start());
-        StandinTable &table = bench.Table(103);
-        table.SetHeld(true);
-        table.SetBotPolicy(&AllIn);
+        StandinTable &table = bench.Held(103, &StandinBench::AllIn);
         table.SetChips(1, 300);
         table.SetChips(2, 600);
         StandinTable::StackedHand hand;
@@ -292,10 +287,7 @@ private slots:
         hand.board = Cards("Qd Kd 3s 8h 9c");
         table.StackNextHand(hand);
         StandinPlayer lin(bench, 10001, 103);
-        QVERIFY(lin.Login("lin", "lin8888"));
-        QCOMPARE(lin.Join(5, 5000).value("CMD_STATUS").toInt(), 1);
-        lin.Forget();
-        table.SetHeld(false);
+        QVERIFY(SeatLin(bench, lin));
 
         const QVariantMap turn = lin.MyTurn();
         QCOMPARE(turn.value("CALL_AMOUNT").toLongLong(), 275LL);
@@ -334,9 +326,7 @@ private slots:
     {
         StandinBench bench;
         QVERIFY(bench.Start());
-        StandinTable &table = bench.Table(103);
-        table.SetHeld(true);
-        table.SetBotPolicy(&StandinBench::Passive);
+        StandinTable &table = bench.Held(103, &StandinBench::Passive);
         StandinPlayer lin(bench, 10001, 103);
         QVERIFY(lin.Login("lin", "lin8888"));
         QCOMPARE(lin.Join(5, 5000).value("CMD_STATUS").toInt(), 1);
@@ -377,9 +367,7 @@ private slots:
     {
         StandinBench bench;
         QVERIFY(bench.Start());
-        StandinTable &table = bench.Table(103);
-        table.SetHeld(true);
-        table.SetBotPolicy(&StandinBench::Passive);
+        StandinTable &table = bench.Held(103, &StandinBench::Passive);
         StandinTable::StackedHand hand;
         hand.hole.insert(1, Cards("2c 3d"));
         hand.hole.insert(2, Cards("4c 5d"));
@@ -387,10 +375,7 @@ private slots:
         hand.board = Cards("Ts Js Qs Ks As");
         table.StackNextHand(hand);
         StandinPlayer lin(bench, 10001, 103);
-        QVERIFY(lin.Login("lin", "lin8888"));
-        QCOMPARE(lin.Join(5, 5000).value("CMD_STATUS").toInt(), 1);
-        lin.Forget();
-        table.SetHeld(false);
+        QVERIFY(SeatLin(bench, lin));
         lin.MyTurn();
         lin.Send(15);
         lin.Until(33);
@@ -413,9 +398,7 @@ private slots:
     {
         StandinBench bench;
         QVERIFY(bench.Start());
-        StandinTable &table = bench.Table(103);
-        table.SetHeld(true);
-        table.SetBotPolicy(&AllIn);
+        StandinTable &table = bench.Held(103, &StandinBench::AllIn);
         StandinTable::StackedHand hand;
         hand.hole.insert(1, Cards("As Ah"));
         hand.hole.insert(2, Cards("Ks Kh"));
@@ -423,10 +406,7 @@ private slots:
         hand.board = Cards("Ad Kd 3s 8h 9c");
         table.StackNextHand(hand);
         StandinPlayer lin(bench, 10001, 103);
-        QVERIFY(lin.Login("lin", "lin8888"));
-        QCOMPARE(lin.Join(5, 5000).value("CMD_STATUS").toInt(), 1);
-        lin.Forget();
-        table.SetHeld(false);
+        QVERIFY(SeatLin(bench, lin));
         const QVariantMap turn = lin.MyTurn();
         lin.Send(13, {{"CALL_AMOUNT", turn.value("CALL_AMOUNT")}});
         lin.Until(33);
@@ -512,9 +492,7 @@ private slots:
     {
         StandinBench bench;
         QVERIFY(bench.Start());
-        StandinTable &table = bench.Table(103);
-        table.SetBotPolicy(&StandinBench::Passive);
-        table.SetHeld(true);
+        StandinTable &table = bench.Held(103, &StandinBench::Passive);
         StandinPlayer lin(bench, 10001, 103);
         QVERIFY(lin.Login("lin", "lin8888"));
         QCOMPARE(lin.Join(5, 5000).value("CMD_STATUS").toInt(), 1);
@@ -552,9 +530,7 @@ private slots:
         QFETCH(bool, waits);
         StandinBench bench;
         QVERIFY(bench.Start());
-        StandinTable &table = bench.Table(103);
-        table.SetBotPolicy(&StandinBench::Passive);
-        table.SetHeld(true);
+        StandinTable &table = bench.Held(103, &StandinBench::Passive);
         StandinPlayer lin(bench, 10001, 103);
         StandinPlayer chen(bench, 10002, 103);
         QVERIFY(lin.Login("lin", "lin8888"));
@@ -598,9 +574,7 @@ private slots:
     {
         StandinBench bench;
         QVERIFY(bench.Start());
-        StandinTable &table = bench.Table(103);
-        table.SetBotPolicy(&StandinBench::Passive);
-        table.SetHeld(true);
+        StandinTable &table = bench.Held(103, &StandinBench::Passive);
         StandinPlayer lin(bench, 10001, 103);
         QVERIFY(lin.Login("lin", "lin8888"));
         QCOMPARE(lin.Join(5, 5000).value("CMD_STATUS").toInt(), 1);
@@ -626,9 +600,7 @@ private slots:
     {
         StandinBench bench;
         QVERIFY(bench.Start());
-        StandinTable &table = bench.Table(103);
-        table.SetBotPolicy(&StandinBench::Passive);
-        table.SetHeld(true);
+        StandinTable &table = bench.Held(103, &StandinBench::Passive);
         auto lin = std::make_unique<StandinPlayer>(bench, 10001, 103);
         StandinPlayer chen(bench, 10002, 103);
         QVERIFY(lin->Login("lin", "lin8888"));

@@ -9,15 +9,6 @@
 namespace
 {
 QVariantMap Body(const QVariantMap &message) { return StandinClient::Body(message); }
-
-StandinTable::BotChoice AllIn(const StandinTable::BotTurn &turn)
-{
-    if (turn.canRaise)
-        return {3, turn.maxRaise};
-    if (turn.canBet)
-        return {1, turn.maxBet};
-    return {turn.toCall > 0 ? 2 : 4, 0};
-}
 }
 
 class TestStandinTournament : public QObject
@@ -68,7 +59,7 @@ private slots:
 
         // At the table: already seated, nobody buys in.
         StandinTable &table = bench.Table(tableId);
-        table.SetBotPolicy(&AllIn);
+        table.SetBotPolicy(&StandinBench::AllIn);
         StandinPlayer player(bench, 10001, tableId);
         QVERIFY(player.Client().Connected());
         player.SeatedAt(mySeat);
