@@ -53,8 +53,6 @@ GameTableWindow::GameTableWindow(QWidget *parent, Qt::WindowFlags flags, const G
       m_tableId(0),
       m_contestId(-1),
       m_seatLayout(0),
-      m_dragPosition(0, 0),
-      m_dragging(false),
       m_tables(new TableSeatTables),
       m_host(new GameTablePresenterHost(m_presenter))
 {
@@ -166,24 +164,17 @@ void GameTableWindow::SetTableId(long tableId)
 
 void GameTableWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_dragging = true;
-        m_dragPosition = event->globalPos();
-    }
+    m_drag.Press(event);
 }
 
 void GameTableWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    if ((event->buttons() & Qt::LeftButton) && m_dragging && !m_dragPosition.isNull()) {
-        move(pos() + event->globalPos() - m_dragPosition);
-        m_dragPosition = event->globalPos();
-    }
+    m_drag.Move(this, event);
 }
 
 void GameTableWindow::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_dragging = false;
+    m_drag.Release(event);
 }
 
 void GameTableWindow::OnMinimizeButtonClick()

@@ -5,9 +5,9 @@
 #include "GameTable.h"
 #include "IGameTableView.h"
 #include "GameTableWindowVariant.h"
+#include "WindowDrag.h"
 
 #include <QMainWindow>
-#include <QPoint>
 #include <QScopedPointer>
 #include <boost/shared_ptr.hpp>
 
@@ -192,8 +192,7 @@ private:
     long m_tableId;
     long m_contestId;
     int m_seatLayout;
-    QPoint m_dragPosition;
-    bool m_dragging;
+    WindowDrag m_drag;
     QPushButton *m_lobbyButton = nullptr;
     QScopedPointer<TableSeatTables> m_tables;
     QScopedPointer<GameTablePresenterHost> m_host;

@@ -34,7 +34,7 @@ void FitChoice(QRadioButton *choice, int rightEdge)
 }
 
 MoneyEditWindow::MoneyEditWindow(QWidget *parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_ui(new Ui_MoneyEditWindow), m_dragPosition(0, 0)
+    : QDialog(parent, flags), m_ui(new Ui_MoneyEditWindow)
 {
     TRACE_FUNCTION("MoneyEditWindow");
     m_ui->setupUi(this);
@@ -259,24 +259,17 @@ void MoneyEditWindow::hideEvent(QHideEvent *event)
 
 void MoneyEditWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_dragging = true;
-        m_dragPosition = event->globalPos();
-    }
+    m_drag.Press(event);
 }
 
 void MoneyEditWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    if ((event->buttons() & Qt::LeftButton) && m_dragging && !m_dragPosition.isNull()) {
-        move(pos() + event->globalPos() - m_dragPosition);
-        m_dragPosition = event->globalPos();
-    }
+    m_drag.Move(this, event);
 }
 
 void MoneyEditWindow::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_dragging = false;
+    m_drag.Release(event);
 }
 
 boost::shared_ptr<MoneyEditWindow> CreateBuyInDialog(QWidget *parent)

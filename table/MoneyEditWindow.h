@@ -3,9 +3,9 @@
 
 #include "BaseWindow.h"
 #include "IMoneyEditView.h"
+#include "WindowDrag.h"
 
 #include <QDialog>
-#include <QPoint>
 #include <QScopedPointer>
 #include <boost/shared_ptr.hpp>
 
@@ -78,8 +78,7 @@ private:
     qint64 m_minMoney = 0;
     qint64 m_userMoney = 0;
     qint64 m_balance = 0;
-    QPoint m_dragPosition;
-    bool m_dragging = false;
+    WindowDrag m_drag;
     QTimer *m_counterTimer = nullptr;
     int m_counter = 0;
     int m_countDownMs = 1000;
