@@ -187,3 +187,14 @@ int GameTable::GetGameCategory() const { return m_gameCategory; }
 void GameTable::SetGameCategory(int value) { m_gameCategory = value; }
 int GameTable::GetGameCapacity() const { return m_gameCapacity; }
 void GameTable::SetGameCapacity(int value) { m_gameCapacity = value; }
+
+GameTablePtr FindGameTable(const GameTableListPtr &list, long tableId)
+{
+    if (!list)
+        return GameTablePtr();
+    for (const GameTablePtr &table : *list) {
+        if (table && table->GetTableId() == tableId)
+            return table;
+    }
+    return GameTablePtr();
+}

@@ -108,4 +108,7 @@ typedef boost::shared_ptr<GameTable> GameTablePtr;
 typedef QVector<GameTablePtr> GameTableList;
 typedef boost::shared_ptr<GameTableList> GameTableListPtr;
 
+// The table of that id in the list, or none (also when there is no list).
+GameTablePtr FindGameTable(const GameTableListPtr &list, long tableId);
+
 #endif

@@ -466,13 +466,7 @@ GameTablePtr GameLobbyPresenter::GetGameTable(int tableId, int gameType) const
     const GameTableListPtr list = gameType == GAME_TYPE_TEXAS ? m_texasTableList
         : gameType == GAME_TYPE_OMAHA                         ? m_omahaTableList
                                                               : GameTableListPtr();
-    if (!list)
-        return GameTablePtr();
-    for (const GameTablePtr &table : *list) {
-        if (table && table->GetTableId() == tableId)
-            return table;
-    }
-    return GameTablePtr();
+    return FindGameTable(list, tableId);
 }
 
 GameTablePtr GameLobbyPresenter::GetGameTable(int tableId)

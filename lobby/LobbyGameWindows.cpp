@@ -18,19 +18,6 @@ const long CashContestId = -1;
 const int TexasCategory = 1;
 const int OmahaCategory = 2;
 
-// Each tree's rows come from its own list, so one id in both lists still
-// opens the window of the list it was chosen from.
-GameTablePtr FindTable(const GameTableListPtr &list, long tableId)
-{
-    if (!list)
-        return GameTablePtr();
-    for (const GameTablePtr &table : *list) {
-        if (table && table->GetTableId() == tableId)
-            return table;
-    }
-    return GameTablePtr();
-}
-
 // A cash table window plays on a table of its own: what its presenter
 // changes (seats, player count, the id after a move) must not change the
 // row of the lobby's list it was opened from.
@@ -163,7 +150,9 @@ void LobbyGameWindows::OpenGameTable(long tableId)
     const boost::shared_ptr<GameLobbyPresenter> presenter = m_presenter.lock();
     if (!presenter)
         return;
-    const GameTablePtr table = FindTable(presenter->GetTexasTableList(), tableId);
+    // Each tree's rows come from its own list, so one id in both lists still
+    // opens the window of the list it was chosen from.
+    const GameTablePtr table = FindGameTable(presenter->GetTexasTableList(), tableId);
     if (!table || table->GetGameCategory() != TexasCategory)
         return;
     OpenTableWindow(m_texasCashWindows, CopyOfListedTable(*table), Game::Texas, Kind::Cash);
@@ -175,7 +164,7 @@ void LobbyGameWindows::OpenOmahaGameTable(long tableId)
     const boost::shared_ptr<GameLobbyPresenter> presenter = m_presenter.lock();
     if (!presenter)
         return;
-    const GameTablePtr table = FindTable(presenter->GetOmahaTableList(), tableId);
+    const GameTablePtr table = FindGameTable(presenter->GetOmahaTableList(), tableId);
     if (!table || table->GetGameCategory() != OmahaCategory)
         return;
     OpenTableWindow(m_omahaCashWindows, CopyOfListedTable(*table), Game::Omaha, Kind::Cash);

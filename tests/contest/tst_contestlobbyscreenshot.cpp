@@ -1,3 +1,4 @@
+#include "ColourContrast.h"
 #include "ConfigStore.h"
 #include "ContestInfoDialog.h"
 #include "ContestLobbyWindow.h"
@@ -20,19 +21,6 @@
 
 namespace
 {
-double Luminance(const QColor &colour)
-{
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double Contrast(const QColor &a, const QColor &b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
 // The colour most of the label's box shows: its background.
 QColor Background(const QImage &shot, const QRect &box)
 {

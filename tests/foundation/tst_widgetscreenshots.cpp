@@ -3,25 +3,13 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "ColourContrast.h"
 #include "ChipLabel.h"
 #include "CommonInfoDialog.h"
 #include "ResourcePaths.h"
 
 namespace
 {
-double Luminance(const QColor &c)
-{
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-// The contrast ratio of two colours, 1 (none) to 21 (black on white).
-double Contrast(const QColor &a, const QColor &b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The mean colour of a strip at the button's left end, where no caption is.
 QColor ButtonBackground(const QImage &shot, const QRect &button)
 {

@@ -3,6 +3,7 @@
 // the caption over the players panel are whole (no text wider or taller than
 // its box) and the caption reads on its background. Screenshots go to
 // KARVEMO_SCREENSHOT_DIR.
+#include "ColourContrast.h"
 #include "GameLobbyPresenter.h"
 #include "GameLobbyWindow.h"
 #include "LobbyTestSupport.h"
@@ -24,19 +25,6 @@
 
 namespace
 {
-double Luminance(const QColor &c)
-{
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-// The contrast ratio of two colours, 1 (none) to 21 (black on white).
-double Contrast(const QColor &a, const QColor &b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 QVariantMap Tournament(int id, const QString &name)
 {
     return QVariantMap{{"CONTEST_ID", id},

@@ -62,9 +62,7 @@ private:
 private slots:
     void initTestCase()
     {
-        SetUpProcess(m_web);
-        // Card pictures come from the program's data folder.
-        qputenv(kResourceDirectoryVariable, qEnvironmentVariable("KARVEMO_PROGRAM_DIR").toLocal8Bit());
+        SetUpWindowProcess(m_web);
     }
 
     void form_data()

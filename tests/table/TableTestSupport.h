@@ -9,6 +9,7 @@
 #include "PingCommand.h"
 #include "Player.h"
 #include "RecordingTableView.h"
+#include "ResourcePaths.h"
 #include "SessionData.h"
 #include "TestPeer.h"
 #include "TestWebServer.h"
@@ -42,6 +43,14 @@ inline void SetUpProcess(TestWebServer &web)
     ResetSession();
     web.listen();
     ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, web.baseUrl());
+}
+
+// The same for tests of the real windows, whose card and table pictures come
+// from the program's data folder.
+inline void SetUpWindowProcess(TestWebServer &web)
+{
+    SetUpProcess(web);
+    qputenv(kResourceDirectoryVariable, qEnvironmentVariable("KARVEMO_PROGRAM_DIR").toLocal8Bit());
 }
 
 // A server message as the connection hands it to its receivers.

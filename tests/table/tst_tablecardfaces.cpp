@@ -89,8 +89,7 @@ private:
 private slots:
     void initTestCase()
     {
-        SetUpProcess(m_web);
-        qputenv(kResourceDirectoryVariable, qEnvironmentVariable("KARVEMO_PROGRAM_DIR").toLocal8Bit());
+        SetUpWindowProcess(m_web);
     }
 
     void indexInSight_data()

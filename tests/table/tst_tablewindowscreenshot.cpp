@@ -1,3 +1,4 @@
+#include "ColourContrast.h"
 #include "ConfigStore.h"
 #include "GameTableWindow.h"
 #include "IMoneyEditView.h"
@@ -35,15 +36,10 @@ private:
             list->append(CardPtr(new Card(card.first, card.second)));
         return list;
     }
-    static double Luminance(const QColor &colour)
-    {
-        auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-    }
     // How well a text's colour stands out from what lies behind it: the
     // mean of its box's top and bottom rows in the picture, which the text
     // does not reach (1 alike, 21 black on white). The worse row counts.
-    static double Contrast(const QImage &picture, const QWidget *widget, const QColor &text)
+    static double BackdropContrast(const QImage &picture, const QWidget *widget, const QColor &text)
     {
         const QRect box(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
         double worst = 21;
@@ -56,8 +52,7 @@ private:
                 blue += pixel.blueF();
             }
             const int n = box.width();
-            const double a = Luminance(text), b = Luminance(QColor::fromRgbF(red / n, green / n, blue / n));
-            worst = qMin(worst, (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05));
+            worst = qMin(worst, Contrast(text, QColor::fromRgbF(red / n, green / n, blue / n)));
         }
         return worst;
     }
@@ -242,7 +237,7 @@ private slots:
             texts << choice;
         for (QWidget *text : texts) {
             text->ensurePolished();
-            const double contrast = Contrast(shot, text, text->palette().color(text->foregroundRole()));
+            const double contrast = BackdropContrast(shot, text, text->palette().color(text->foregroundRole()));
             QVERIFY2(contrast >= 3.0, qPrintable(QString("%1 %2 %3").arg(text->objectName()).arg(contrast).arg(text->palette().color(text->foregroundRole()).name())));
         }
         dialog->ShowWithCounter(false, false);
