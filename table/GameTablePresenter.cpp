@@ -66,7 +66,8 @@ GameTablePresenter::GameTablePresenter(const boost::weak_ptr<IGameTableView> &vi
       m_statusReceived(false),
       m_timeOutActionSent(false),
       m_lastHandOnTable(false),
-      m_antesPending(false)
+      m_antesPending(false),
+      m_awayRequestPending(0)
 {
     TRACE_FUNCTION("GameTablePresenter");
     for (int i = 0; i <= InfoTabTimer; ++i)
@@ -203,6 +204,9 @@ void GameTablePresenter::OnConnected()
 {
     TRACE_FUNCTION("OnConnected");
     m_statusReceived = false;
+    // A request sent over a lost connection is never answered; the new
+    // connection's snapshot tells how the server has me.
+    m_awayRequestPending = 0;
     GetGameStatusInfo();
     if (!m_pingTimer->isActive())
         m_pingTimer->start(m_intervals[PingTimer]);

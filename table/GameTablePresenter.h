@@ -279,6 +279,10 @@ private:
     // A hand began and its antes have not come yet: they name the players
     // dealt in.
     bool m_antesPending;
+    // The away (83) or back (82) request I sent last that the server has
+    // not answered yet; 0 when none waits. A snapshot the server sent
+    // before taking it still shows my old state.
+    int m_awayRequestPending;
     int m_intervals[InfoTabTimer + 1];
 };
 

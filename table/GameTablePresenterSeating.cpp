@@ -23,6 +23,8 @@
 
 namespace {
 const int USER_STATUS_AWAY = 2;
+const int TempAwayCommandId = 83;
+const int BackToGameCommandId = 82;
 }
 
 void GameTablePresenter::GetGameStatusInfo()
@@ -81,7 +83,15 @@ void GameTablePresenter::OnSignalGetGameStatusInfo(boost::shared_ptr<BaseRespons
             const bool away = player->GetUserStatus() == USER_STATUS_AWAY;
             if (player->GetPlayerId() == myId) {
                 m_table->SetMyPosition(seat);
-                if (away) {
+                // While the server has not answered my last away or back
+                // request, the snapshot may predate it: my own choice
+                // stands rather than being sent back the other way.
+                const bool predatesMyRequest = (away && m_awayRequestPending == BackToGameCommandId)
+                                               || (!away && m_awayRequestPending == TempAwayCommandId);
+                if (predatesMyRequest) {
+                    qDebug() << "OnSignalGetGameStatusInfo: my away state waits for the answer to"
+                             << m_awayRequestPending;
+                } else if (away) {
                     view->ShowIAmBack(true);
                     view->ShowSitOutNextHand(true);
                     view->ShowWaitForBlind(false);
@@ -227,6 +237,7 @@ void GameTablePresenter::QuitGameTable(int reason)
 void GameTablePresenter::PutAwayMySeatChoices(const boost::shared_ptr<IGameTableView> &view)
 {
     // Away or back is nothing to tell the server of a seat I have left.
+    m_awayRequestPending = 0;
     view->ResetSitOutNextHand();
     view->ShowSitOutNextHand(false);
     view->ShowIAmBack(false);
@@ -279,18 +290,22 @@ void GameTablePresenter::OnSignalRefreshMoney(boost::shared_ptr<BaseResponse> re
 void GameTablePresenter::TempAway()
 {
     TRACE_FUNCTION("TempAway");
+    m_awayRequestPending = TempAwayCommandId;
     SendCommand(boost::shared_ptr<BaseCommand>(new TempAwayCommand(m_tableId, m_contestId)));
 }
 
 void GameTablePresenter::BackToGame()
 {
     TRACE_FUNCTION("BackToGame");
+    m_awayRequestPending = BackToGameCommandId;
     SendCommand(boost::shared_ptr<BaseCommand>(new BackToGameCommand(m_tableId, m_contestId)));
 }
 
 void GameTablePresenter::OnSignalPlayerTempAway(boost::shared_ptr<BaseResponse> response)
 {
     TRACE_FUNCTION("OnSignalPlayerTempAway");
+    if (response && m_awayRequestPending == TempAwayCommandId)
+        m_awayRequestPending = 0;
     if (!response || response->GetCommandStatus() == 1)
         return;
     if (boost::shared_ptr<IGameTableView> view = m_view.lock())
@@ -302,6 +317,8 @@ void GameTablePresenter::OnSignalPlayerBackToGame(boost::shared_ptr<BaseResponse
     TRACE_FUNCTION("OnSignalPlayerBackToGame");
     if (!response)
         return;
+    if (m_awayRequestPending == BackToGameCommandId)
+        m_awayRequestPending = 0;
     boost::shared_ptr<IGameTableView> view = m_view.lock();
     if (!view)
         return;

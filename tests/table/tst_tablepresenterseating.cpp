@@ -139,6 +139,53 @@ private slots:
         QVERIFY(bench.NothingSent(82));
     }
 
+    // A snapshot the server sent before it took my last away or back
+    // request shows my old state; until the request is answered my choice
+    // stands and nothing goes out to turn it round. Once answered, the
+    // snapshot counts again.
+    void snapshotBeforeMyAwayRequestIsAnswered_data()
+    {
+        QTest::addColumn<bool>("awayBefore");
+        QTest::newRow("back to game, snapshot still has me away") << true;
+        QTest::newRow("sitting out, snapshot still has me playing") << false;
+    }
+    void snapshotBeforeMyAwayRequestIsAnswered()
+    {
+        QFETCH(bool, awayBefore);
+        const int request = awayBefore ? 82 : 83;
+        const int turnedRound = awayBefore ? 83 : 82;
+        const QVariantMap myStatus{{"USER_STATUS", awayBefore ? 2 : 0}};
+        Bench bench;
+        QVERIFY(bench.Start());
+        bench.Seat({Seat(3, MY_ID, 100, myStatus), Seat(7, 1007, 100)});
+        // Seated away, the box was ticked and told the server, who agreed.
+        if (awayBefore)
+            QCOMPARE(bench.Sent(83).size(), 1);
+        bench.presenter->OnSignalPlayerTempAway(Message(83, {}));
+        bench.peer.clearReceived();
+        QCOMPARE(bench.view->sitOutNextHand, awayBefore);
+
+        // My choice: the box changes and the request goes out.
+        bench.view->SetSitOutNextHand(!awayBefore);
+        QCOMPARE(bench.Sent(request).size(), 1);
+        bench.view->Clear();
+        bench.presenter->OnSignalGetGameStatusInfo(
+            Message(20, Snapshot({Seat(3, MY_ID, 100, myStatus), Seat(7, 1007, 100)}, "Preflop")));
+        QCOMPARE(bench.view->sitOutNextHand, !awayBefore);
+        QVERIFY(!bench.view->calls.contains("ShowIAmBack(1)"));
+        QVERIFY(bench.NothingSent(turnedRound));
+
+        // Answered: a snapshot that still disagrees is the server's word.
+        if (awayBefore)
+            bench.presenter->OnSignalPlayerBackToGame(Message(82, {}));
+        else
+            bench.presenter->OnSignalPlayerTempAway(Message(83, {}));
+        bench.presenter->OnSignalGetGameStatusInfo(
+            Message(20, Snapshot({Seat(3, MY_ID, 100, myStatus), Seat(7, 1007, 100)}, "Preflop")));
+        QCOMPARE(bench.view->sitOutNextHand, awayBefore);
+        QCOMPARE(bench.Sent(turnedRound).size(), 1);
+    }
+
     void titleAndInformationPage_data()
     {
         QTest::addColumn<int>("contestId");

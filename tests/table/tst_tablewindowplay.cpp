@@ -308,6 +308,47 @@ private slots:
         QVERIFY(!message->isVisible());
     }
 
+    // Back to game pressed while the window still works through what the
+    // server sent before it took the request: the snapshot there still has
+    // me away, and I stay back rather than being sat out again.
+    void backToGameBeforeAnOlderSnapshot_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::newRow("texas") << false;
+        QTest::newRow("omaha") << true;
+    }
+    void backToGameBeforeAnOlderSnapshot()
+    {
+        QFETCH(bool, omaha);
+        Play play;
+        QVERIFY(play.Open(omaha));
+        play.peer.reply(83, 1, {});
+        // Away, I am not dealt into the hand that runs.
+        const QVariantMap me{{"USER_STATUS", 2}, {"PLAYER_IN_GAME", 0}};
+        const QVariantList away{Seat(3, MY_ID, 490, me), Seat(5, 1005, 980)};
+        play.peer.send(20, Snapshot(away, "Preflop", {{"GAME_LIMIT_TYPE", omaha ? 3 : 2}}));
+        QPushButton *back = play.W<QPushButton>("label_iamback");
+        QCheckBox *sitOut = play.W<QCheckBox>("label_checkBox_Leave");
+        QTRY_VERIFY(back->isVisible());
+        QVERIFY(sitOut->isChecked());
+        QVERIFY(play.peer.waitForCommand(83));
+
+        QTest::mouseClick(back, Qt::LeftButton);
+        QVERIFY(play.peer.waitForCommand(82));
+        QVERIFY(!sitOut->isChecked());
+        // The older snapshot, then the answer to my request.
+        play.peer.send(20, Snapshot(away, "Preflop", {{"GAME_LIMIT_TYPE", omaha ? 3 : 2}}));
+        play.peer.send(82, {});
+        QCheckBox *wait = play.W<QCheckBox>("label_checkBox_wb");
+        QTRY_VERIFY(wait->isVisible());
+        emit play.window->findChild<TableChatPanel *>()->SignalSendChat("after");
+        QVERIFY(play.peer.waitForCommand(29));
+        QCOMPARE(play.peer.received(83).size(), 1);
+        QCOMPARE(play.peer.received(82).size(), 1);
+        QVERIFY(!sitOut->isChecked());
+        QVERIFY(!back->isVisible());
+    }
+
     // A player whose renewal ran out left his seat; sitting again he starts
     // with a newcomer's boxes: nothing he did not ask for goes to the
     // server, and his choice not to wait for the big blind stays.
