@@ -88,6 +88,10 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("free seat") << qint64(10002) << 102 << 9 << qint64(2000) << true << 1;
         QTest::newRow("seat taken") << qint64(10002) << 102 << 1 << qint64(2000) << true << 2;
+        // Five players sit at seats 1 to 5 of this one: every other seat is free.
+        QTest::newRow("free seat 6 after five") << qint64(10001) << 101 << 6 << qint64(500) << true << 1;
+        QTest::newRow("free seat 7 after five") << qint64(10001) << 101 << 7 << qint64(200) << true << 1;
+        QTest::newRow("seat 5 of five taken") << qint64(10001) << 101 << 5 << qint64(500) << true << 2;
         QTest::newRow("no such seat at six") << qint64(10001) << 104 << 3 << qint64(10000) << true << 2;
         QTest::newRow("below the buy-in") << qint64(10002) << 102 << 9 << qint64(799) << true << 2;
         QTest::newRow("above the buy-in") << qint64(10002) << 102 << 9 << qint64(2001) << true << 2;
