@@ -20,7 +20,11 @@ if [ "$display" = "-" ]; then
 fi
 
 numfile="$state/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" 2>"$state/xvfb.log" &
+# -noreset: otherwise the server resets each time its last client leaves and
+# drops a client that is connecting at that moment ("could not connect to
+# display"); the tests' short xdotool and import calls come and go all the
+# time, so a program started then could lose its display.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numfile" 2>"$state/xvfb.log" &
 xpid=$!
 tries=0
 while ! grep -q '[0-9]' "$numfile" 2>/dev/null; do
