@@ -115,6 +115,20 @@ QByteArray TestPeer::envelopeJson(int id, const QVariantMap &body, int status)
     return json;
 }
 
+QByteArray TestPeer::commandLine(int id, const QVariantMap &body)
+{
+    const QVariantMap envelope{{QStringLiteral("CMD_ID"), id},
+                               {QStringLiteral("CMD_TYPE"), 1},
+                               {QStringLiteral("CMD_STATUS"), 1},
+                               {QStringLiteral("CMD_BODY"), body}};
+    return PeerCipher::Encipher(QJsonDocument::fromVariant(envelope).toJson(QJsonDocument::Compact)) + "\r\n";
+}
+
+QVariantMap TestPeer::readLine(const QByteArray &line)
+{
+    return QJsonDocument::fromJson(PeerCipher::Decipher(line)).toVariant().toMap();
+}
+
 QByteArray TestPeer::plainLine(int id, const QVariantMap &body, int status)
 {
     return PeerCipher::PlainLine(envelopeJson(id, body, status));

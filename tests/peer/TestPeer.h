@@ -88,6 +88,10 @@ public:
     static QByteArray compressedLine(int id, const QVariantMap &body, int status = 1);
     // The envelope's JSON text.
     static QByteArray envelopeJson(int id, const QVariantMap &body, int status = 1);
+    // A line as a client writes it (CMD_TYPE 1), with its "\r\n".
+    static QByteArray commandLine(int id, const QVariantMap &body);
+    // A line read back as its envelope; empty when it is not a message.
+    static QVariantMap readLine(const QByteArray &line);
 
     QList<Command> received() const { return m_received; }
     QList<Command> received(int id) const;

@@ -1,10 +1,9 @@
 #ifndef RAWPLAYER_H
 #define RAWPLAYER_H
 
-#include "PeerCipher.h"
+#include "TestPeer.h"
 #include "StandinWorld.h"
 
-#include <QJsonDocument>
 #include <QObject>
 #include <QTcpSocket>
 #include <functional>
@@ -60,9 +59,7 @@ public:
     }
     void Send(int id, const QVariantMap &body)
     {
-        const QVariantMap envelope{{"CMD_ID", id}, {"CMD_TYPE", 1}, {"CMD_STATUS", 1}, {"CMD_BODY", body}};
-        m_socket.write(PeerCipher::Encipher(QJsonDocument::fromVariant(envelope).toJson(QJsonDocument::Compact))
-                       + "\r\n");
+        m_socket.write(TestPeer::commandLine(id, body));
         m_socket.flush();
     }
 
@@ -73,7 +70,7 @@ private:
         for (int end = m_buffer.indexOf('\n'); end >= 0; end = m_buffer.indexOf('\n')) {
             const QByteArray line = m_buffer.left(end + 1);
             m_buffer.remove(0, end + 1);
-            const QVariantMap message = QJsonDocument::fromJson(PeerCipher::Decipher(line)).toVariant().toMap();
+            const QVariantMap message = TestPeer::readLine(line);
             m_received.append(message);
             Answer(message.value("CMD_ID").toInt(), message.value("CMD_BODY").toMap());
         }

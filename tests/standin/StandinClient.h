@@ -1,10 +1,9 @@
 #ifndef STANDINCLIENT_H
 #define STANDINCLIENT_H
 
-#include "PeerCipher.h"
+#include "TestPeer.h"
 
 #include <QDeadlineTimer>
-#include <QJsonDocument>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -29,9 +28,7 @@ public:
 
     void Send(int id, const QVariantMap &body)
     {
-        const QVariantMap envelope{{"CMD_ID", id}, {"CMD_TYPE", 1}, {"CMD_STATUS", 1}, {"CMD_BODY", body}};
-        const QByteArray json = QJsonDocument::fromVariant(envelope).toJson(QJsonDocument::Compact);
-        m_socket.write(PeerCipher::Encipher(json) + "\r\n");
+        m_socket.write(TestPeer::commandLine(id, body));
         m_socket.flush();
     }
 
@@ -48,7 +45,7 @@ public:
             return QVariantMap();
         const QByteArray line = m_buffer.left(end + 1);
         m_buffer.remove(0, end + 1);
-        const QVariantMap message = QJsonDocument::fromJson(PeerCipher::Decipher(line)).toVariant().toMap();
+        const QVariantMap message = TestPeer::readLine(line);
         m_seen.append(message);
         return message;
     }

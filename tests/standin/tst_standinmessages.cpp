@@ -133,10 +133,7 @@ private slots:
         table.SetHeld(true);
         PlayUntil(lin, 20);
         StandinTable::StackedHand hand;
-        hand.hole.insert(1, Cards("As Ah"));
-        hand.hole.insert(2, Cards("Ks Kh"));
-        hand.hole.insert(5, Cards("7c 2d"));
-        hand.hole.insert(7, Cards("8c 3d"));
+        hand.hole = {{1, Cards("As Ah")}, {2, Cards("Ks Kh")}, {5, Cards("7c 2d")}, {7, Cards("8c 3d")}};
         hand.board = Cards("Ad Kd 3s 8h 9c");
         table.StackNextHand(hand);
         table.SetBotPolicy(&StandinBench::AllIn);

@@ -131,9 +131,7 @@ private slots:
         QVERIFY(bench.Start());
         StandinTable &table = bench.Held(103, &StandinBench::Passive);
         StandinTable::StackedHand hand;
-        hand.hole.insert(5, Cards("As Ah"));
-        hand.hole.insert(1, Cards("2c 7d"));
-        hand.hole.insert(2, Cards("3c 8d"));
+        hand.hole = {{5, Cards("As Ah")}, {1, Cards("2c 7d")}, {2, Cards("3c 8d")}};
         hand.board = Cards("Ad Ac Ks 9h 4s");
         table.StackNextHand(hand);
         StandinPlayer lin(bench, 10001, 103);
@@ -285,9 +283,7 @@ private slots:
         table.SetChips(1, 300);
         table.SetChips(2, 600);
         StandinTable::StackedHand hand;
-        hand.hole.insert(1, Cards("Ks Kh"));
-        hand.hole.insert(2, Cards("Qs Qh"));
-        hand.hole.insert(5, Cards("7c 2d"));
+        hand.hole = {{1, Cards("Ks Kh")}, {2, Cards("Qs Qh")}, {5, Cards("7c 2d")}};
         hand.board = Cards("Qd Kd 3s 8h 9c");
         table.StackNextHand(hand);
         StandinPlayer lin(bench, 10001, 103);
@@ -373,9 +369,7 @@ private slots:
         QVERIFY(bench.Start());
         StandinTable &table = bench.Held(103, &StandinBench::Passive);
         StandinTable::StackedHand hand;
-        hand.hole.insert(1, Cards("2c 3d"));
-        hand.hole.insert(2, Cards("4c 5d"));
-        hand.hole.insert(5, Cards("6c 7d"));
+        hand.hole = {{1, Cards("2c 3d")}, {2, Cards("4c 5d")}, {5, Cards("6c 7d")}};
         hand.board = Cards("Ts Js Qs Ks As");
         table.StackNextHand(hand);
         StandinPlayer lin(bench, 10001, 103);
@@ -404,9 +398,7 @@ private slots:
         QVERIFY(bench.Start());
         StandinTable &table = bench.Held(103, &StandinBench::AllIn);
         StandinTable::StackedHand hand;
-        hand.hole.insert(1, Cards("As Ah"));
-        hand.hole.insert(2, Cards("Ks Kh"));
-        hand.hole.insert(5, Cards("7c 2d"));
+        hand.hole = {{1, Cards("As Ah")}, {2, Cards("Ks Kh")}, {5, Cards("7c 2d")}};
         hand.board = Cards("Ad Kd 3s 8h 9c");
         table.StackNextHand(hand);
         StandinPlayer lin(bench, 10001, 103);
