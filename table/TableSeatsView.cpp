@@ -81,7 +81,6 @@ void TableSeatsView::SetPlayer(int seat, boost::shared_ptr<Player> player)
         // A taken seat never shows the free-seat picture, even when the
         // player's own never comes.
         ShowAvatar(seat, QPixmap(GetDefaultAvatarImagePath()));
-        m_requestedAvatarUrls[seat] = url;
         m_avatarDownloaders[seat]->Download(seat, url);
     }
 }
@@ -96,9 +95,9 @@ void TableSeatsView::OnImageDownloaded(int seat, boost::shared_ptr<QPixmap> pict
 {
     if (Refuse(seat, "OnImageDownloaded") || !picture || picture->isNull())
         return;
-    // The seat was emptied, or given to someone else, while the picture was
-    // on its way.
-    if (m_avatarUrls.value(seat).isEmpty() || m_requestedAvatarUrls.value(seat) != m_avatarUrls.value(seat))
+    // The seat was emptied while the picture was on its way. A seat given to
+    // someone else has its downloader fetch the newcomer's picture instead.
+    if (m_avatarUrls.value(seat).isEmpty())
         return;
     ShowAvatar(seat, *picture);
 }

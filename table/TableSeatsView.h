@@ -91,8 +91,6 @@ private:
     TableChipsView &m_chips;
     boost::shared_ptr<RemoteImageHelper> m_avatarDownloaders[10];
     QMap<int, QString> m_avatarUrls;
-    // The address each seat's downloader fetches now.
-    QMap<int, QString> m_requestedAvatarUrls;
     QTimer *m_awayTimer = nullptr;
     int m_awayDisplayMs = 3000;
     int m_dealerSeat = 0;
