@@ -141,31 +141,31 @@ void TableChatPanel::RenderChat()
     m_chatView->page()->mainFrame()->scrollToAnchor("bottom");
 }
 
-void TableChatPanel::AppendChatMessage(const QString &text)
+void TableChatPanel::AppendChatLine(const QString &line)
 {
-    TRACE_FUNCTION("AppendChatMessage");
-    AddChatHistory(FormatSystemChatLine(text));
+    AddChatHistory(line);
     RenderChat();
     ShowChatTabBlink(true);
 }
 
-void TableChatPanel::AppendNoticeMessage(const QString &html)
+void TableChatPanel::AppendChatMessage(const QString &text)
 {
     TRACE_FUNCTION("AppendChatMessage");
-    AddChatHistory(FormatNoticeChatLine(html));
-    RenderChat();
-    ShowChatTabBlink(true);
+    AppendChatLine(FormatSystemChatLine(text));
+}
+
+void TableChatPanel::AppendNoticeMessage(const QString &html)
+{
+    TRACE_FUNCTION("AppendNoticeMessage");
+    AppendChatLine(FormatNoticeChatLine(html));
 }
 
 void TableChatPanel::AppendChatMessage(const boost::shared_ptr<ChatResponse> &message,
                                        const QVector<qint64> &seatedPlayerIds)
 {
     TRACE_FUNCTION("AppendChatMessage");
-    if (!message)
-        return;
-    AddChatHistory(FormatChatLine(message, seatedPlayerIds));
-    RenderChat();
-    ShowChatTabBlink(true);
+    if (message)
+        AppendChatLine(FormatChatLine(message, seatedPlayerIds));
 }
 
 void TableChatPanel::AppendHandsMessage(const QString &text)

@@ -63,6 +63,8 @@ private:
     const char *m_context = "GameTableWindow";
     void AddChatHistory(const QString &line);
     void RenderChat();
+    // A formatted line added to the chat, shown, and the chat tab blinks.
+    void AppendChatLine(const QString &line);
     QString InputParagraph() const;
 
     AnimatedTextEdit *m_input;
