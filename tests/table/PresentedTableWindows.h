@@ -8,8 +8,9 @@
 
 #include <boost/shared_ptr.hpp>
 
-// The real table windows with their presenter in reach, for tests that play
-// at a window over the test peer (they link the omaha library).
+// The real table windows of both games, their presenter in reach where a
+// test plays at a window over the test peer (the tests link the omaha
+// library).
 namespace TableTest
 {
 class TexasWindow : public GameTableWindow
@@ -25,6 +26,14 @@ public:
     using OmahaGameTableWindow::OmahaGameTableWindow;
     using GameTableWindow::Presenter;
 };
+
+// A new window of either game.
+inline boost::shared_ptr<GameTableWindow> CreateTableWindow(bool omaha)
+{
+    if (omaha)
+        return CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
+    return CreateGameTableWindow(nullptr, Qt::WindowFlags());
+}
 
 // A new window of the game, with its presenter.
 inline boost::shared_ptr<GameTableWindow> CreatePresentedWindow(bool omaha,

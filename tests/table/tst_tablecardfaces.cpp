@@ -4,7 +4,7 @@
 // strip of the face that stays in sight.
 #include "Card.h"
 #include "GameTableWindow.h"
-#include "OmahaGameTableWindow.h"
+#include "PresentedTableWindows.h"
 #include "ResourcePaths.h"
 #include "TableTestSupport.h"
 
@@ -102,8 +102,7 @@ private slots:
     void indexInSight()
     {
         QFETCH(bool, omaha);
-        boost::shared_ptr<GameTableWindow> window = omaha ? CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags())
-                                                          : CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        boost::shared_ptr<GameTableWindow> window = CreateTableWindow(omaha);
         const int holeCards = omaha ? 4 : 2;
         for (int colour = 1; colour <= 4; ++colour) {
             for (int number = 2; number <= 14; ++number) {

@@ -3,7 +3,7 @@
 // with every frame, unless the picture lets it show through.
 #include "ConfigStore.h"
 #include "GameTableWindow.h"
-#include "OmahaGameTableWindow.h"
+#include "PresentedTableWindows.h"
 #include "ResourcePaths.h"
 #include "TableTestSupport.h"
 #include "WebPageUrls.h"
@@ -32,11 +32,7 @@ public:
 
 boost::shared_ptr<GameTableWindow> OpenWindow(bool omaha)
 {
-    boost::shared_ptr<GameTableWindow> window;
-    if (omaha)
-        window = CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
-    else
-        window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+    boost::shared_ptr<GameTableWindow> window = TableTest::CreateTableWindow(omaha);
     // Nobody listens on port 9: the presenter's connection only retries.
     window->SetGameTable(TableTest::MakeTable(9, -1, omaha ? 2 : 1));
     window->ShowWindow(true);

@@ -6,7 +6,6 @@
 
 #include "ChipLabel.h"
 #include "GameTableWindow.h"
-#include "OmahaGameTableWindow.h"
 #include "PresentedTableWindows.h"
 #include "ResourcePaths.h"
 #include "TableTestSupport.h"
@@ -198,14 +197,8 @@ private slots:
     void clearLastHand()
     {
         QFETCH(bool, omaha);
-        boost::shared_ptr<GameTableWindow> window;
-        int holeCards = 2;
-        if (omaha) {
-            window = CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
-            holeCards = 4;
-        } else {
-            window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
-        }
+        boost::shared_ptr<GameTableWindow> window = CreateTableWindow(omaha);
+        const int holeCards = omaha ? 4 : 2;
         // Nobody listens on port 9: the presenter's connection only retries.
         window->SetGameTable(MakeTable(9, -1, omaha ? 2 : 1));
         IGameTableView *view = window.get();

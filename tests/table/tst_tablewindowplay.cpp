@@ -7,6 +7,7 @@
 #include "GameTableWindow.h"
 #include "MoneyEditWindow.h"
 #include "OmahaGameTableWindow.h"
+#include "PresentedTableWindows.h"
 #include "ResourcePaths.h"
 #include "TableActionPanel.h"
 #include "TableChatPanel.h"
@@ -496,11 +497,7 @@ private slots:
     {
         QFETCH(bool, omaha);
         QFETCH(int, capacity);
-        boost::shared_ptr<GameTableWindow> window;
-        if (omaha)
-            window = CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
-        else
-            window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        boost::shared_ptr<GameTableWindow> window = CreateTableWindow(omaha);
         boost::shared_ptr<TexasPokerGameTable> table = MakeTable(9, -1, omaha ? 2 : 1);
         table->SetGameCapacity(capacity);
         window->SetGameTable(table);
@@ -565,11 +562,7 @@ private slots:
         QTranslator translator;
         QVERIFY(translator.load("texaspoker_zh", qEnvironmentVariable("KARVEMO_PROGRAM_DIR")));
         QCoreApplication::installTranslator(&translator);
-        boost::shared_ptr<GameTableWindow> window;
-        if (omaha)
-            window = CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
-        else
-            window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        boost::shared_ptr<GameTableWindow> window = CreateTableWindow(omaha);
         window->SetGameTable(MakeTable(9, -1, omaha ? 2 : 1));
         window->ShowWindow(true);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -3,7 +3,7 @@
 #include "GameTableWindow.h"
 #include "IMoneyEditView.h"
 #include "MoneyEditWindow.h"
-#include "OmahaGameTableWindow.h"
+#include "PresentedTableWindows.h"
 #include "Player.h"
 #include "ResourcePaths.h"
 #include "TableChatPanel.h"
@@ -60,11 +60,7 @@ private:
     // nobody answers for, shown.
     static boost::shared_ptr<GameTableWindow> OpenTable(bool omaha, int limitType, const QString &name)
     {
-        boost::shared_ptr<GameTableWindow> window;
-        if (omaha)
-            window = CreateOmahaGameTableWindow(nullptr, Qt::WindowFlags());
-        else
-            window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        boost::shared_ptr<GameTableWindow> window = TableTest::CreateTableWindow(omaha);
         GameTablePtr table(new TexasPokerGameTable);
         table->SetTableId(3);
         table->SetContestId(-1);
