@@ -16,6 +16,7 @@
 #include "TexasPokerGameTable.h"
 #include "WebPageUrls.h"
 
+#include <QDir>
 #include <QStandardPaths>
 #include <QTest>
 #include <QVariantList>
@@ -51,6 +52,21 @@ inline void SetUpWindowProcess(TestWebServer &web)
 {
     SetUpProcess(web);
     qputenv(kResourceDirectoryVariable, qEnvironmentVariable("KARVEMO_PROGRAM_DIR").toLocal8Bit());
+}
+
+// Test mode and the real windows' pictures with no web host: pages and
+// avatars are asked of a port where nothing listens. The forms' own pictures
+// are found from the program's folder, which becomes the current one; false
+// when it cannot.
+inline bool SetUpOfflineWindowProcess()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString programDir = qEnvironmentVariable("KARVEMO_PROGRAM_DIR");
+    qputenv(kResourceDirectoryVariable, programDir.toLocal8Bit());
+    if (!QDir::setCurrent(programDir))
+        return false;
+    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, "http://127.0.0.1:9");
+    return true;
 }
 
 // A server message as the connection hands it to its receivers.

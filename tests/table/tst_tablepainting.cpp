@@ -1,18 +1,13 @@
 // What a table window paints when its frame is drawn: the table area's
 // background picture covers the area, so what lies under it is not painted
 // with every frame, unless the picture lets it show through.
-#include "ConfigStore.h"
 #include "GameTableWindow.h"
 #include "PresentedTableWindows.h"
-#include "ResourcePaths.h"
 #include "TableTestSupport.h"
-#include "WebPageUrls.h"
 
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace
@@ -44,14 +39,7 @@ class TestTablePainting : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        const QString programDir = qEnvironmentVariable("KARVEMO_PROGRAM_DIR");
-        qputenv(kResourceDirectoryVariable, programDir.toLocal8Bit());
-        QVERIFY(QDir::setCurrent(programDir));
-        ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, "http://127.0.0.1:9");
-    }
+    void initTestCase() { QVERIFY(TableTest::SetUpOfflineWindowProcess()); }
 
     void tableAreaUnderItsPictureIsNotPainted_data()
     {

@@ -1,15 +1,13 @@
 #include "ColourContrast.h"
-#include "ConfigStore.h"
 #include "GameTableWindow.h"
 #include "IMoneyEditView.h"
 #include "MoneyEditWindow.h"
 #include "PresentedTableWindows.h"
 #include "Player.h"
-#include "ResourcePaths.h"
 #include "TableChatPanel.h"
+#include "TableTestSupport.h"
 #include "TextFit.h"
 #include "TexasPokerGameTable.h"
-#include "WebPageUrls.h"
 
 #include <QDir>
 #include <QLabel>
@@ -18,7 +16,6 @@
 #include <QTextEdit>
 #include <QStyleOptionButton>
 #include <QTranslator>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <cmath>
@@ -87,15 +84,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        const QString programDir = qEnvironmentVariable("KARVEMO_PROGRAM_DIR");
-        qputenv(kResourceDirectoryVariable, programDir.toLocal8Bit());
-        // The form's own pictures are found from the program's folder.
-        QVERIFY(QDir::setCurrent(programDir));
-        ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, "http://127.0.0.1:9");
-    }
+    void initTestCase() { QVERIFY(TableTest::SetUpOfflineWindowProcess()); }
 
     void tableInTheMiddleOfAHand_data()
     {
