@@ -6,6 +6,7 @@
 #include "OmahaGameTableWindow.h"
 #include "WindowFactory.h"
 
+#include <QTest>
 #include <boost/shared_ptr.hpp>
 
 // The real table windows of both games, their presenter in reach where a
@@ -26,6 +27,14 @@ public:
     using OmahaGameTableWindow::OmahaGameTableWindow;
     using GameTableWindow::Presenter;
 };
+
+// The rows of a test run at both games' tables: a column "omaha".
+inline void AddBothGames()
+{
+    QTest::addColumn<bool>("omaha");
+    QTest::newRow("texas") << false;
+    QTest::newRow("omaha") << true;
+}
 
 // A new window of either game.
 inline boost::shared_ptr<GameTableWindow> CreateTableWindow(bool omaha)

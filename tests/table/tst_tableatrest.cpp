@@ -61,12 +61,7 @@ private slots:
     }
     void init() { ResetSession(); }
 
-    void nothingRunsWhenNothingChanges_data()
-    {
-        QTest::addColumn<bool>("omaha");
-        QTest::newRow("texas hold'em") << false;
-        QTest::newRow("omaha") << true;
-    }
+    void nothingRunsWhenNothingChanges_data() { AddBothGames(); }
     void nothingRunsWhenNothingChanges()
     {
         QFETCH(bool, omaha);

@@ -92,12 +92,7 @@ private slots:
         SetUpWindowProcess(m_web);
     }
 
-    void indexInSight_data()
-    {
-        QTest::addColumn<bool>("omaha");
-        QTest::newRow("texas hold'em") << false;
-        QTest::newRow("omaha") << true;
-    }
+    void indexInSight_data() { AddBothGames(); }
 
     void indexInSight()
     {

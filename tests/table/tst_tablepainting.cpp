@@ -41,12 +41,7 @@ class TestTablePainting : public QObject
 private slots:
     void initTestCase() { QVERIFY(TableTest::SetUpOfflineWindowProcess()); }
 
-    void tableAreaUnderItsPictureIsNotPainted_data()
-    {
-        QTest::addColumn<bool>("omaha");
-        QTest::newRow("texas") << false;
-        QTest::newRow("omaha") << true;
-    }
+    void tableAreaUnderItsPictureIsNotPainted_data() { TableTest::AddBothGames(); }
     void tableAreaUnderItsPictureIsNotPainted()
     {
         QFETCH(bool, omaha);

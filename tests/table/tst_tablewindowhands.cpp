@@ -187,12 +187,7 @@ private slots:
     }
     void init() { ResetSession(); }
 
-    void clearLastHand_data()
-    {
-        QTest::addColumn<bool>("omaha");
-        QTest::newRow("texas hold'em") << false;
-        QTest::newRow("omaha") << true;
-    }
+    void clearLastHand_data() { AddBothGames(); }
 
     void clearLastHand()
     {

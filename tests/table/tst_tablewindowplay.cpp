@@ -230,12 +230,7 @@ private slots:
         QCOMPARE(play.peer.received(command).first().body.value(key).toLongLong(), sent);
     }
 
-    void raiseBeyondMyChips_data()
-    {
-        QTest::addColumn<bool>("omaha");
-        QTest::newRow("texas") << false;
-        QTest::newRow("omaha") << true;
-    }
+    void raiseBeyondMyChips_data() { AddBothGames(); }
     void raiseBeyondMyChips()
     {
         QFETCH(bool, omaha);
@@ -277,12 +272,7 @@ private slots:
 
     // A message of the renewal dialog goes with it when the count-down ends
     // the dialog: nothing is left alone on the table.
-    void renewalMessageGoesWithTheDialog_data()
-    {
-        QTest::addColumn<bool>("omaha");
-        QTest::newRow("texas") << false;
-        QTest::newRow("omaha") << true;
-    }
+    void renewalMessageGoesWithTheDialog_data() { AddBothGames(); }
     void renewalMessageGoesWithTheDialog()
     {
         QFETCH(bool, omaha);
@@ -312,12 +302,7 @@ private slots:
     // Back to game pressed while the window still works through what the
     // server sent before it took the request: the snapshot there still has
     // me away, and I stay back rather than being sat out again.
-    void backToGameBeforeAnOlderSnapshot_data()
-    {
-        QTest::addColumn<bool>("omaha");
-        QTest::newRow("texas") << false;
-        QTest::newRow("omaha") << true;
-    }
+    void backToGameBeforeAnOlderSnapshot_data() { AddBothGames(); }
     void backToGameBeforeAnOlderSnapshot()
     {
         QFETCH(bool, omaha);
@@ -353,12 +338,7 @@ private slots:
     // A player whose renewal ran out left his seat; sitting again he starts
     // with a newcomer's boxes: nothing he did not ask for goes to the
     // server, and his choice not to wait for the big blind stays.
-    void sittingAgainAfterTheRenewalRanOut_data()
-    {
-        QTest::addColumn<bool>("omaha");
-        QTest::newRow("texas") << false;
-        QTest::newRow("omaha") << true;
-    }
+    void sittingAgainAfterTheRenewalRanOut_data() { AddBothGames(); }
     void sittingAgainAfterTheRenewalRanOut()
     {
         QFETCH(bool, omaha);
@@ -523,12 +503,7 @@ private slots:
 
     // The bets that fly from the seats into the pot leave nothing behind:
     // what the screen shows of the table is what the window draws.
-    void betsLeaveNothingBehind_data()
-    {
-        QTest::addColumn<bool>("omaha");
-        QTest::newRow("texas") << false;
-        QTest::newRow("omaha") << true;
-    }
+    void betsLeaveNothingBehind_data() { AddBothGames(); }
     void betsLeaveNothingBehind()
     {
         QFETCH(bool, omaha);
@@ -549,12 +524,7 @@ private slots:
 
     // The statistics tab reads from its first line; the lines that do not
     // fit are reached with the scroll bar.
-    void statisticsFromTheTop_data()
-    {
-        QTest::addColumn<bool>("omaha");
-        QTest::newRow("texas") << false;
-        QTest::newRow("omaha") << true;
-    }
+    void statisticsFromTheTop_data() { AddBothGames(); }
     void statisticsFromTheTop()
     {
         QFETCH(bool, omaha);
@@ -591,12 +561,7 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
     }
 
-    void boardCardsOverThePots_data()
-    {
-        QTest::addColumn<bool>("omaha");
-        QTest::newRow("texas") << false;
-        QTest::newRow("omaha") << true;
-    }
+    void boardCardsOverThePots_data() { AddBothGames(); }
     void boardCardsOverThePots()
     {
         QFETCH(bool, omaha);
