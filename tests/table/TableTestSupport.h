@@ -79,6 +79,12 @@ inline boost::shared_ptr<BaseResponse> Message(int id, const QVariantMap &body, 
     return typed;
 }
 
+// A server line as the test peer sends it to the client.
+inline QByteArray Line(int id, const QVariantMap &body)
+{
+    return TestPeer::plainLine(id, body);
+}
+
 inline QVariantMap CardEntry(int colour, int number)
 {
     return QVariantMap{{"CARD_COLOR", colour}, {"CARD_NUMBER", number}};

@@ -18,11 +18,6 @@ namespace
 {
 const qint64 OTHER = 1005;
 
-QByteArray Line(int id, const QVariantMap &body)
-{
-    return TestPeer::plainLine(id, body);
-}
-
 // What runs in the window and its presenter, by name; empty when at rest.
 QStringList Running(QWidget *window, GameTablePresenter &presenter)
 {

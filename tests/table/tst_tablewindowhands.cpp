@@ -23,11 +23,6 @@ namespace {
 const qint64 OTHER = 1005;
 const qint64 THIRD = 1007;
 
-QByteArray Line(int id, const QVariantMap &body)
-{
-    return TestPeer::plainLine(id, body);
-}
-
 QByteArray HandsLine(const QString &text)
 {
     return Line(29, {{"CHAT_MSG_TYPE", 2}, {"CHAT_MSG", text}});
