@@ -232,6 +232,7 @@ private:
     void GiveTurn(int seat);
     void TurnTimedOut(int seat);
     void Act(int client, qint64 playerId, int id, const QVariantMap &body);
+    static QString AmountKey(int id);
     bool Apply(Seat &seat, int id, qint64 amount, bool bySelf);
     void EndRound();
     void CollectRound();

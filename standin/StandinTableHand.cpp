@@ -395,15 +395,19 @@ void StandinTable::TurnTimedOut(int number)
     NextTurn();
 }
 
+// The field of a bet (12), a call (13) or a raise (16) that holds its chips.
+QString StandinTable::AmountKey(int id)
+{
+    return id == 12 ? QStringLiteral("BET_AMOUNT") : id == 13 ? QStringLiteral("CALL_AMOUNT")
+                                                              : QStringLiteral("RAISE_AMOUNT");
+}
+
 void StandinTable::Act(int client, qint64 playerId, int id, const QVariantMap &body)
 {
     Q_UNUSED(client);
     Seat *seat = SeatById(playerId);
     const bool turn = seat && m_stage >= Preflop && m_stage <= River && seat->seat == m_acting;
-    const QString key = id == 12 ? QStringLiteral("BET_AMOUNT")
-                        : id == 13 ? QStringLiteral("CALL_AMOUNT")
-                                   : QStringLiteral("RAISE_AMOUNT");
-    const qint64 amount = body.value(key).toLongLong();
+    const qint64 amount = body.value(AmountKey(id)).toLongLong();
     if (!turn) {
         Record(QStringLiteral("refused"), {{QStringLiteral("id"), id}, {QStringLiteral("player"), playerId},
                                            {QStringLiteral("reason"), QStringLiteral("not this player's turn")}});
@@ -483,10 +487,8 @@ bool StandinTable::Apply(Seat &seat, int id, qint64 amount, bool bySelf)
             ++m_raisesThisRound;
         }
         seat.acted = true;
-        const QString key = id == 12 ? QStringLiteral("BET_AMOUNT")
-                            : id == 13 ? QStringLiteral("CALL_AMOUNT")
-                                       : QStringLiteral("RAISE_AMOUNT");
-        Broadcast(id, {{QStringLiteral("PLAYER_ID"), seat.id}, {key, paid}, {QStringLiteral("IS_ALL_IN"), allInFlag()}});
+        Broadcast(id, {{QStringLiteral("PLAYER_ID"), seat.id}, {AmountKey(id), paid},
+                       {QStringLiteral("IS_ALL_IN"), allInFlag()}});
         const QString verb = id == 12 ? QString::fromUtf8("下注") : id == 13 ? QString::fromUtf8("跟注")
                                                                                 : QString::fromUtf8("加注到");
         History(&seat, QStringLiteral("%1 %2%3").arg(verb).arg(id == 16 ? seat.bet : paid)
