@@ -223,6 +223,7 @@ private:
     void AskForced(int seat, int code, int answerId, const std::function<void()> &then);
     void Forced(int client, qint64 playerId, int id);
     void AnnounceDealer();
+    qint64 PutIn(Seat &seat, qint64 chips);
     void PostBlind(int seat, bool big);
     void PostBlindsAndDeal();
     void Deal();

@@ -238,14 +238,21 @@ void StandinTable::AnnounceDealer()
         then();
 }
 
-void StandinTable::PostBlind(int number, bool big)
+// Moves the chips, or all the player has when that is less, into his bet.
+qint64 StandinTable::PutIn(Seat &seat, qint64 chips)
 {
-    Seat &seat = m_seats[number];
-    const qint64 amount = qMin(seat.chips, big ? m_setup.bigBlind : m_setup.smallBlind);
+    const qint64 amount = qMin(seat.chips, chips);
     seat.chips -= amount;
     seat.bet += amount;
     seat.stake += amount;
     seat.allIn = seat.chips == 0;
+    return amount;
+}
+
+void StandinTable::PostBlind(int number, bool big)
+{
+    Seat &seat = m_seats[number];
+    const qint64 amount = PutIn(seat, big ? m_setup.bigBlind : m_setup.smallBlind);
     if (big)
         Broadcast(10, {{QStringLiteral("SEAT_NO"), number}, {QStringLiteral("BIG_BLIND_AMOUNT"), amount}});
     else
@@ -273,11 +280,7 @@ void StandinTable::PostBlindsAndDeal()
                                  {QStringLiteral("ANTE_STATUS"), seat.allIn}});
         // A newcomer who did not wait pays a big blind to come in.
         if (seat.newcomer && number != m_smallBlindSeat && number != m_bigBlindSeat && seat.chips > 0) {
-            const qint64 amount = qMin(seat.chips, m_setup.bigBlind);
-            seat.chips -= amount;
-            seat.bet += amount;
-            seat.stake += amount;
-            seat.allIn = seat.chips == 0;
+            const qint64 amount = PutIn(seat, m_setup.bigBlind);
             blinds.append(QVariantMap{{QStringLiteral("PLAYER_ID"), seat.id},
                                       {QStringLiteral("BIG_BLIND_AMOUNT"), amount}});
         }
@@ -469,10 +472,7 @@ bool StandinTable::Apply(Seat &seat, int id, qint64 amount, bool bySelf)
         }
         if (paid <= 0 || paid > seat.chips)
             return false;
-        seat.chips -= paid;
-        seat.bet += paid;
-        seat.stake += paid;
-        seat.allIn = seat.chips == 0;
+        PutIn(seat, paid);
         const qint64 raised = seat.bet - high;
         if (raised > 0) {
             // A full bet or raise opens the betting again for everybody
