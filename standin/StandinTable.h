@@ -222,6 +222,8 @@ private:
     void StartHand();
     void AskForced(int seat, int code, int answerId, const std::function<void()> &then);
     void Forced(int client, qint64 playerId, int id);
+    // The answer came or the wait is over: the hand goes on.
+    void GoOnAfterForced();
     void AnnounceDealer();
     qint64 PutIn(Seat &seat, qint64 chips);
     void PostBlind(int seat, bool big);

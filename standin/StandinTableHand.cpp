@@ -185,13 +185,7 @@ void StandinTable::AskForced(int seat, int code, int answerId, const std::functi
     m_awaitedAnswer = answerId;
     m_afterAnswer = then;
     Broadcast(7, Instruction(m_seats.value(seat), QVariantList{code}));
-    Schedule(m_timing.forcedAnswerMs, [this]() {
-        m_awaitedSeat = 0;
-        const std::function<void()> then = m_afterAnswer;
-        m_afterAnswer = nullptr;
-        if (then)
-            then();
-    });
+    Schedule(m_timing.forcedAnswerMs, [this]() { GoOnAfterForced(); });
 }
 
 void StandinTable::Forced(int client, qint64 playerId, int id)
@@ -202,6 +196,11 @@ void StandinTable::Forced(int client, qint64 playerId, int id)
         Record(QStringLiteral("refused"), {{QStringLiteral("id"), id}, {QStringLiteral("player"), playerId}});
         return;
     }
+    GoOnAfterForced();
+}
+
+void StandinTable::GoOnAfterForced()
+{
     m_awaitedSeat = 0;
     m_timer.stop();
     m_step = nullptr;
