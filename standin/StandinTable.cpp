@@ -355,14 +355,14 @@ void StandinTable::Handle(int client, qint64 playerId, int id, const QVariantMap
     case 8:
     case 9:
     case 10:
-        Forced(client, playerId, id);
+        Forced(playerId, id);
         break;
     case 12:
     case 13:
     case 14:
     case 15:
     case 16:
-        Act(client, playerId, id, body);
+        Act(playerId, id, body);
         break;
     case 46:
         ResetAnswered(playerId);

@@ -221,7 +221,7 @@ private:
     void MaybeStartHand();
     void StartHand();
     void AskForced(int seat, int code, int answerId, const std::function<void()> &then);
-    void Forced(int client, qint64 playerId, int id);
+    void Forced(qint64 playerId, int id);
     // The answer came or the wait is over: the hand goes on.
     void GoOnAfterForced();
     void AnnounceDealer();
@@ -234,9 +234,9 @@ private:
     int NextToAct() const;
     void GiveTurn(int seat);
     void TurnTimedOut(int seat);
-    void Act(int client, qint64 playerId, int id, const QVariantMap &body);
+    void Act(qint64 playerId, int id, const QVariantMap &body);
     static QString AmountKey(int id);
-    bool Apply(Seat &seat, int id, qint64 amount, bool bySelf);
+    bool Apply(Seat &seat, int id, qint64 amount);
     void EndRound();
     void CollectRound();
     void NextStreet();

@@ -118,9 +118,9 @@ void StandinTable::BotActs(int number)
     const BotChoice choice = m_botPolicy ? m_botPolicy(turn) : DefaultBot(turn, m_deck.Random());
     if (!Apply(seat, choice.action == 1 ? 12 : choice.action == 2 ? 13 : choice.action == 3 ? 16
                                                : choice.action == 4 ? 14 : 15,
-               choice.amount, true)) {
+               choice.amount)) {
         // A choice the rules do not allow: the plainest one that is.
-        Apply(seat, options.toCall > 0 ? 13 : 14, 0, true);
+        Apply(seat, options.toCall > 0 ? 13 : 14, 0);
     }
     NextTurn();
 }

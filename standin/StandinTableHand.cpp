@@ -188,9 +188,8 @@ void StandinTable::AskForced(int seat, int code, int answerId, const std::functi
     Schedule(m_timing.forcedAnswerMs, [this]() { GoOnAfterForced(); });
 }
 
-void StandinTable::Forced(int client, qint64 playerId, int id)
+void StandinTable::Forced(qint64 playerId, int id)
 {
-    Q_UNUSED(client);
     const Seat *seat = SeatById(playerId);
     if (!seat || m_awaitedSeat == 0 || seat->seat != m_awaitedSeat || id != m_awaitedAnswer) {
         Record(QStringLiteral("refused"), {{QStringLiteral("id"), id}, {QStringLiteral("player"), playerId}});
@@ -393,7 +392,7 @@ void StandinTable::TurnTimedOut(int number)
     Seat &seat = m_seats[number];
     // The table checks or folds for a player who does not act, and sits him out.
     seat.away = seat.human;
-    Apply(seat, OptionsFor(seat).toCall > 0 ? 15 : 14, 0, false);
+    Apply(seat, OptionsFor(seat).toCall > 0 ? 15 : 14, 0);
     NextTurn();
 }
 
@@ -404,9 +403,8 @@ QString StandinTable::AmountKey(int id)
                                                               : QStringLiteral("RAISE_AMOUNT");
 }
 
-void StandinTable::Act(int client, qint64 playerId, int id, const QVariantMap &body)
+void StandinTable::Act(qint64 playerId, int id, const QVariantMap &body)
 {
-    Q_UNUSED(client);
     Seat *seat = SeatById(playerId);
     const bool turn = seat && m_stage >= Preflop && m_stage <= River && seat->seat == m_acting;
     const qint64 amount = body.value(AmountKey(id)).toLongLong();
@@ -415,7 +413,7 @@ void StandinTable::Act(int client, qint64 playerId, int id, const QVariantMap &b
                                            {QStringLiteral("reason"), QStringLiteral("not this player's turn")}});
         return;
     }
-    if (!Apply(*seat, id, amount, true)) {
+    if (!Apply(*seat, id, amount)) {
         // Refused as the rules stand: the player is asked again.
         Record(QStringLiteral("refused"), {{QStringLiteral("id"), id}, {QStringLiteral("player"), playerId},
                                            {QStringLiteral("amount"), amount}});
@@ -425,9 +423,8 @@ void StandinTable::Act(int client, qint64 playerId, int id, const QVariantMap &b
     NextTurn();
 }
 
-bool StandinTable::Apply(Seat &seat, int id, qint64 amount, bool bySelf)
+bool StandinTable::Apply(Seat &seat, int id, qint64 amount)
 {
-    Q_UNUSED(bySelf);
     const Options options = OptionsFor(seat);
     const qint64 high = HighBet();
     auto allInFlag = [&seat]() { return seat.allIn ? 1 : 0; };
