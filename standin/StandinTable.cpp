@@ -281,7 +281,7 @@ QVariantMap StandinTable::Status(qint64 viewer) const
             {QStringLiteral("HAND"), HandText()},
             {QStringLiteral("TABLE_SN"), QString::number(m_setup.id)},
             {QStringLiteral("HAND_NO"), QString::number(handNo)},
-            {QStringLiteral("CONTEST_FINAL_TABLE"), m_setup.contestId != -1 ? 1 : 0},
+            {QStringLiteral("CONTEST_FINAL_TABLE"), IsCash() ? 0 : 1},
             {QStringLiteral("PLAYERS_STATUS"), players}};
 }
 
@@ -398,7 +398,7 @@ void StandinTable::Prerequisite(int client, qint64 playerId)
 {
     const StandinWorld::Account *account = m_world.FindAccount(playerId);
     const Seat *seat = SeatById(playerId);
-    const bool cash = m_setup.contestId == -1;
+    const bool cash = IsCash();
     QVariantMap limits{{QStringLiteral("MIN_MONEY"), cash ? m_setup.bigBlind * m_setup.minBuyIn : 0},
                        {QStringLiteral("MAX_MONEY"), cash ? m_setup.bigBlind * m_setup.maxBuyIn : 0},
                        {QStringLiteral("USER_MONEY"), account && cash ? account->money : 0},
@@ -412,7 +412,7 @@ void StandinTable::Join(int client, qint64 playerId, const QVariantMap &body)
     const qint64 money = body.value(QStringLiteral("MONEY_TAKEN")).toLongLong();
     const StandinWorld::Account *account = m_world.FindAccount(playerId);
     QString refusal;
-    if (m_setup.contestId != -1)
+    if (!IsCash())
         refusal = QStringLiteral("tournament table");
     else if (!account)
         refusal = QStringLiteral("unknown player");
@@ -466,7 +466,7 @@ void StandinTable::Quit(int client, qint64 playerId, const QVariantMap &body)
     const int reason = body.value(QStringLiteral("QUIT_REASON")).toInt();
     Seat *seat = SeatById(playerId);
     if (seat && !seat->leaving) {
-        if (m_setup.contestId != -1)
+        if (!IsCash())
             seat->away = true;   // a tournament goes on without the player
         else
             StandUp(*seat);
@@ -515,7 +515,7 @@ void StandinTable::Refill(int client, qint64 playerId, const QVariantMap &body)
     Seat *seat = SeatById(playerId);
     const StandinWorld::Account *account = m_world.FindAccount(playerId);
     const qint64 total = seat ? seat->chips + seat->refill + money : 0;
-    const bool ok = seat && seat->human && !seat->leaving && account && m_setup.contestId == -1 && money > 0
+    const bool ok = seat && seat->human && !seat->leaving && account && IsCash() && money > 0
                     && total >= m_setup.bigBlind * m_setup.minBuyIn && total <= m_setup.bigBlind * m_setup.maxBuyIn
                     && m_world.TakeMoney(playerId, money);
     if (ok) {

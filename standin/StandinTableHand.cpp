@@ -721,7 +721,7 @@ void StandinTable::AfterReset()
         s.cards.clear();
         if (s.leaving || (IsCash() && s.human && s.client < 0)) {
             gone.append(s.seat);
-        } else if (s.chips <= 0 && m_setup.contestId != -1) {
+        } else if (s.chips <= 0 && !IsCash()) {
             out.append(s.id);
             gone.append(s.seat);
         } else if (s.chips <= 0 && !s.human) {
