@@ -138,17 +138,15 @@ QVariantMap StandinLobby::JoinedTournaments(qint64 playerId) const
 
 QVariantMap StandinLobby::PlayersInTable(int tableId, int contestId) const
 {
+    // A tournament's players are those at the table it plays at.
+    const StandinTable *table = contestId != -1 ? m_tournaments.TableOf(contestId) : m_tables.value(tableId);
     QVariantList rows;
-    if (contestId != -1) {
-        rows = m_tournaments.TablePlayers(contestId, tableId);
-    } else if (const StandinTable *table = m_tables.value(tableId)) {
-        if (table->GetSetup().contestId == -1) {
-            for (const StandinTable::SeatView &s : table->Seated()) {
-                rows.append(QVariantMap{{QStringLiteral("PLAYER_ID"), s.id},
-                                        {QStringLiteral("USERNICK"), s.nick},
-                                        {QStringLiteral("USER_GEOIP"), s.location},
-                                        {QStringLiteral("CHIP_COUNT"), s.chips}});
-            }
+    if (table && table->Id() == tableId && table->GetSetup().contestId == contestId) {
+        for (const StandinTable::SeatView &s : table->Seated()) {
+            rows.append(QVariantMap{{QStringLiteral("PLAYER_ID"), s.id},
+                                    {QStringLiteral("USERNICK"), s.nick},
+                                    {QStringLiteral("USER_GEOIP"), s.location},
+                                    {QStringLiteral("CHIP_COUNT"), s.chips}});
         }
     }
     return {{QStringLiteral("TABLE_ID"), tableId},

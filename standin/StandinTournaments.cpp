@@ -194,19 +194,6 @@ QVariantList StandinTournaments::JoinedRows(qint64 playerId) const
     return rows;
 }
 
-QVariantList StandinTournaments::TablePlayers(int contestId, int tableId) const
-{
-    QVariantList rows;
-    const Run *run = Find(contestId);
-    if (!run || !run->table || run->table->Id() != tableId)
-        return rows;
-    for (const StandinTable::SeatView &s : run->table->Seated()) {
-        rows.append(QVariantMap{{QStringLiteral("PLAYER_ID"), s.id}, {QStringLiteral("USERNICK"), s.nick},
-                                {QStringLiteral("USER_GEOIP"), s.location}, {QStringLiteral("CHIP_COUNT"), s.chips}});
-    }
-    return rows;
-}
-
 void StandinTournaments::Heard(Run &run, int client, qint64 playerId)
 {
     if (playerId == 0)

@@ -34,7 +34,6 @@ public:
     QVariantList ListRows(bool sng) const;
     QVariantList IncrementRows(bool sng) const;
     QVariantList JoinedRows(qint64 playerId) const;
-    QVariantList TablePlayers(int contestId, int tableId) const;
 
     // The tournament lobby's messages; client is the connection they came on.
     QVariantMap Detail(int client, int contestId, qint64 playerId);
