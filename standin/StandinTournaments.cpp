@@ -16,6 +16,9 @@ const int kStartWaitMs = 10000;
 qint64 SmallBlindAt(int level) { return 10 * level; }
 qint64 BigBlindAt(int level) { return 20 * level; }
 qint64 AnteAt(int level) { return level > 3 ? 5 * (level - 3) : 0; }
+
+// What the places share: the entries of a full field, or the guarantee.
+qint64 PrizePool(const StandinWorld::Tournament &t) { return qMax(t.guaranteedPrize, t.entry * t.capacity); }
 }
 
 StandinTournaments::StandinTournaments(StandinWorld &world, StandinWire &wire, StandinRecord &record,
@@ -90,7 +93,7 @@ QString StandinTournaments::Title(const Run &run) const
 
 qint64 StandinTournaments::Prize(const Run &run, int place) const
 {
-    const qint64 pool = qMax(run.setup.guaranteedPrize, run.setup.entry * run.setup.capacity);
+    const qint64 pool = PrizePool(run.setup);
     const QList<int> shares = run.setup.capacity <= 6 ? QList<int>{65, 35} : QList<int>{50, 30, 20};
     return place >= 1 && place <= shares.size() ? pool * shares.at(place - 1) / 100 : 0;
 }
@@ -150,8 +153,8 @@ QVariantMap StandinTournaments::Row(const Run &run) const
             {QStringLiteral("CONTEST_REGISTER_COUNT"), run.registered.size()},
             {QStringLiteral("CONTEST_HAS_PRIZE"), true},
             {QStringLiteral("CONTEST_HAS_SUBCONTEST"), false},
-            {QStringLiteral("CONTEST_TOTAL_PRIZE_NUM"), qMax(t.guaranteedPrize, t.entry * t.capacity)},
-            {QStringLiteral("CONTEST_TOTAL_PRIZE"), QString::number(qMax(t.guaranteedPrize, t.entry * t.capacity))},
+            {QStringLiteral("CONTEST_TOTAL_PRIZE_NUM"), PrizePool(t)},
+            {QStringLiteral("CONTEST_TOTAL_PRIZE"), QString::number(PrizePool(t))},
             {QStringLiteral("SERVER_LIST"),
              QVariantList{QStringLiteral("%1:%2").arg(m_world.Host()).arg(m_world.Port())}}};
 }
