@@ -187,6 +187,13 @@ private:
         qint64 stake = 0;          // in this hand
         StandinCards cards;
         bool extraTimeGiven = false;
+
+        void ClearHand()
+        {
+            inHand = folded = allIn = acted = extraTimeGiven = false;
+            bet = stake = 0;
+            cards.clear();
+        }
     };
 
     // StandinTable.cpp: seating, commands, the status and the messages.

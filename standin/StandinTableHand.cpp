@@ -155,14 +155,8 @@ void StandinTable::StartHand()
     m_minRaise = m_setup.bigBlind;
     m_raisesThisRound = 0;
     for (Seat &s : m_seats) {
+        s.ClearHand();
         s.inHand = players.contains(s.seat);
-        s.folded = false;
-        s.allIn = false;
-        s.acted = false;
-        s.bet = 0;
-        s.stake = 0;
-        s.cards.clear();
-        s.extraTimeGiven = false;
         if (s.inHand && s.seat == big)
             s.waitForBigBlind = false;
     }
@@ -713,12 +707,7 @@ void StandinTable::AfterReset()
     for (Seat &s : m_seats) {
         s.chips += s.refill;
         s.refill = 0;
-        s.inHand = false;
-        s.folded = false;
-        s.allIn = false;
-        s.bet = 0;
-        s.stake = 0;
-        s.cards.clear();
+        s.ClearHand();
         if (s.leaving || (IsCash() && s.human && s.client < 0)) {
             gone.append(s.seat);
         } else if (s.chips <= 0 && !IsCash()) {
