@@ -164,21 +164,22 @@ void StandinTable::StartHand()
                                           {QStringLiteral("players"), players.size()}});
 
     m_stage = AssignDealer;
-    const Seat &d = m_seats[dealer];
-    if (d.human && d.client >= 0)
-        AskForced(dealer, 9, 8, [this]() { AnnounceDealer(); });
-    else
-        AnnounceDealer();
+    AskForced(dealer, 9, 8, [this]() { AnnounceDealer(); });
 }
 
-// The seat is asked for a forced action; its answer (or the end of the
-// wait) carries the hand on.
+// A player at the table is asked for a forced action; his answer (or the
+// end of the wait) carries the hand on. Nobody else is asked.
 void StandinTable::AskForced(int seat, int code, int answerId, const std::function<void()> &then)
 {
+    const auto asked = m_seats.constFind(seat);
+    if (asked == m_seats.constEnd() || !asked->human || asked->client < 0) {
+        then();
+        return;
+    }
     m_awaitedSeat = seat;
     m_awaitedAnswer = answerId;
     m_afterAnswer = then;
-    Broadcast(7, Instruction(m_seats.value(seat), QVariantList{code}));
+    Broadcast(7, Instruction(*asked, QVariantList{code}));
     Schedule(m_timing.forcedAnswerMs, [this]() { GoOnAfterForced(); });
 }
 
@@ -207,27 +208,14 @@ void StandinTable::AnnounceDealer()
 {
     Broadcast(8, {{QStringLiteral("DEALER_POSITION"), m_dealer}});
     m_stage = SmallBlind;
-    const Seat &small = m_seats[m_smallBlindSeat];
-    auto big = [this]() {
+    AskForced(m_smallBlindSeat, 7, 9, [this]() {
+        PostBlind(m_smallBlindSeat, false);
         m_stage = BigBlind;
-        const Seat &b = m_seats[m_bigBlindSeat];
-        auto then = [this]() {
+        AskForced(m_bigBlindSeat, 8, 10, [this]() {
             PostBlind(m_bigBlindSeat, true);
             PostBlindsAndDeal();
-        };
-        if (b.human && b.client >= 0)
-            AskForced(m_bigBlindSeat, 8, 10, then);
-        else
-            then();
-    };
-    auto then = [this, big]() {
-        PostBlind(m_smallBlindSeat, false);
-        big();
-    };
-    if (small.human && small.client >= 0)
-        AskForced(m_smallBlindSeat, 7, 9, then);
-    else
-        then();
+        });
+    });
 }
 
 // Moves the chips, or all the player has when that is less, into his bet.
