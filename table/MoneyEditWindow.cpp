@@ -17,7 +17,10 @@
 namespace
 {
 // The caption of a choice in the largest font, down to the smallest a label
-// takes, whose text ends before rightEdge (in the parent's coordinates).
+// takes, whose text ends before rightEdge (in the parent's coordinates) and
+// whose lines are no taller than the button: the buttons are as low as the
+// form draws them, and a desktop's larger font would cut the text's top and
+// bottom off.
 void FitChoice(QRadioButton *choice, int rightEdge)
 {
     QStyleOptionButton option;
@@ -26,8 +29,11 @@ void FitChoice(QRadioButton *choice, int rightEdge)
     const QRect room = choice->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, choice);
     const int width = qMin(room.right(), rightEdge - choice->x()) - room.left();
     QFont font = choice->font();
-    while (QFontMetrics(font).horizontalAdvance(choice->text()) > width
-           && font.pointSizeF() > 0 && font.pointSizeF() - 0.5 >= TextFit::MinimumPointSize)
+    auto fits = [&](const QFont &f) {
+        const QFontMetrics metrics(f);
+        return metrics.horizontalAdvance(choice->text()) <= width && metrics.height() <= choice->height();
+    };
+    while (!fits(font) && font.pointSizeF() > 0 && font.pointSizeF() - 0.5 >= TextFit::MinimumPointSize)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     choice->setFont(font);
 }

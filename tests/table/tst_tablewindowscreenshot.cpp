@@ -9,9 +9,11 @@
 #include "TextFit.h"
 #include "TexasPokerGameTable.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTextEdit>
 #include <QStyleOptionButton>
@@ -169,13 +171,24 @@ private slots:
     {
         QTest::addColumn<bool>("omaha");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("texas") << false << "moneyeditwindow_texas.png";
-        QTest::newRow("omaha") << true << "moneyeditwindow_omaha.png";
+        // The desktop's font: the usual 9 points, and the larger one of
+        // many desktops (and of the offscreen platform).
+        QTest::addColumn<qreal>("desktopPoints");
+        QTest::newRow("texas") << false << "moneyeditwindow_texas.png" << 9.0;
+        QTest::newRow("omaha") << true << "moneyeditwindow_omaha.png" << 9.0;
+        QTest::newRow("texas, large desktop font") << false << "moneyeditwindow_texas_large_font.png" << 12.0;
+        QTest::newRow("omaha, large desktop font") << true << "moneyeditwindow_omaha_large_font.png" << 12.0;
     }
     void buyInDialogTextsShowWhole()
     {
         QFETCH(bool, omaha);
         QFETCH(QString, picture);
+        QFETCH(qreal, desktopPoints);
+        const QFont desktopFont = QApplication::font();
+        QFont font = desktopFont;
+        font.setPointSizeF(desktopPoints);
+        QApplication::setFont(font);
+        auto restoreFont = qScopeGuard([&desktopFont]() { QApplication::setFont(desktopFont); });
         QTranslator translator;
         QVERIFY(translator.load("texaspoker_zh", qEnvironmentVariable("KARVEMO_PROGRAM_DIR")));
         QCoreApplication::installTranslator(&translator);
