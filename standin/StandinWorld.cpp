@@ -10,6 +10,9 @@ const char *const kBotNames[] = {"阿明", "小红", "老张", "大海", "芳芳
 const char *const kBotPlaces[] = {"杭州", "上海", "北京", "广州", "成都", "南京"};
 const int kBotCount = int(sizeof(kBotNames) / sizeof(kBotNames[0]));
 const int kPlaceCount = int(sizeof(kBotPlaces) / sizeof(kBotPlaces[0]));
+// The big scheduled tournament's entrants are bots from this index on.
+const int kBigFieldFirstIndex = 20000;
+const int kBigFieldEntrants = 6000;
 }
 
 StandinWorld::Bot StandinWorld::MakeBot(int index)
@@ -21,6 +24,9 @@ StandinWorld::Bot StandinWorld::MakeBot(int index)
     // index 100 on) only share names with players at other tables.
     if (index >= kBotCount && index < 100)
         bot.nick += QString::number(index / kBotCount + 1);
+    // The entrants of the big field are told apart by a number of their own.
+    if (index >= kBigFieldFirstIndex)
+        bot.nick += QString::number(index - kBigFieldFirstIndex + 1);
     bot.location = QString::fromUtf8(kBotPlaces[index % kPlaceCount]);
     bot.chips = 800 + 137 * index;
     bot.thumbnail = 1 + index % 8;
@@ -105,6 +111,21 @@ StandinWorld::StandinWorld()
     mtt.guaranteedPrize = 18000;
     mtt.registeredAtStart = {10001, 9001, 9002, 9003, 9004, 9005, 9006};
     m_tournaments.append(mtt);
+
+    // A big field, far from its start, to see the lobby at an operator's size.
+    Tournament big;
+    big.id = 302;
+    big.name = QString::fromUtf8("万人锦标赛");
+    big.type = QStringLiteral("2");
+    big.capacity = 10000;
+    big.minCapacity = 500;
+    big.startTime = QDateTime::currentDateTime().addSecs(20 * 3600).toString(QStringLiteral("MM-dd HH:mm"));
+    big.entry = 10;
+    big.fee = 1;
+    big.guaranteedPrize = 100000;
+    for (int i = 0; i < kBigFieldEntrants; ++i)
+        big.registeredAtStart.append(9001 + kBigFieldFirstIndex + i);
+    m_tournaments.append(big);
 
     // Five of six seats are taken: the next player to register fills it,
     // and it starts.

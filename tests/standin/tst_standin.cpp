@@ -152,7 +152,7 @@ private slots:
         QTest::newRow("Omaha tables") << 2 << QVariantMap{{"GAME_TYPE", 2}} << "GAME_TABLES" << 2;
         QTest::newRow("other game type") << 2 << QVariantMap{{"GAME_TYPE", 16}} << "GAME_TABLES" << 0;
         QTest::newRow("Texas increment") << 47 << QVariantMap{{"GAME_TYPE", 1}} << "GAME_TABLES" << 4;
-        QTest::newRow("tournaments") << 22 << QVariantMap{{"CONTEST_IS_SNG", false}} << "CONTEST_LIST" << 1;
+        QTest::newRow("tournaments") << 22 << QVariantMap{{"CONTEST_IS_SNG", false}} << "CONTEST_LIST" << 2;
         QTest::newRow("sit-and-go") << 22 << QVariantMap{{"CONTEST_IS_SNG", true}} << "CONTEST_LIST" << 2;
         QTest::newRow("sit-and-go increment") << 48 << QVariantMap{{"CONTEST_IS_SNG", true}} << "CONTEST_LIST" << 2;
         QTest::newRow("joined by lin") << 38 << QVariantMap{{"PLAYER_ID", 10001}} << "JOINED_CONTEST" << 1;
@@ -267,6 +267,26 @@ private slots:
         QVERIFY(other.Next(300).isEmpty());
         other.Send(23, {{"CONTEST_ID", 402}, {"PLAYER_ID", 10003}});
         QCOMPARE(Body(other.Next()).value("CONTEST_REG_ERROR").toInt(), 1);
+    }
+
+    // A big scheduled field, far from its start: thousands registered, each
+    // with a name of his own, no table yet, the player free to register.
+    void bigTournamentLobby()
+    {
+        Client client(m_game->Port());
+        QVERIFY(client.Connected());
+        QCOMPARE(Login(client, "chen", "chen6666").value("CMD_STATUS").toInt(), 1);
+        const QVariantMap detail =
+            Body(client.Ask(25, {{"CONTEST_ID", 302}, {"PLAYER_ID", 10002}, {"RANGE_SKIP", 0}, {"RANGE_COUNT", -1}}));
+        const QVariantList registers = detail.value("CONTEST_REGISTERS").toList();
+        QVERIFY(registers.size() >= 5000);
+        QSet<QString> nicks;
+        for (const QVariant &entry : registers)
+            nicks.insert(entry.toMap().value("USERNICK").toString());
+        QCOMPARE(nicks.size(), registers.size());
+        QVERIFY(detail.value("CONTEST_TABLES").toList().isEmpty());
+        QCOMPARE(detail.value("CONTEST_PLAYER_ACTION").toInt(), 1);
+        QVERIFY(detail.value("CONTEST_CAPACITY").toInt() > registers.size());
     }
 
     void recordKeepsNoPassword()
