@@ -89,6 +89,8 @@ void CashTableList::ChangeRows(const std::function<void()> &change)
         m_view->setCurrentIndex(QModelIndex());
     }
     m_changingRows = false;
+    if (hadChoice && !CurrentTableId(&now))
+        emit SignalChoiceCleared();
 }
 
 bool CashTableList::CurrentTableId(int *tableId) const

@@ -48,6 +48,8 @@ signals:
     void SignalTableSelected(int tableId);
     // A row was double-clicked.
     void SignalTableActivated();
+    // The chosen row went with a refresh or a filter: no table is chosen.
+    void SignalChoiceCleared();
 
 public slots:
     // The filter button's state after its click decides: checked unchecks

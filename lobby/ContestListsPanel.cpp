@@ -235,10 +235,11 @@ void ContestListsPanel::ShowContestInfo(QTreeWidget *tree)
     QListWidget *panel = m_widgets.contestInfo;
     if (!tree || !panel)
         return;
+    // Without a chosen row the panel shows nothing, not another list's row.
+    panel->clear();
     QTreeWidgetItem *row = tree->currentItem();
     if (!row)
         return;
-    panel->clear();
     const ContestPtr contest = FindContest(row->data(0, Qt::UserRole).toInt());
     if (!contest)
         return;

@@ -457,6 +457,9 @@ void GameLobbyPresenter::OnSignalGetPlayersInTable(boost::shared_ptr<BaseRespons
         if (from != m_playerListConnection.get())
             return;
     }
+    // Nor does one that arrives after the player chose another table, or none.
+    if (m_playerListTableId != m_selectedTableId || m_playerListGameType != m_selectedGameType)
+        return;
     const boost::shared_ptr<GetPlayersInTableResponse> reply = ReadAs<GetPlayersInTableResponse>(response);
     view->ShowPlayersInTable(reply->GetContestId(), reply->GetTableId(), reply->GetPlayerList());
 }

@@ -226,6 +226,8 @@ void GameLobbyWindow::InitializePresenter()
     connect(m_omahaList, &CashTableList::SignalTableActivated, this, &GameLobbyWindow::OpenOmahaGameTable);
     connect(m_texasList, &CashTableList::SignalTableSelected, this, &GameLobbyWindow::OnClickTableList);
     connect(m_omahaList, &CashTableList::SignalTableSelected, this, &GameLobbyWindow::OnClickOmahaTableList);
+    connect(m_texasList, &CashTableList::SignalChoiceCleared, this, [this] { OnClickTableList(-1); });
+    connect(m_omahaList, &CashTableList::SignalChoiceCleared, this, [this] { OnClickOmahaTableList(-1); });
 
     m_form->tvContestList->setColumnWidth(0, 170);
     // Tournament lists, web panels and openers
@@ -447,14 +449,48 @@ void GameLobbyWindow::OpenOmahaGameTable()
 
 void GameLobbyWindow::OnClickTableList(int tableId)
 {
-    if (m_presenter)
-        m_presenter->RetrievePlayersInTableAsync(tableId, GameLobbyPresenter::TEXAS_GAME_TYPE);
+    // A list behind another tab chooses nothing the player sees.
+    if (IsTexasPokerTabChecked())
+        ShowPlayersOf(tableId, GameLobbyPresenter::TEXAS_GAME_TYPE);
 }
 
 void GameLobbyWindow::OnClickOmahaTableList(int tableId)
 {
-    if (m_presenter)
-        m_presenter->RetrievePlayersInTableAsync(tableId, GameLobbyPresenter::OMAHA_GAME_TYPE);
+    if (IsOmahaTabChecked())
+        ShowPlayersOf(tableId, GameLobbyPresenter::OMAHA_GAME_TYPE);
+}
+
+void GameLobbyWindow::ShowPlayersOf(int tableId, int gameType)
+{
+    if (!m_presenter)
+        return;
+    // Until the chosen table's players arrive, the panel shows nobody's.
+    if (tableId != m_presenter->GetSelectedTableId() || gameType != m_presenter->GetSelectedGameType())
+        ShowPlayersInTable(-1, tableId, boost::make_shared<QList<PlayerPtr>>());
+    m_presenter->RetrievePlayersInTableAsync(tableId, gameType);
+}
+
+void GameLobbyWindow::ShowChosenRow(Tab tab)
+{
+    int tableId = -1;
+    switch (tab) {
+    case Tab::Texas:
+    case Tab::Omaha: {
+        CashTableList *list = tab == Tab::Texas ? m_texasList : m_omahaList;
+        if (!list->CurrentTableId(&tableId))
+            tableId = -1;
+        ShowPlayersOf(tableId, tab == Tab::Texas ? GameLobbyPresenter::TEXAS_GAME_TYPE
+                                                 : GameLobbyPresenter::OMAHA_GAME_TYPE);
+        break;
+    }
+    case Tab::Contest:
+    case Tab::Sng:
+        // The players panel is hidden here; nobody's players are asked for.
+        ShowPlayersOf(-1, GameLobbyPresenter::TEXAS_GAME_TYPE);
+        if (m_contestLists)
+            m_contestLists->ShowContestInfo(tab == Tab::Contest ? m_form->tvContestList : m_form->tvSngContestList);
+        break;
+    }
 }
 
 void GameLobbyWindow::OnEnterButtonClick()
@@ -488,6 +524,7 @@ bool GameLobbyWindow::SwitchTab(Tab tab)
     m_form->pb_display_filter->setVisible(contests);
     m_form->tvGamePlayer->setVisible(!contests);
     m_form->contest_info->setVisible(contests);
+    ShowChosenRow(tab);
     return true;
 }
 

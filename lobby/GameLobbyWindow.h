@@ -150,6 +150,11 @@ private:
     // (it was the current one), which only checks it again.
     bool SwitchTab(Tab tab);
     void ShowTabCaption(Tab tab);
+    // The panels beside the lists show the chosen row of the tab's list, or
+    // nothing.
+    void ShowChosenRow(Tab tab);
+    // The players panel follows the chosen cash table (-1: none) of a game.
+    void ShowPlayersOf(int tableId, int gameType);
     void LeaveProgram();
 
     Ui::GameLobbyWindow *m_form;

@@ -51,6 +51,37 @@ PlayerPtr MakePlayer(qint64 id, const QString &nick, const QString &city, qint64
     return p;
 }
 
+// A cash-table row as the server lists it, shown by the default filters.
+QVariantMap ServedTable(int category, int id, int port)
+{
+    return QVariantMap{{"GAME_CATEGORY", category}, {"TABLE_ID", id},          {"TABLE_NAME", QString("t%1").arg(id)},
+                       {"PLAYER_COUNT", 3},         {"GAME_LIMIT_TYPE", category == 2 ? 3 : 2},
+                       {"GAME_LEVEL", 4},           {"GAME_CAPACITY", 1},      {"IP", "127.0.0.1"},
+                       {"PORT", port}};
+}
+
+// The players at a table as its server answers: one player named after it.
+QVariantMap PlayersAt(int tableId)
+{
+    return QVariantMap{{"CONTEST_ID", -1},
+                       {"TABLE_ID", tableId},
+                       {"PLAYER_LIST", QVariantList{QVariantMap{{"PLAYER_ID", tableId}, {"USERNICK", QString("at %1").arg(tableId)},
+                                                                {"CHIP_COUNT", 100}}}}};
+}
+
+QStringList PlayerNames(QTreeWidget *tree)
+{
+    QStringList names;
+    for (int r = 0; r < tree->topLevelItemCount(); ++r)
+        names << tree->topLevelItem(r)->text(0);
+    return names;
+}
+
+QString FirstInfoLine(QListWidget *panel)
+{
+    return panel->count() ? panel->item(0)->text() : QString();
+}
+
 QList<CommonInfoDialog *> VisibleDialogs(QWidget *lobby)
 {
     QList<CommonInfoDialog *> dialogs;
@@ -117,6 +148,7 @@ private slots:
     void tabs();
     void choosingATable();
     void choiceSurvivesARefresh();
+    void panelsShowTheChosenRow();
 };
 
 void TestGameLobbyWindow::initTestCase()
@@ -778,6 +810,90 @@ void TestGameLobbyWindow::choiceSurvivesARefresh()
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(chosen).center());
     QCOMPARE(texas.count(), 2);
     QCOMPARE(texas.last().at(0).toInt(), 8);
+}
+
+void TestGameLobbyWindow::panelsShowTheChosenRow()
+{
+    TestPeer peer;
+    QVERIFY(peer.listen());
+    const int port = peer.port();
+    peer.onCommand(2, [port](const QVariantMap &body) {
+        const int type = body.value("GAME_TYPE").toInt();
+        const QVariantList rows = type == 2 ? QVariantList{ServedTable(2, 31, port)}
+                                            : QVariantList{ServedTable(1, 8, port), ServedTable(1, 9, port)};
+        return QVariantMap{{"GAME_TYPE", type}, {"GAME_TABLES", rows}};
+    });
+    peer.onCommand(22, [](const QVariantMap &body) {
+        const bool sng = body.value("CONTEST_SEARCH_CONDITION").toString() == "isSNG=1";
+        const QVariantMap contest{{"CONTEST_ID", sng ? 81 : 71}, {"CONTEST_NAME", sng ? "six seats" : "major"},
+                                  {"CONTEST_STATUS", "2:open"}, {"CONTEST_REGISTER_COUNT", 2}};
+        return QVariantMap{{"CONTEST_LIST_TYPE", sng}, {"CONTEST_LIST", QVariantList{contest}}};
+    });
+    bool answerPlayers = true;
+    peer.onCommandRaw(32, [&answerPlayers](const TestPeer::Command &command) {
+        return answerPlayers ? TestPeer::plainLine(32, PlayersAt(command.body.value("TABLE_ID").toInt()))
+                             : QByteArray();
+    });
+    boost::shared_ptr<Connection> connection = LobbyTest::ConnectTo(peer.port());
+    QVERIFY(connection);
+    W()->SetConnection(connection);
+    View()->ShowWindow(true);
+    QVERIFY(QTest::qWaitForWindowExposed(W()));
+    QTreeWidget *players = F()->tvGamePlayer;
+    auto rowOf = [](CashTableList *list, int tableId) {
+        for (int r = 0; r < list->Rows()->rowCount(); ++r)
+            if (list->Rows()->index(r, 0).data(GameTableListModel::TableIdRole).toInt() == tableId)
+                return list->Rows()->index(r, 0);
+        return QModelIndex();
+    };
+
+    // A Texas row chosen: its players.
+    QTRY_COMPARE(W()->TexasList()->Rows()->rowCount(), 2);
+    F()->tvGameTable->setCurrentIndex(rowOf(W()->TexasList(), 8));
+    QTRY_COMPARE(PlayerNames(players), QStringList{"at 8"});
+
+    // The Omaha tab without a chosen row shows nobody, and an answer about
+    // the Texas table that arrives afterwards is not shown either.
+    answerPlayers = false;
+    QSignalSpy late(W()->GetPresenter()->GetPlayerListConnection().get(), &Connection::SignalGetPlayersInTable);
+    const int asked = peer.received(32).size();
+    W()->GetPresenter()->OnRefreshPlayersInTable();
+    QVERIFY(peer.waitForCommand(32, 5000, asked + 1));
+    F()->omahaTableBtn->click();
+    QCOMPARE(PlayerNames(players), QStringList());
+    peer.send(32, PlayersAt(8));
+    QVERIFY(late.wait());
+    QCoreApplication::processEvents();
+    QCOMPARE(PlayerNames(players), QStringList());
+    answerPlayers = true;
+
+    // An Omaha row, then back to the Texas tab whose row is still chosen.
+    QTRY_COMPARE(W()->OmahaList()->Rows()->rowCount(), 1);
+    F()->tvOmahaGameTable->setCurrentIndex(rowOf(W()->OmahaList(), 31));
+    QTRY_COMPARE(PlayerNames(players), QStringList{"at 31"});
+    F()->texasTableBtn->click();
+    QCOMPARE(PlayerNames(players), QStringList());
+    QTRY_COMPARE(PlayerNames(players), QStringList{"at 8"});
+
+    // A filter that hides the chosen table leaves no table chosen.
+    F()->pushButton_six->click();
+    QCOMPARE(W()->TexasList()->Rows()->rowCount(), 0);
+    QCOMPARE(PlayerNames(players), QStringList());
+    QCOMPARE(W()->GetPresenter()->GetSelectedTableId(), -1);
+
+    // The tournament information follows the chosen row of the visible list.
+    QListWidget *info = F()->contest_info;
+    F()->tvContest->click();
+    QTRY_COMPARE(F()->tvContestList->topLevelItemCount(), 1);
+    F()->tvContestList->setCurrentItem(F()->tvContestList->topLevelItem(0));
+    QCOMPARE(FirstInfoLine(info), QString("major"));
+    F()->sitAndGoBtn->click();
+    QCOMPARE(FirstInfoLine(info), QString());
+    QTRY_COMPARE(F()->tvSngContestList->topLevelItemCount(), 1);
+    F()->tvSngContestList->setCurrentItem(F()->tvSngContestList->topLevelItem(0));
+    QCOMPARE(FirstInfoLine(info), QString("six seats"));
+    F()->tvContest->click();
+    QCOMPARE(FirstInfoLine(info), QString("major"));
 }
 
 QTEST_MAIN(TestGameLobbyWindow)
