@@ -5,6 +5,7 @@
 #include "LoginWindow.h"
 #include "MessageAutoDismiss.h"
 #include "UpdaterSelfReplacement.h"
+#include "platform/QtTranslation.h"
 #include "platform/SingleInstanceLock.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,10 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // Qt's own texts first, so that the program's translation, installed
+    // after it, has the last word.
+    QTranslator qtTranslator;
+    qDebug().noquote() << "Qt translation:" << QtTranslation::Install(qtTranslator, QCoreApplication::applicationDirPath());
     // The translation lies beside the program; without it the program shows
     // its English texts.
     QTranslator translator;

@@ -1,6 +1,6 @@
 // Screenshots, in a real X server, of the personal page window, the skin
-// chooser and the avatar clipper with the generated pictures and the
-// client's Chinese translation.
+// chooser, the avatar clipper and its file chooser with the generated
+// pictures and the client's Chinese translations, its own and Qt's.
 #include "ChangeSkinWindow.h"
 #include "ImageClipperWindow.h"
 #include "PagesTestSupport.h"
@@ -8,9 +8,20 @@
 #include "QAnimationLabel.h"
 #include "ResourcePaths.h"
 #include "TextFit.h"
+#include "platform/QtTranslation.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QTreeView>
 #include <QListWidget>
 #include <QPainter>
 #include <QSignalSpy>
@@ -18,6 +29,7 @@
 #include <QTranslator>
 #include <QWebView>
 #include <QtTest>
+#include <functional>
 
 using namespace PagesTest;
 
@@ -26,6 +38,7 @@ class TestPageScreenshots : public QObject
     Q_OBJECT
 
     TestWebServer m_web;
+    QTranslator m_qtTranslator;
     QTranslator m_translator;
     QString m_shots;
 
@@ -46,6 +59,8 @@ private slots:
         const QString program = QString::fromLocal8Bit(qgetenv("KARVEMO_PROGRAM_DIR"));
         QDir::setCurrent(program);
         qputenv(kResourceDirectoryVariable, program.toLocal8Bit());
+        // As the program installs them: Qt's first, then its own.
+        QVERIFY(QtTranslation::Install(m_qtTranslator, program).endsWith("/qtbase_zh_CN.qm"));
         QVERIFY(m_translator.load("texaspoker_zh", program));
         QCoreApplication::installTranslator(&m_translator);
         m_shots = QString::fromLocal8Bit(qgetenv("KARVEMO_SCREENSHOT_DIR"));
@@ -103,6 +118,63 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.findChild<QAbstractButton *>("browseButton")->text(), QString("浏览..."));
         Save(&window, "pages_imageclipper.png");
+    }
+
+    // The avatar's file chooser is Qt's own: every text of it, and the menu
+    // of its file name box, reads in Chinese.
+    void clipperFileChooser()
+    {
+        ImageClipperWindow window;
+        window.ShowWindow(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList texts;
+        QStringList menu;
+        bool seen = false;
+        // The chooser runs its own loop: it is read from a timer inside it.
+        std::function<void()> read = [&]() {
+            QFileDialog *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!chooser || !QTest::qWaitForWindowExposed(chooser, 100)) {
+                QTimer::singleShot(50, read);
+                return;
+            }
+            seen = true;
+            texts << chooser->windowTitle();
+            for (QLabel *label : chooser->findChildren<QLabel *>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    texts << label->text();
+            for (QAbstractButton *button : chooser->findChildren<QAbstractButton *>())
+                if (button->isVisible() && !button->text().isEmpty())
+                    texts << button->text();
+            for (QComboBox *box : chooser->findChildren<QComboBox *>("fileTypeCombo"))
+                texts << box->currentText().section(QLatin1Char('('), 0, 0);
+            if (QTreeView *files = chooser->findChild<QTreeView *>("treeView")) {
+                for (int column = 0; column < files->model()->columnCount(files->rootIndex()); ++column)
+                    if (!files->isColumnHidden(column))
+                        texts << files->model()->headerData(column, Qt::Horizontal).toString();
+            }
+            QLineEdit *name = chooser->findChild<QLineEdit *>("fileNameEdit");
+            if (name) {
+                QScopedPointer<QMenu> standard(name->createStandardContextMenu());
+                for (QAction *action : standard->actions())
+                    if (!action->isSeparator())
+                        menu << action->text();
+            }
+            const QPixmap shot = chooser->grab();
+            shot.save(m_shots + "/pages_imageclipper_filechooser.png");
+            chooser->reject();
+        };
+        QTimer::singleShot(0, read);
+        QTest::mouseClick(window.findChild<QAbstractButton *>("browseButton"), Qt::LeftButton);
+        QVERIFY(seen);
+        QVERIFY(texts.size() >= 6);
+        QVERIFY(menu.size() >= 5);
+        // No English word among them: each has a Chinese character, and
+        // none is what Qt says untranslated.
+        static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+        for (const QString &text : texts + menu)
+            QVERIFY2(text.contains(chinese), qPrintable(text));
+        QVERIFY2(texts.contains(QString::fromUtf8("查找范围：")), qPrintable(texts.join('|')));
+        QVERIFY2(texts.contains(QString::fromUtf8("打开图片")), qPrintable(texts.join('|')));
     }
 };
 

@@ -1,10 +1,12 @@
 // Runs the karvemo program itself: its start checks, the single instance, the
-// updater's self-replacement and where it looks for Qt's plug-ins.
+// updater's self-replacement, where it looks for Qt's plug-ins and Qt's own
+// translation.
 #include "TestWebServer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -197,6 +199,10 @@ private slots:
         QVERIFY(!QFile::exists(programDir.filePath("Velmoor1")));
         QVERIFY(QFile::exists(workingDir.filePath("Velmoor1")));
         QVERIFY(!QFile::exists(workingDir.filePath("Velmoor")));
+
+        // Qt's own texts are in Chinese too.
+        QVERIFY2(QString::fromUtf8(log).split('\n').filter(QRegularExpression("^Qt translation: .*/qtbase_zh_CN\\.qm$")).size() == 1,
+                 log.constData());
 
         const int start = log.indexOf("Library paths:");
         QVERIFY(start >= 0);

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -248,6 +249,9 @@ void TestVelmoorRun::upToDateStartsTheClientOnly()
     QVERIFY(Messages().isEmpty());
     QVERIFY(StatusLines().filter("files need downloaded").isEmpty());
     QCOMPARE(StatusLines().first(), QString("generating update files"));
+    // Qt's own texts are in Chinese too.
+    QVERIFY2(QString::fromUtf8(m_stderr).split('\n').filter(QRegularExpression("^Qt translation: .*/qtbase_zh_CN\\.qm$")).size() == 1,
+             m_stderr.constData());
 }
 
 void TestVelmoorRun::changedFilesAreDownloadedThenTheClientStarts()
