@@ -269,6 +269,8 @@ private:
         qint64 minRaise = 0, maxRaise = 0;
         int cannotRaiseReason = 0;
     };
+    // The bet a player must have in to stay in this betting round.
+    qint64 ToMatch() const;
     Options OptionsFor(const Seat &seat) const;
     // Whether the player may put in all his chips now.
     bool AllInAllowed(const Seat &seat) const;

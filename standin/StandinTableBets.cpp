@@ -32,10 +32,21 @@ int StartingStrength(const StandinCards &hole)
 }
 }
 
+// Before the flop the big blind is the bet to match even when the player
+// in the big blind went all in for less; only when nobody else could match
+// more does the highest bet in count alone.
+qint64 StandinTable::ToMatch() const
+{
+    const qint64 high = HighBet();
+    if (m_stage != Preflop || CanActCount() < 2)
+        return high;
+    return qMax(high, m_setup.bigBlind);
+}
+
 StandinTable::Options StandinTable::OptionsFor(const Seat &seat) const
 {
     Options options;
-    const qint64 high = HighBet();
+    const qint64 high = ToMatch();
     const qint64 unit = RoundUnit();
     const qint64 pot = Pot();
     const bool limit = m_setup.limitType == 1;
@@ -72,7 +83,7 @@ StandinTable::Options StandinTable::OptionsFor(const Seat &seat) const
 
 bool StandinTable::AllInAllowed(const Seat &seat) const
 {
-    const qint64 high = HighBet();
+    const qint64 high = ToMatch();
     const qint64 owed = qMax<qint64>(0, high - seat.bet);
     if (seat.chips <= owed)
         return true;   // a call for what he has

@@ -324,7 +324,7 @@ void StandinTable::StartRound(int street)
 
 int StandinTable::NextToAct() const
 {
-    const qint64 high = HighBet();
+    const qint64 high = ToMatch();
     const bool alone = CanActCount() <= 1;
     for (const int number : OrderFrom(m_acting, false)) {
         const auto it = m_seats.constFind(number);
@@ -408,7 +408,7 @@ void StandinTable::Act(qint64 playerId, int id, const QVariantMap &body)
 bool StandinTable::Apply(Seat &seat, int id, qint64 amount)
 {
     const Options options = OptionsFor(seat);
-    const qint64 high = HighBet();
+    const qint64 high = ToMatch();
     auto allInFlag = [&seat]() { return seat.allIn ? 1 : 0; };
     switch (id) {
     case 15:

@@ -7,6 +7,7 @@
 #include "StandinTable.h"
 #include "StandinWorld.h"
 
+#include <functional>
 #include <memory>
 
 // A stand-in of its own for one test, with short pauses at its tables.
@@ -108,22 +109,20 @@ public:
     QVariantMap Until(int id, const QString &key = QString(), const QVariant &value = QVariant(),
                       bool orRefusal = false, int timeoutMs = 15000)
     {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!deadline.hasExpired()) {
-            const QVariantMap message = m_client.Next(int(qMax<qint64>(1, deadline.remainingTime())));
-            if (message.isEmpty())
-                break;
-            m_messages.append(message);
-            const int cmd = message.value("CMD_ID").toInt();
-            const QVariantMap body = StandinClient::Body(message);
-            AnswerByItself(cmd, body);
-            if (cmd != id)
-                continue;
-            if (key.isEmpty() || body.value(key) == value
-                || (orRefusal && message.value("CMD_STATUS").toInt() != 1))
-                return message;
-        }
-        return QVariantMap();
+        return UntilMatch(
+            [&](const QVariantMap &message) {
+                const QVariantMap body = StandinClient::Body(message);
+                return message.value("CMD_ID").toInt() == id
+                       && (key.isEmpty() || body.value(key) == value
+                           || (orRefusal && message.value("CMD_STATUS").toInt() != 1));
+            },
+            timeoutMs);
+    }
+    // Reads until a message with one of these ids.
+    QVariantMap UntilOneOf(const QList<int> &ids, int timeoutMs = 15000)
+    {
+        return UntilMatch([&](const QVariantMap &message) { return ids.contains(message.value("CMD_ID").toInt()); },
+                          timeoutMs);
     }
 
     // The next instruction that asks this player to decide.
@@ -173,6 +172,21 @@ public:
     }
 
 private:
+    QVariantMap UntilMatch(const std::function<bool(const QVariantMap &)> &wanted, int timeoutMs)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            const QVariantMap message = m_client.Next(int(qMax<qint64>(1, deadline.remainingTime())));
+            if (message.isEmpty())
+                break;
+            m_messages.append(message);
+            AnswerByItself(message.value("CMD_ID").toInt(), StandinClient::Body(message));
+            if (wanted(message))
+                return message;
+        }
+        return QVariantMap();
+    }
+
     void AnswerByItself(int cmd, const QVariantMap &body)
     {
         if (cmd == 7 && body.value("PLAYER_ID").toLongLong() == m_id && IsForced(body)) {

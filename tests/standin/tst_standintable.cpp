@@ -8,6 +8,7 @@
 
 namespace
 {
+typedef QMap<int, qint64> SeatChips;   // chips by seat
 QVariantMap Body(const QVariantMap &message) { return StandinClient::Body(message); }
 StandinCards Cards(const char *text) { return StandinCardText::ParseList(QString::fromLatin1(text)); }
 
@@ -317,6 +318,93 @@ private slots:
         for (int street = 1; street <= 3; ++street)
             QVERIFY(TurnsByStreet(lin.Messages()).value(street).isEmpty());
         QCOMPARE(table.ChipsOf(10001), 4400LL);
+    }
+
+    // Blinds and raises all in for less. Before the flop everybody still
+    // calls the whole big blind, and the smallest raise goes on from it; a
+    // raise all in for less than a whole raise makes the others match it
+    // but opens the betting to nobody who has acted. Seat 1 deals, lin at
+    // seat 5 posts the small blind (25), seat 2 the big blind (50); lin
+    // calls whenever he is asked. An instruction reads "seat:call:raise",
+    // "-" where no raise is offered, "*" where it is not looked at.
+    void shortStacks_data()
+    {
+        QTest::addColumn<SeatChips>("chips");
+        QTest::addColumn<QString>("policy");
+        QTest::addColumn<QStringList>("instructions");
+        QTest::addColumn<QList<qint64>>("pots");
+        QTest::newRow("big blind all in for less") << SeatChips{{2, 30}} << "passive"
+                                                   << QStringList{"1:50:100", "5:25:75"} << QList<qint64>{90, 40};
+        QTest::newRow("big blind all in for less, the rest folded")
+            << SeatChips{{2, 30}} << "1 folds" << QStringList{"1:50:100", "5:5:*"} << QList<qint64>{60};
+        QTest::newRow("small blind all in for less") << SeatChips{{5, 10}} << "passive"
+                                                     << QStringList{"1:50:100", "2:0:50"} << QList<qint64>{30, 80};
+        QTest::newRow("all in for less than the call") << SeatChips{{1, 30}} << "1 shoves"
+                                                       << QStringList{"1:30:-", "5:25:75", "2:0:50"}
+                                                       << QList<qint64>{90, 40};
+        QTest::newRow("raise all in for less") << SeatChips{{1, 70}} << "1 shoves"
+                                               << QStringList{"1:50:-", "5:45:95", "2:20:70"} << QList<qint64>{210};
+        QTest::newRow("raise all in for less reopens nothing")
+            << SeatChips{{2, 80}} << "2 shoves" << QStringList{"1:50:100", "5:25:75", "2:0:-", "1:30:-", "5:30:-"}
+            << QList<qint64>{240};
+    }
+    void shortStacks()
+    {
+        QFETCH(SeatChips, chips);
+        QFETCH(QString, policy);
+        QFETCH(QStringList, instructions);
+        QFETCH(QList<qint64>, pots);
+        const int bot = policy.section(' ', 0, 0).toInt();
+        const QString verb = policy.section(' ', 1);
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        StandinTable &table = bench.Held(103, [bot, verb](const StandinTable::BotTurn &turn) {
+            if (turn.seat == bot && verb == "folds")
+                return StandinTable::BotChoice{5, 0};
+            if (turn.seat == bot && verb == "shoves" && turn.chips > turn.toCall)
+                return StandinTable::BotChoice{3, turn.chips};
+            return StandinBench::Passive(turn);
+        });
+        StandinPlayer lin(bench, 10001, 103);
+        QVERIFY(lin.Login("lin", "lin8888"));
+        QCOMPARE(lin.Join(5, 5000).value("CMD_STATUS").toInt(), 1);
+        for (auto it = chips.constBegin(); it != chips.constEnd(); ++it)
+            table.SetChips(it.key(), it.value());
+        lin.Forget();
+        table.SetHeld(false);
+
+        QStringList seen;
+        QVariantMap pot;
+        while (pot.isEmpty()) {
+            const QVariantMap message = lin.UntilOneOf({7, 21});
+            QVERIFY2(!message.isEmpty(), qPrintable(lin.Dump()));
+            const QVariantMap body = Body(message);
+            if (message.value("CMD_ID").toInt() == 21) {
+                pot = body;
+                break;
+            }
+            if (StandinPlayer::IsForced(body))
+                continue;
+            const bool raise = body.value("AVAILABLE_ACTIONS").toList().contains(3);
+            const int at = seen.size();
+            seen.append(QStringLiteral("%1:%2:%3")
+                            .arg(body.value("SEAT_NO").toInt())
+                            .arg(body.value("CALL_AMOUNT").toLongLong())
+                            .arg(raise ? body.value("RAISE_AMOUNT").toString() : QStringLiteral("-")));
+            if (instructions.value(at).endsWith(":*"))
+                seen.last() = seen.last().section(':', 0, 1) + ":*";
+            if (body.value("PLAYER_ID").toLongLong() == 10001)
+                lin.Send(13, {{"CALL_AMOUNT", body.value("CALL_AMOUNT")}});
+        }
+        QCOMPARE(seen, instructions);
+        QList<qint64> got{pot.value("MAIN_POT_AMOUNT").toLongLong()};
+        for (const QVariant &side : pot.value("SIDE_POOL_LIST").toList())
+            got.append(side.toMap().value("SIDE_AMOUNT").toLongLong());
+        QCOMPARE(got, pots);
+        qint64 total = 0;
+        for (const qint64 amount : pots)
+            total += amount;
+        QCOMPARE(pot.value("POT_AMOUNT").toLongLong(), total);
     }
 
     // All the player's chips as a call (the client's raise button gone all
