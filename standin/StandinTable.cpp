@@ -177,14 +177,17 @@ QList<int> StandinTable::OrderFrom(int seat, bool includeSeat) const
 void StandinTable::Broadcast(int id, const QVariantMap &body, int status)
 {
     const QByteArray line = StandinWire::Line(id, body, status);
-    for (auto it = m_clients.constBegin(); it != m_clients.constEnd(); ++it)
+    // Over a copy: whatever a write sets off may change who is at the table.
+    const QMap<int, qint64> clients = m_clients;
+    for (auto it = clients.constBegin(); it != clients.constEnd(); ++it)
         m_wire.SendLines(it.key(), line);
 }
 
 void StandinTable::SendToPlayer(qint64 playerId, int id, const QVariantMap &body)
 {
     const QByteArray line = StandinWire::Line(id, body);
-    for (auto it = m_clients.constBegin(); it != m_clients.constEnd(); ++it) {
+    const QMap<int, qint64> clients = m_clients;
+    for (auto it = clients.constBegin(); it != clients.constEnd(); ++it) {
         if (it.value() == playerId)
             m_wire.SendLines(it.key(), line);
     }
@@ -287,7 +290,8 @@ QVariantMap StandinTable::Status(qint64 viewer) const
 
 void StandinTable::SendStatusToAll()
 {
-    for (auto it = m_clients.constBegin(); it != m_clients.constEnd(); ++it)
+    const QMap<int, qint64> clients = m_clients;
+    for (auto it = clients.constBegin(); it != clients.constEnd(); ++it)
         m_wire.Send(it.key(), 20, Status(it.value()));
 }
 
@@ -481,7 +485,9 @@ void StandinTable::StandUp(Seat &seat)
     const int number = seat.seat;
     const qint64 id = seat.id;
     const bool inHand = HandRunning() && seat.inHand;
-    if (inHand && !seat.folded && !seat.allIn) {
+    // The last player in the hand does not fold: the pot is his, and goes
+    // with him when the hand is over.
+    if (inHand && !seat.folded && !seat.allIn && ActiveCount() > 1) {
         seat.folded = true;
         Broadcast(15, {{QStringLiteral("PLAYER_ID"), id}});
     }

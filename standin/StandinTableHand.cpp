@@ -299,7 +299,8 @@ void StandinTable::Deal()
     }
     m_stackedBoard = stacked.board;
     // The players' own cards; everybody else sees the deal from outside.
-    for (auto it = m_clients.constBegin(); it != m_clients.constEnd(); ++it) {
+    const QMap<int, qint64> clients = m_clients;
+    for (auto it = clients.constBegin(); it != clients.constEnd(); ++it) {
         const Seat *seat = SeatById(it.value());
         const bool dealt = seat && seat->inHand && seat->client == it.key();
         m_wire.Send(it.key(), 11,

@@ -86,7 +86,10 @@ void StandinWire::OnNewConnection()
             m_sockets.remove(client);
             m_pending.remove(client);
             socket->deleteLater();
-            emit Gone(client);
+            // A write to a connection the peer has reset ends it on the spot,
+            // inside whatever loop over the connections was writing: the
+            // others hear of it from the event loop.
+            QMetaObject::invokeMethod(this, [this, client]() { emit Gone(client); }, Qt::QueuedConnection);
         });
     }
 }

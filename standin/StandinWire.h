@@ -43,6 +43,7 @@ public:
 
 signals:
     void Received(const StandinWire::Command &command);
+    // From the event loop, never from inside Send or Drop.
     void Gone(int client);
 
 private:
