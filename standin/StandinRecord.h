@@ -12,6 +12,7 @@
 //   {"ms":13,"kind":"answer","client":0,"id":1,"status":0}   what it answered
 //   {"ms":20,"kind":"web","method":"GET","target":"/gamec/loginmsg.do"}
 //   {"ms":30,"kind":"registered","user":"zhou_8"}   (or "refused")
+//   {"ms":40,"kind":"mail-read","player":10001,"mail":2}
 // and what happens at the tables ("table" is the table's id):
 //   "seated", "left"         player, seat, chips
 //   "hand-start"             hand, dealer, players

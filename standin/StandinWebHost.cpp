@@ -161,6 +161,8 @@ void StandinWebHost::RoutePages()
                    TestWebServer::Reply::html(Page(QString::fromUtf8("忘记密码"),
                                                    QString::fromUtf8("<h1>忘记密码</h1><p>") + accounts + "</p>")));
     m_server.route("/gamec/mail/gettotal.do", [this](const TestWebServer::Request &r) { return MailCount(r); });
+    m_server.route(MailBoxPath(), [this](const TestWebServer::Request &r) { return MailBox(r); });
+    m_server.route(MailReadPath(), [this](const TestWebServer::Request &r) { return MailRead(r); });
 
     m_server.route("/gamec/html/hall/lastmsgs.html",
                    TestWebServer::Reply::html(Page(QString::fromUtf8("最新消息"),
@@ -183,7 +185,7 @@ void StandinWebHost::RoutePages()
     const QList<QPair<QString, QString>> pages = {
         {"/gamec/user/userinfoshowexe.do", "个人主页"}, {"/gamec/user/userinfochangeexe.do", "账户信息"},
         {"/gamec/account/consumeclient.do", "充值/兑换"}, {"/pay/index.do", "充值"},
-        {"/gamec/html/hall/menumail.html", "收件箱"}, {"/gamec/html/hall/menuclub.html", "俱乐部"},
+        {"/gamec/html/hall/menuclub.html", "俱乐部"},
         {"/gamec/html/hall/menurank.html", "牌手榜"}, {"/gamec/html/hall/kefu.html", "联系客服"},
         {"/gamec/user/myanalytic.do", "我的分析"}, {"/gamec/user/mycontests.do", "我的比赛"},
         {"/gamec/html/hall/myachieve.html", "我的成就"}, {"/gamec/user/myinvite.do", "我的邀请"},
@@ -208,16 +210,79 @@ void StandinWebHost::RoutePages()
     }
 }
 
-TestWebServer::Reply StandinWebHost::MailCount(const TestWebServer::Request &request) const
+const StandinWorld::Account *StandinWebHost::AccountOf(const QByteArray &cid) const
 {
-    // The credential is the enciphered "<player id>_<user name>".
-    const QString key = QString::fromUtf8(PeerCipher::Decipher(CidOf(request.target)));
+    const QString key = QString::fromUtf8(PeerCipher::Decipher(cid));
     const int separator = key.indexOf(QLatin1Char('_'));
     const StandinWorld::Account *account =
         separator > 0 ? m_world.FindAccount(key.left(separator).toLongLong()) : nullptr;
     if (!account || account->userName != key.mid(separator + 1))
+        return nullptr;
+    return account;
+}
+
+TestWebServer::Reply StandinWebHost::MailCount(const TestWebServer::Request &request) const
+{
+    const StandinWorld::Account *account = AccountOf(CidOf(request.target));
+    if (!account)
         return TestWebServer::Reply::withStatus(403, "forbidden");
-    return TestWebServer::Reply::json(QStringLiteral("{\"totalCount\":%1}").arg(account->unreadMails).toUtf8());
+    return TestWebServer::Reply::json(QStringLiteral("{\"totalCount\":%1}").arg(account->UnreadMails()).toUtf8());
+}
+
+// The letters of the account, the unread ones marked; each opens at the
+// reading address, which stays in the mail box's own view.
+TestWebServer::Reply StandinWebHost::MailBox(const TestWebServer::Request &request) const
+{
+    const QString title = QString::fromUtf8("收件箱");
+    const QByteArray cid = CidOf(request.target);
+    const StandinWorld::Account *account = AccountOf(cid);
+    if (!account)
+        return TestWebServer::Reply::html(Page(title, QString::fromUtf8("<h1>收件箱</h1><p>请登录后查看收件箱。</p>")));
+    QString body = QString::fromUtf8("<h1>收件箱</h1><p>共 %1 封，未读 %2 封。</p>")
+                       .arg(account->mails.size())
+                       .arg(account->UnreadMails());
+    if (account->mails.isEmpty())
+        body += QString::fromUtf8("<p>收件箱是空的。</p>");
+    else
+        body += QStringLiteral("<ul>");
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(cid)));
+    for (const StandinWorld::Mail &mail : account->mails) {
+        const QString link = QStringLiteral("%1?cid=%2&amp;id=%3").arg(MailReadPath(), encoded, QString::number(mail.id));
+        const QString subject = mail.subject.toHtmlEscaped();
+        body += QStringLiteral("<li class=\"%1\">%2<a href=\"%3\">%4</a> %5 %6</li>")
+                    .arg(mail.read ? QStringLiteral("read") : QStringLiteral("unread"),
+                         mail.read ? QString() : QString::fromUtf8("<b>【未读】</b>"), link,
+                         mail.read ? subject : QStringLiteral("<b>%1</b>").arg(subject), mail.from.toHtmlEscaped(),
+                         mail.sent.toHtmlEscaped());
+    }
+    if (!account->mails.isEmpty())
+        body += QStringLiteral("</ul>");
+    return TestWebServer::Reply::html(Page(title, body, "li.read{color:#b8b08a;}"));
+}
+
+TestWebServer::Reply StandinWebHost::MailRead(const TestWebServer::Request &request)
+{
+    const QString title = QString::fromUtf8("收件箱");
+    const QByteArray cid = CidOf(request.target);
+    const StandinWorld::Account *account = AccountOf(cid);
+    if (!account)
+        return TestWebServer::Reply::withStatus(403, "forbidden");
+    const int id = QUrlQuery(request.url).queryItemValue(QStringLiteral("id")).toInt();
+    const StandinWorld::Mail *mail = m_world.ReadMail(account->id, id);
+    const QString back = QString::fromUtf8("<p><a href=\"%1?cid=%2\">返回收件箱</a></p>")
+                             .arg(MailBoxPath(), QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(cid))));
+    if (!mail) {
+        TestWebServer::Reply reply = TestWebServer::Reply::html(
+            Page(title, QString::fromUtf8("<h1>收件箱</h1><p>没有这封信。</p>") + back));
+        reply.status = 404;
+        return reply;
+    }
+    m_record.Write(QStringLiteral("mail-read"), {{QStringLiteral("player"), account->id}, {QStringLiteral("mail"), id}});
+    return TestWebServer::Reply::html(
+        Page(title, QString::fromUtf8("<h1>%1</h1><p>发件人：%2　%3</p><p>%4</p>")
+                            .arg(mail->subject.toHtmlEscaped(), mail->from.toHtmlEscaped(),
+                                 mail->sent.toHtmlEscaped(), mail->text.toHtmlEscaped())
+                        + back));
 }
 
 TestWebServer::Reply StandinWebHost::Registration(const TestWebServer::Request &request)

@@ -1,18 +1,18 @@
 #ifndef STANDINWEBHOST_H
 #define STANDINWEBHOST_H
 
+#include "StandinWorld.h"
 #include "TestWebServer.h"
 
 #include <QHash>
 #include <QObject>
 
 class StandinRecord;
-class StandinWorld;
 
 // The stand-in's web host: the updater's version list and update files (the
 // files of one folder, fingerprinted when the folder is given), the login
 // notice, the registration page, the lobby's panels and page windows, the
-// mail count and the stock avatars.
+// mail box with its count, and the stock avatars.
 class StandinWebHost : public QObject
 {
     Q_OBJECT
@@ -33,10 +33,16 @@ public:
 
     static QString VersionListPath() { return QStringLiteral("/softwares/poker/poker.jpg"); }
     static QString UpdatePrefix() { return QStringLiteral("/softwares/poker/updates/"); }
+    static QString MailBoxPath() { return QStringLiteral("/gamec/html/hall/menumail.html"); }
+    static QString MailReadPath() { return QStringLiteral("/gamec/mail/read.do"); }
 
 private:
     void RoutePages();
+    // The account whose enciphered "<player id>_<user name>" this is.
+    const StandinWorld::Account *AccountOf(const QByteArray &cid) const;
     TestWebServer::Reply MailCount(const TestWebServer::Request &request) const;
+    TestWebServer::Reply MailBox(const TestWebServer::Request &request) const;
+    TestWebServer::Reply MailRead(const TestWebServer::Request &request);
     TestWebServer::Reply Registration(const TestWebServer::Request &request);
 
     StandinWorld &m_world;

@@ -49,7 +49,7 @@ StandinWorld::StandinWorld()
     , m_nextAccountId(10004)
 {
     auto account = [this](qint64 id, const char *name, const char *password, const char *nick, qint64 money,
-                          int thumbnail, int level, bool activated, int mails) {
+                          int thumbnail, int level, bool activated, const QList<Mail> &mails) {
         Account a;
         a.id = id;
         a.userName = QString::fromUtf8(name);
@@ -59,12 +59,26 @@ StandinWorld::StandinWorld()
         a.thumbnail = thumbnail;
         a.level = level;
         a.activated = activated;
-        a.unreadMails = mails;
+        a.mails = mails;
         m_accounts.append(a);
     };
-    account(10001, "lin", "lin8888", "林小宝", 125800, 3, 5, true, 2);
-    account(10002, "chen", "chen6666", "陈大力", 14321, 5, 2, true, 0);
-    account(10003, "wang", "wang1234", "王未激活", 0, 1, 1, false, 0);
+    const QDateTime now = QDateTime::currentDateTime();
+    auto mail = [&now](int id, const char *from, const char *subject, const char *text, int hoursAgo) {
+        Mail m;
+        m.id = id;
+        m.from = QString::fromUtf8(from);
+        m.subject = QString::fromUtf8(subject);
+        m.text = QString::fromUtf8(text);
+        m.sent = now.addSecs(-3600 * hoursAgo).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        return m;
+    };
+    account(10001, "lin", "lin8888", "林小宝", 125800, 3, 5, true,
+            {mail(2, "赛事中心", "每日锦标赛报名已开始",
+                  "每日锦标赛接受报名了，在大厅的锦标赛页报名，开赛时间和奖励见比赛详情。", 2),
+             mail(1, "系统", "欢迎来到本地测试服务器",
+                  "您好！这里有德州扑克和奥马哈的现金桌、坐满即玩和锦标赛，祝您牌运亨通。", 26)});
+    account(10002, "chen", "chen6666", "陈大力", 14321, 5, 2, true, {});
+    account(10003, "wang", "wang1234", "王未激活", 0, 1, 1, false, {});
 
     int bot = 0;
     auto table = [this, &bot](int id, int category, const char *name, qint64 small, qint64 big, int capacity,
@@ -214,6 +228,28 @@ void StandinWorld::GiveMoney(qint64 id, qint64 amount)
 {
     if (Account *account = FindAccountMutable(id))
         account->money += qMax<qint64>(0, amount);
+}
+
+int StandinWorld::Account::UnreadMails() const
+{
+    int count = 0;
+    for (const Mail &m : mails)
+        count += m.read ? 0 : 1;
+    return count;
+}
+
+const StandinWorld::Mail *StandinWorld::ReadMail(qint64 accountId, int mailId)
+{
+    Account *account = FindAccountMutable(accountId);
+    if (!account)
+        return nullptr;
+    for (Mail &m : account->mails) {
+        if (m.id == mailId) {
+            m.read = true;
+            return &m;
+        }
+    }
+    return nullptr;
 }
 
 QString StandinWorld::PasswordDigest(const QString &password)

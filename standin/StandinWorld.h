@@ -14,6 +14,17 @@
 class StandinWorld
 {
 public:
+    // A letter in an account's mail box.
+    struct Mail
+    {
+        int id = 0;
+        QString from;
+        QString subject;
+        QString text;
+        QString sent;            // "yyyy-MM-dd HH:mm"
+        bool read = false;
+    };
+
     struct Account
     {
         qint64 id = 0;
@@ -24,7 +35,9 @@ public:
         int thumbnail = 1;
         int level = 1;
         bool activated = true;
-        int unreadMails = 0;
+        QList<Mail> mails;       // the newest first
+
+        int UnreadMails() const;
     };
 
     // A player of the stand-in's own, who fills seats and plays by itself.
@@ -87,6 +100,9 @@ public:
     // Takes money off an account; false (and nothing taken) when it has less.
     bool TakeMoney(qint64 id, qint64 amount);
     void GiveMoney(qint64 id, qint64 amount);
+    // Opens a letter of the account: read from then on. Null when the
+    // account has no such letter.
+    const Mail *ReadMail(qint64 accountId, int mailId);
 
     // The hexadecimal MD5 digest of a password as the client sends it.
     static QString PasswordDigest(const QString &password);

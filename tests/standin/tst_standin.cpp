@@ -39,13 +39,21 @@ private:
     StandinWebHost *m_web = nullptr;
     QNetworkAccessManager m_http;
 
-    QNetworkReply *Get(const QString &pathAndQuery, const QByteArray &post = QByteArray(), bool isPost = false)
+    // A request to the web host (the test case's own unless another is
+    // given), once it has been answered.
+    QNetworkReply *Get(const QString &pathAndQuery, const QByteArray &post = QByteArray(), bool isPost = false,
+                       const StandinWebHost *web = nullptr)
     {
-        QNetworkRequest request(QUrl(m_web->BaseUrl() + pathAndQuery));
+        return Send(pathAndQuery, isPost ? "application/x-www-form-urlencoded" : QByteArray(), post, web);
+    }
+    QNetworkReply *Send(const QString &pathAndQuery, const QByteArray &contentType, const QByteArray &post,
+                        const StandinWebHost *web)
+    {
+        QNetworkRequest request(QUrl((web ? web : m_web)->BaseUrl() + pathAndQuery));
         request.setTransferTimeout(3000);
         QNetworkReply *reply = nullptr;
-        if (isPost) {
-            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        if (!contentType.isEmpty()) {
+            request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
             reply = m_http.post(request, post);
         } else {
             reply = m_http.get(request);
@@ -329,6 +337,63 @@ private slots:
         if (status == 200)
             QCOMPARE(reply->readAll(), body);
         reply->deleteLater();
+    }
+
+    // The count and the mail box come from the same letters: the box lists
+    // what the count counts, and a letter read counts no more.
+    void mailBox()
+    {
+        StandinWorld world;
+        StandinRecord record;
+        StandinWebHost web(world, record);
+        QVERIFY(web.Listen());
+        const QString lin = QString::fromLatin1(QUrl::toPercentEncoding(PeerCipher::Encipher("10001_lin")));
+        auto count = [&](const QString &cid) {
+            return QJsonDocument::fromJson(Get("/gamec/mail/gettotal.do?cid=" + cid, {}, false, &web)->readAll())
+                .object().value("totalCount").toInt(-1);
+        };
+        auto links = [](const QByteArray &page) {
+            QStringList found;
+            QRegularExpressionMatchIterator it = QRegularExpression("href=\"([^\"]*read\\.do[^\"]*)\"").globalMatch(
+                QString::fromUtf8(page));
+            while (it.hasNext())
+                found.append(it.next().captured(1).replace("&amp;", "&"));
+            return found;
+        };
+        QByteArray box = Get(StandinWebHost::MailBoxPath() + "?cid=" + lin, {}, false, &web)->readAll();
+        QStringList letters = links(box);
+        QCOMPARE(count(lin), 2);
+        QCOMPARE(letters.size(), 2);
+        QCOMPARE(box.count(QString::fromUtf8("【未读】").toUtf8()), 2);
+        for (const StandinWorld::Mail &mail : world.FindAccount(10001)->mails)
+            QVERIFY(box.contains(mail.subject.toUtf8()));
+
+        // Reading a letter, twice: it counts no more, the other still does.
+        for (int i = 0; i < 2; ++i) {
+            QNetworkReply *read = Get(letters.first(), {}, false, &web);
+            QCOMPARE(Status(read), 200);
+            QVERIFY(read->readAll().contains(world.FindAccount(10001)->mails.first().text.toUtf8()));
+            QCOMPARE(count(lin), 1);
+        }
+        box = Get(StandinWebHost::MailBoxPath() + "?cid=" + lin, {}, false, &web)->readAll();
+        QCOMPARE(box.count(QString::fromUtf8("【未读】").toUtf8()), 1);
+        QCOMPARE(links(box), letters);
+        Get(letters.last(), {}, false, &web);
+        QCOMPARE(count(lin), 0);
+
+        // Nobody else reads or sees them; a letter that is not there is not found.
+        const QString chen = QString::fromLatin1(QUrl::toPercentEncoding(PeerCipher::Encipher("10002_chen")));
+        QString chenReads = letters.first();
+        chenReads.replace(lin, chen);
+        QCOMPARE(Status(Get(chenReads, {}, false, &web)), 404);
+        box = Get(StandinWebHost::MailBoxPath() + "?cid=" + chen, {}, false, &web)->readAll();
+        QVERIFY(links(box).isEmpty());
+        QVERIFY(box.contains(QString::fromUtf8("收件箱是空的").toUtf8()));
+        QCOMPARE(count(chen), 0);
+        QString forged = letters.first();
+        forged.replace(lin, "10001_lin");
+        QCOMPARE(Status(Get(forged, {}, false, &web)), 403);
+        QVERIFY(links(Get(StandinWebHost::MailBoxPath() + "?cid=x", {}, false, &web)->readAll()).isEmpty());
     }
 
     void updates()
