@@ -1,5 +1,7 @@
 #include "OmahaVariant.h"
 
+#include "ChipAmount.h"
+
 #include <QtGlobal>
 
 const OmahaVariant &OmahaVariant::Instance()
@@ -30,7 +32,7 @@ qint64 OmahaVariant::GetMaximumRaise(const BetFigures &figures) const
     case NO_LIMIT:
         return figures.chips;
     case POT_LIMIT:
-        return qMin(figures.chips, 2 * figures.callAmount + figures.tablePot);
+        return qMin(figures.chips, ChipAmount::Sum(ChipAmount::Times(figures.callAmount, 2), figures.tablePot));
     default:
         return 0;
     }

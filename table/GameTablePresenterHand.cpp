@@ -8,6 +8,7 @@
 #include "BetResponse.h"
 #include "BigBlindResponse.h"
 #include "CallResponse.h"
+#include "ChipAmount.h"
 #include "ChatCommand.h"
 #include "ChatResponse.h"
 #include "CheckResponse.h"
@@ -147,7 +148,7 @@ void GameTablePresenter::ApplyBlind(int seat, qint64 amount, bool bigBlind)
     const PlayerPtr player = m_table->GetPlayerByPosition(seat);
     if (!player)
         return;
-    player->SetBalance(player->GetBalance() - amount);
+    player->SetBalance(ChipAmount::Difference(player->GetBalance(), amount));
     if (player->GetBalance() <= 0) {
         player->SetAllIn(true);
         player->SetBalance(0);
@@ -159,7 +160,7 @@ void GameTablePresenter::ApplyBlind(int seat, qint64 amount, bool bigBlind)
             view->SetBigBlind(seat, amount);
         else
             view->SetSmallBlind(seat, amount);
-        SetTablePot(m_table->GetPotAmount() + amount, "a blind");
+        SetTablePot(ChipAmount::Sum(m_table->GetPotAmount(), amount), "a blind");
         view->SetPotAmount(m_table->GetPotAmount());
     }
 }
@@ -191,11 +192,11 @@ void GameTablePresenter::OnSignalPlayerAnte(boost::shared_ptr<BaseResponse> resp
         const PlayerPtr player = m_table->GetPlayerById(ante->playerId);
         if (!player)
             continue;
-        player->SetBalance(player->GetBalance() - ante->ante);
+        player->SetBalance(ChipAmount::Difference(player->GetBalance(), ante->ante));
         player->SetInGame(true);
         if (!view)
             continue;
-        antesTaken += ante->ante;
+        antesTaken = ChipAmount::Sum(antesTaken, ante->ante);
         const PlayerPtr me = Me();
         if (me && me->GetPlayerId() == ante->playerId) {
             view->ShowWaitForBlind(false);
@@ -212,7 +213,7 @@ void GameTablePresenter::OnSignalPlayerAnte(boost::shared_ptr<BaseResponse> resp
     }
     // The antes are chips in the pot, as the pot-limit ceilings count them.
     if (view && antesTaken != 0) {
-        SetTablePot(m_table->GetPotAmount() + antesTaken, "the antes");
+        SetTablePot(ChipAmount::Sum(m_table->GetPotAmount(), antesTaken), "the antes");
         view->SetPotAmount(m_table->GetPotAmount());
     }
 }
@@ -230,15 +231,15 @@ void GameTablePresenter::OnSignalMandatoryBlind(boost::shared_ptr<BaseResponse> 
         if (!player)
             continue;
         const qint64 amount = it.value();
-        player->SetBalance(player->GetBalance() - amount);
-        player->SetBetAmount(player->GetBetAmount() + amount);
+        player->SetBalance(ChipAmount::Difference(player->GetBalance(), amount));
+        player->SetBetAmount(ChipAmount::Sum(player->GetBetAmount(), amount));
         const int seat = m_table->GetPlayerPosition(it.key());
         boost::shared_ptr<IGameTableView> view = m_view.lock();
         if (!view || !IsValidSeat(seat))
             continue;
         view->UpdateBetAmount(seat, player->GetBetAmount());
         view->UpdatePlayerBalance(seat, player->GetBalance());
-        SetTablePot(m_table->GetPotAmount() + amount, "a mandatory blind");
+        SetTablePot(ChipAmount::Sum(m_table->GetPotAmount(), amount), "a mandatory blind");
         view->SetPotAmount(m_table->GetPotAmount());
     }
 }
@@ -340,8 +341,8 @@ void GameTablePresenter::OnSignalGameCall(boost::shared_ptr<BaseResponse> respon
         return;
     const int seat = m_table->GetPlayerPosition(id);
     const qint64 amount = call->GetCallAmount();
-    player->SetBalance(player->GetBalance() - amount);
-    player->SetBetAmount(player->GetBetAmount() + amount);
+    player->SetBalance(ChipAmount::Difference(player->GetBalance(), amount));
+    player->SetBetAmount(ChipAmount::Sum(player->GetBetAmount(), amount));
     ShowChipsPutIn(player, seat, amount, call->IsAllIn(), &IGameTableView::SetCallPlayer);
     MarkActed(id);
 }
@@ -396,7 +397,7 @@ void GameTablePresenter::OnSignalGameBet(boost::shared_ptr<BaseResponse> respons
         return;
     const int seat = m_table->GetPlayerPosition(id);
     const qint64 amount = bet->GetBetAmount();
-    player->SetBalance(player->GetBalance() - amount);
+    player->SetBalance(ChipAmount::Difference(player->GetBalance(), amount));
     // A bet is the whole bet of the round.
     player->SetBetAmount(amount);
     ShowChipsPutIn(player, seat, amount, bet->IsAllIn(), &IGameTableView::SetBetPlayer);
@@ -417,8 +418,8 @@ void GameTablePresenter::OnSignalGameRaise(boost::shared_ptr<BaseResponse> respo
     const int seat = m_table->GetPlayerPosition(id);
     // The chips put in with this raise, on top of the bet so far.
     const qint64 amount = raise->GetRaiseAmount();
-    player->SetBalance(player->GetBalance() - amount);
-    player->SetBetAmount(player->GetBetAmount() + amount);
+    player->SetBalance(ChipAmount::Difference(player->GetBalance(), amount));
+    player->SetBetAmount(ChipAmount::Sum(player->GetBetAmount(), amount));
     ShowChipsPutIn(player, seat, amount, raise->IsAllIn(), &IGameTableView::SetRaisePlayer);
     MarkActed(id);
 }
@@ -446,7 +447,7 @@ void GameTablePresenter::ShowChipsPutIn(const PlayerPtr &player, int seat, qint6
         view->UpdatePlayerBalance(seat, player->GetBalance());
     }
     view->DisableActionButtons();
-    SetTablePot(m_table->GetPotAmount() + amount, "a bet");
+    SetTablePot(ChipAmount::Sum(m_table->GetPotAmount(), amount), "a bet");
     view->SetPotAmount(m_table->GetPotAmount());
 }
 
@@ -456,7 +457,7 @@ void GameTablePresenter::AddBetAmount(int seat, qint64 amount)
         return;
     const PlayerPtr player = m_table->GetPlayerByPosition(seat);
     if (player)
-        player->SetBetAmount(player->GetBetAmount() + amount);
+        player->SetBetAmount(ChipAmount::Sum(player->GetBetAmount(), amount));
 }
 
 int GameTablePresenter::GetDealerPosition() const

@@ -6,6 +6,7 @@
 #include "AddBlindResponse.h"
 #include "BreakingTimeResponse.h"
 #include "CalculatePotResponse.h"
+#include "ChipAmount.h"
 #include "ContestResultResponse.h"
 #include "FunctionTrace.h"
 #include "ReplyResetCommand.h"
@@ -59,10 +60,10 @@ qint64 GameTablePresenter::GetPotAmount(int potIndex) const
 void GameTablePresenter::SubtractPotAmount(int potIndex, qint64 amount)
 {
     if (potIndex == 0) {
-        m_mainPotAmount = qMax<qint64>(0, m_mainPotAmount - amount);
+        m_mainPotAmount = qMax<qint64>(0, ChipAmount::Difference(m_mainPotAmount, amount));
     } else if (potIndex > 0 && potIndex <= m_sidePotAmounts->size()) {
         qint64 &pot = (*m_sidePotAmounts)[potIndex - 1];
-        pot = qMax<qint64>(0, pot - amount);
+        pot = qMax<qint64>(0, ChipAmount::Difference(pot, amount));
     }
 }
 
@@ -142,7 +143,7 @@ void GameTablePresenter::OnSignalWinMoney(boost::shared_ptr<BaseResponse> respon
     if (!player)
         return;
     const qint64 amount = win->GetWinAmount();
-    player->SetBalance(player->GetBalance() + amount);
+    player->SetBalance(ChipAmount::Sum(player->GetBalance(), amount));
 
     // Passed on as sent: the window guards its chip labels; every pot but
     // -1 (winnings out of no pot) is part of the table's pot.
@@ -158,7 +159,7 @@ void GameTablePresenter::OnSignalWinMoney(boost::shared_ptr<BaseResponse> respon
         return;
     // A win larger than the pot the table holds is logged there.
     if (potType != -1)
-        SetTablePot(m_table->GetPotAmount() - amount, "a win");
+        SetTablePot(ChipAmount::Difference(m_table->GetPotAmount(), amount), "a win");
     view->SetPotAmount(m_table->GetPotAmount());
     if (win->CanBlockPipeline())
         emit SignalBlockConnectionPipeline();

@@ -8,6 +8,7 @@
 #include "BigBlindCommand.h"
 #include "CallCommand.h"
 #include "CheckCommand.h"
+#include "ChipAmount.h"
 #include "FoldCommand.h"
 #include "FunctionTrace.h"
 #include "GetExtraThinkTimeCommand.h"
@@ -463,7 +464,7 @@ qint64 GameTablePresenter::GetCallAmount(const boost::shared_ptr<Player> &player
     }
     if (highest == 0)
         return 0;
-    qint64 difference = highest - player->GetBetAmount();
+    qint64 difference = ChipAmount::Difference(highest, player->GetBetAmount());
     if (difference <= 0)
         return 0;
     const int limitType = m_table->GetGameLimitType();
@@ -471,7 +472,7 @@ qint64 GameTablePresenter::GetCallAmount(const boost::shared_ptr<Player> &player
     // At no-limit and pot-limit tables a call always reaches the big blind,
     // even after a short all-in blind.
     if ((limitType == TableVariant::NO_LIMIT || limitType == TableVariant::POT_LIMIT) && highest < bigBlind)
-        difference = bigBlind - player->GetBetAmount();
+        difference = ChipAmount::Difference(bigBlind, player->GetBetAmount());
     return player->GetBalance() < difference ? player->GetBalance() : difference;
 }
 

@@ -1,5 +1,6 @@
 #include "MoneyEditPresenter.h"
 
+#include "ChipAmount.h"
 #include "Connection.h"
 #include "FunctionTrace.h"
 #include "IMoneyEditView.h"
@@ -62,7 +63,7 @@ void MoneyEditPresenter::OnSignalGetJoinGamePrerequisite(boost::shared_ptr<BaseR
     // The chips already at the table count towards the lower limit: a refill
     // needs only what is missing (nothing for a first buy-in, whose balance
     // is 0).
-    const qint64 needed = qMax<qint64>(0, minimum - balance);
+    const qint64 needed = qMax<qint64>(0, ChipAmount::Difference(minimum, balance));
     if (userMoney >= needed) {
         view->EnableOKButton(true);
     } else {

@@ -1,5 +1,6 @@
 #include "MoneyEditWindow.h"
 
+#include "ChipAmount.h"
 #include "CommonInfoDialog.h"
 #include "FunctionTrace.h"
 #include "MoneyEditPresenter.h"
@@ -165,7 +166,7 @@ void MoneyEditWindow::EnableOKButton(bool enable)
 
 void MoneyEditWindow::UpdateUpperLimit()
 {
-    m_upperLimit = m_maxMoney - m_balance;
+    m_upperLimit = ChipAmount::Difference(m_maxMoney, m_balance);
     if (m_upperLimit >= m_userMoney)
         m_upperLimit = m_userMoney;
     if (m_upperLimit < 0)
@@ -175,7 +176,7 @@ void MoneyEditWindow::UpdateUpperLimit()
 
 void MoneyEditWindow::UpdateLowerLimit()
 {
-    m_lowerLimit = qMax<qint64>(0, m_minMoney - m_balance);
+    m_lowerLimit = qMax<qint64>(0, ChipAmount::Difference(m_minMoney, m_balance));
     if (m_lowerLimit >= m_userMoney)
         m_lowerLimit = m_userMoney;
     m_ui->editMoney->setText(QString::number(m_lowerLimit));
@@ -213,7 +214,7 @@ int MoneyEditWindow::ValidateAmount()
     m_moneyTaken = inRange ? qint64(value) : 0;
     if (m_moneyTaken < 0)
         return 1;
-    const qint64 atTable = m_moneyTaken + m_balance;
+    const qint64 atTable = ChipAmount::Sum(m_moneyTaken, m_balance);
     if (inRange && m_minMoney <= atTable && atTable <= m_maxMoney && m_moneyTaken <= m_userMoney)
         return 3;
     return 1;

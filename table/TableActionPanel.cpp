@@ -1,6 +1,7 @@
 #include "TableActionPanel.h"
 
 #include "BetInputLineEdit.h"
+#include "ChipAmount.h"
 #include "CommonInfoDialog.h"
 #include "FunctionTrace.h"
 #include "ResourcePaths.h"
@@ -100,7 +101,7 @@ void TableActionPanel::SetAmountRange(qint64 minimum, qint64 maximum)
     m_minimum = minimum;
     m_maximum = qMax(minimum, maximum);
     m_amount = minimum;
-    const qint64 range = m_maximum - m_minimum;
+    const qint64 range = ChipAmount::Difference(m_maximum, m_minimum);
     const int steps = int(qMin<qint64>(range, MaxSliderSteps));
     const qint64 bigBlind = m_host.GetBigBlind();
     int pageStep = 1;
@@ -119,7 +120,7 @@ qint64 TableActionPanel::AmountAt(int position) const
     const int steps = m_slider->maximum();
     if (steps <= 0)
         return m_minimum;
-    const qint64 range = m_maximum - m_minimum;
+    const qint64 range = ChipAmount::Difference(m_maximum, m_minimum);
     const qint64 step = qBound(0, position, steps);
     // range / steps * step + the share of the remainder: exact at both ends
     // and free of overflow.
@@ -129,10 +130,10 @@ qint64 TableActionPanel::AmountAt(int position) const
 int TableActionPanel::PositionOf(qint64 amount) const
 {
     const int steps = m_slider->maximum();
-    const qint64 range = m_maximum - m_minimum;
+    const qint64 range = ChipAmount::Difference(m_maximum, m_minimum);
     if (steps <= 0 || range <= 0)
         return 0;
-    const qint64 offset = qBound<qint64>(0, amount - m_minimum, range);
+    const qint64 offset = qBound<qint64>(0, ChipAmount::Difference(amount, m_minimum), range);
     if (range == steps)
         return int(offset);
     return int(qBound<qint64>(0, qRound64(double(offset) * steps / range), steps));
@@ -253,7 +254,7 @@ void TableActionPanel::EnableRaiseButton(bool allIn)
     if (maximum >= minimum) {
         m_betRaise->setEnabled(true);
         m_slider->setEnabled(true);
-        SetAmountRange(minimum + mine, maximum + mine);
+        SetAmountRange(ChipAmount::Sum(minimum, mine), ChipAmount::Sum(maximum, mine));
         m_betValue->setEnabled(true);
         m_betValue->setText(QString::number(m_amount));
         ShowAmount(m_amount);
@@ -331,7 +332,7 @@ void TableActionPanel::BetRaiseButtonClicked()
     else if (m_raiseAllIn)
         m_host.CallAction(true);
     else
-        m_host.RaiseAction(m_amount - m_host.GetMyBetAmount());
+        m_host.RaiseAction(ChipAmount::Difference(m_amount, m_host.GetMyBetAmount()));
 }
 
 void TableActionPanel::CallCheckButtonClicked()

@@ -10,6 +10,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <limits>
+
 using namespace TableTest;
 
 namespace {
@@ -158,6 +160,11 @@ private slots:
                                      << qint64(40) << qint64(40) << qint64(40);
         QTest::newRow("limit, river, few chips") << 1 << "River" << qint64(30) << qint64(300) << qint64(0)
                                                  << qint64(40) << qint64(30) << qint64(30) << qint64(40);
+        // 2 * call + pot beyond 64 bits: the pot limit is as high as it goes.
+        QTest::newRow("pot limit, call of 2^62 on a pot of 2^63 - 1")
+            << 3 << "Flop" << std::numeric_limits<qint64>::max() << std::numeric_limits<qint64>::max()
+            << (qint64(1) << 62) << qint64(40) << qint64(20) << std::numeric_limits<qint64>::max()
+            << std::numeric_limits<qint64>::max();
         QTest::newRow("unknown limit type") << 0 << "Turn" << qint64(1000) << qint64(300) << qint64(50)
                                             << qint64(40) << qint64(40) << qint64(0) << qint64(0);
     }

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace TableTest;
 
 namespace {
@@ -62,6 +64,7 @@ private slots:
         QTest::newRow("refill, exactly what is missing") << qint64(150) << qint64(50) << true;
         QTest::newRow("refill, less than is missing") << qint64(150) << qint64(49) << false;
         QTest::newRow("refill above the minimum, no money") << qint64(300) << qint64(0) << true;
+        QTest::newRow("refill from a balance of -2^63") << std::numeric_limits<qint64>::min() << qint64(500) << false;
     }
 
     void limitsFromTheServer()

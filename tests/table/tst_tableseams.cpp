@@ -472,6 +472,10 @@ private slots:
             << "Raise to\n\n7000000000" << "Raise 6000000000";
         QTest::newRow("the largest amounts") << true << qint64(1) << std::numeric_limits<qint64>::max() << qint64(0)
                                              << true << "Bet\n\n9223372036854775807" << "Bet 9223372036854775807";
+        // Past 64 bits the range stays at the largest amount.
+        QTest::newRow("raise over my bet of 2^63 - 1")
+            << false << qint64(40) << qint64(1000) << std::numeric_limits<qint64>::max() << true
+            << "Raise to\n\n9223372036854775807" << "Raise 0";
     }
     void amountsBeyond32Bits()
     {
