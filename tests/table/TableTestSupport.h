@@ -6,7 +6,7 @@
 #include "Connection.h"
 #include "CreateResponse.h"
 #include "GameTablePresenter.h"
-#include "PingCommand.h"
+#include "PingBarrier.h"
 #include "Player.h"
 #include "RecordingTableView.h"
 #include "ResourcePaths.h"
@@ -191,16 +191,20 @@ struct Bench
         return peer.received(id);
     }
     // The commands with this id sent until now: a ping sent now arrives
-    // behind every command sent before it.
+    // behind every command sent before it. A ping that never arrives (a
+    // dead connection) proves nothing and fails the test.
     QList<TestPeer::Command> SentUntilNow(int id)
     {
-        const int pings = peer.received(40).size();
-        presenter->GetConnection()->SendCommandAsync(boost::shared_ptr<BaseCommand>(new PingCommand));
-        peer.waitForCommand(40, 5000, pings + 1);
+        if (!PingBarrier(peer, *presenter->GetConnection()))
+            QTest::qFail("the ping sent behind the commands never arrived", __FILE__, __LINE__);
         return peer.received(id);
     }
-    // No command with this id sent until now.
-    bool NothingSent(int id) { return SentUntilNow(id).isEmpty(); }
+    // No command with this id sent until now, as the ping behind them shows.
+    bool NothingSent(int id)
+    {
+        const int pings = peer.received(40).size();
+        return SentUntilNow(id).isEmpty() && peer.received(40).size() > pings;
+    }
 };
 }
 
