@@ -742,22 +742,24 @@ void TestGameLobbyPresenter::forceShutDown()
     QVERIFY(StartLobby(lobby));
     bool connectedWhenShown = true;
     lobby.view->onForceShutDown = [&] { connectedWhenShown = lobby.connection->IsConnected(); };
-    const boost::weak_ptr<RecordingLobbyView> watch = lobby.view;
+    QSignalSpy shutDown(lobby.connection.get(), &Connection::SignalForceShutDown);
     if (!windowThere)
         lobby.view.reset();
 
     // A notice on the same connection shows that messages reach the slots.
     lobby.peer.send(81, {{"NOTIFICATION_TYPE", 0}, {"COMMON_MSG", "hello tables"}});
     lobby.peer.send(100, {});
+    // The presenter hears message 100 at once, on the connection's signal.
+    QTRY_COMPARE(shutDown.count(), 1);
     if (windowThere) {
-        QTRY_COMPARE(lobby.view->Count("ShowForceShutDown"), 1);
+        QCOMPARE(lobby.view->Count("ShowForceShutDown"), 1);
         QVERIFY(!connectedWhenShown);
         QVERIFY(!lobby.connection->IsConnected());
         QCOMPARE(lobby.view->tableMessages, QStringList{"hello tables"});
     } else {
-        QTest::qWait(200);
-        QVERIFY(watch.expired());
+        // Without a window nobody could tell the player: the lobby stays on line.
         QVERIFY(lobby.connection->IsConnected());
+        QCOMPARE(lobby.peer.connectionCount(), 1);
     }
 }
 

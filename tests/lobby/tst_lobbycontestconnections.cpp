@@ -343,7 +343,6 @@ void TestLobbyContestConnections::tableStart()
     QVERIFY(StartTournament(presenter, server));
     const boost::shared_ptr<Connection> connection = presenter->GetContestConnection(9);
     QSignalSpy started(connection.get(), &Connection::SignalContestStart);
-    const boost::weak_ptr<RecordingLobbyView> watch = view;
     if (!windowThere)
         view.reset();
 
@@ -351,7 +350,16 @@ void TestLobbyContestConnections::tableStart()
     QTRY_COMPARE(started.count(), 1);
     QVERIFY(connection->IsConnected());
     if (!windowThere) {
-        QVERIFY(watch.expired());
+        // Nobody is left to open the table: the tournament's connection stays
+        // as it was, no window connection appears and nothing is asked of the
+        // server (the ping behind the start is the next command it gets).
+        QCOMPARE(presenter->GetContestConnection(9), connection);
+        QVERIFY(presenter->GetWindowConnections()->isEmpty());
+        server.clearReceived();
+        presenter->OnPingContestConnections();
+        QVERIFY(server.waitForCommand(40));
+        QCOMPARE(server.received().size(), 1);
+        QCOMPARE(server.connectionCount(), 1);
         return;
     }
     if (!opened) {
