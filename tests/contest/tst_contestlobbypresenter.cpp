@@ -1,8 +1,11 @@
 #include "ContestLobbyPresenter.h"
 #include "ContestTestSupport.h"
 #include "RecordingContestLobbyView.h"
+#include "PingBarrier.h"
 #include "TestPeer.h"
 
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
@@ -91,11 +94,13 @@ void TestContestLobbyPresenter::withoutConnectionNothingStarts()
     // An empty tournament on a connection starts nothing either.
     TestPeer server;
     QVERIFY(server.listen());
-    m_presenter->SetConnection(ContestTest::ConnectTo(server.port()));
+    const boost::shared_ptr<Connection> connection = ContestTest::ConnectTo(server.port());
+    QVERIFY(connection);
+    m_presenter->SetConnection(connection);
     m_presenter->SetContest(ContestPtr());
     QVERIFY(!m_presenter->GetPlayersTimer());
-    QTest::qWait(100);
-    QVERIFY(server.received().isEmpty());
+    QVERIFY(PingBarrier(server, *connection));
+    QCOMPARE(server.received().size(), 1);
     QVERIFY(m_view->calls.isEmpty());
 }
 
@@ -124,7 +129,7 @@ void TestContestLobbyPresenter::firstRequest()
 
     QVERIFY(connection->IsConnected() == alreadyConnected);
     QVERIFY(server.waitForCommand(25));
-    QTest::qWait(150);
+    QVERIFY(PingBarrier(server, *connection));
     QCOMPARE(server.received(25).size(), 1);
     const QVariantMap body = server.received(25).first().body;
     QCOMPARE(body.value("CONTEST_ID").toInt(), CONTEST);
@@ -142,10 +147,14 @@ void TestContestLobbyPresenter::requestsFollowTheLatestReply()
     TestPeer server;
     QVERIFY(server.listen());
     m_presenter->SetIntervals(400, 0);
-    m_presenter->SetConnection(ContestTest::ConnectTo(server.port()));
+    const boost::shared_ptr<Connection> connection = ContestTest::ConnectTo(server.port());
+    QVERIFY(connection);
+    m_presenter->SetConnection(connection);
     m_presenter->SetContest(ContestTest::ListedContest(CONTEST));
     QVERIFY(server.waitForCommand(25));
-    QTest::qWait(600);
+    // Until the first reply nothing repeats the request.
+    QVERIFY(!m_presenter->GetContestInfoTimer()->isActive());
+    QVERIFY(PingBarrier(server, *connection));
     QCOMPARE(server.received(25).size(), 1);
 
     server.send(25, DetailBody(CONTEST));
@@ -158,11 +167,17 @@ void TestContestLobbyPresenter::requestsFollowTheLatestReply()
     QVERIFY(server.waitForCommand(25, 3000, 2));
     QVERIFY(server.waitForCommand(25, 3000, 3));
 
-    // A reply restarts the interval: right after it no request is due.
+    // A reply late in an interval restarts it: the next request follows a
+    // whole interval after the reply, not what was left of the old one.
+    QTRY_VERIFY(m_presenter->GetContestInfoTimer()->remainingTime() < 200);
     const int before = server.received(25).size();
     m_presenter->OnContestInfoRetrieved(Message(25, DetailBody(CONTEST)));
-    QTest::qWait(150);
-    QCOMPARE(server.received(25).size(), before);
+    QElapsedTimer sinceReply;
+    sinceReply.start();
+    QVERIFY(m_presenter->GetContestInfoTimer()->remainingTime() > 350);
+    QVERIFY(server.waitForCommand(25, 3000, before + 1));
+    QVERIFY2(sinceReply.elapsed() >= 350, qPrintable(QString::number(sinceReply.elapsed())));
+    QCOMPARE(server.received(25).size(), before + 1);
     QCOMPARE(m_view->calls.size(), 2);
 }
 
@@ -188,10 +203,14 @@ void TestContestLobbyPresenter::playersOfTheSelectedTable()
     TestPeer server;
     QVERIFY(server.listen());
     m_presenter->SetIntervals(0, 100);
-    m_presenter->SetConnection(ContestTest::ConnectTo(server.port()));
+    const boost::shared_ptr<Connection> connection = ContestTest::ConnectTo(server.port());
+    QVERIFY(connection);
+    m_presenter->SetConnection(connection);
     m_presenter->SetContest(ContestTest::ListedContest(CONTEST));
     QCOMPARE(m_presenter->GetSelectedTableId(), -1);
-    QTest::qWait(350);
+    QSignalSpy ticks(m_presenter->GetPlayersTimer().get(), &QTimer::timeout);
+    QTRY_VERIFY(ticks.count() >= 3);
+    QVERIFY(PingBarrier(server, *connection));
     QVERIFY(server.received(32).isEmpty());
 
     m_presenter->SetSelectedTableId(7);
