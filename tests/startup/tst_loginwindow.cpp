@@ -411,10 +411,11 @@ private slots:
         m_peer.send(1, Refusal(1), 0);
         m_peer.closeAll();
         QVERIFY(m_peer.waitForConnections(m_peer.connectionCount() + 1));
-        QTest::qWait(200);
-        // Only the lobby tells the player about the lost connection.
-        for (CommonInfoDialog *d : VisibleDialogs())
-            QCOMPARE(d->parentWidget(), static_cast<QWidget *>(lobby.get()));
+        // Only the lobby tells the player about the lost connection; the late
+        // login reply, read before the loss, shows nothing.
+        QTRY_VERIFY(!VisibleDialogs().isEmpty());
+        QCOMPARE(VisibleDialogs().size(), 1);
+        QCOMPARE(VisibleDialogs().first()->parentWidget(), static_cast<QWidget *>(lobby.get()));
         QVERIFY(m_peer.received(1).isEmpty());
         QVERIFY(!w->isVisible());
         lobby->hide();
