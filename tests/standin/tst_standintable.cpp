@@ -493,7 +493,7 @@ private slots:
         QVERIFY(SeatLin(bench, lin));
         const QVariantMap turn = lin.MyTurn();
         lin.Send(13, {{"CALL_AMOUNT", turn.value("CALL_AMOUNT")}});
-        lin.Until(33);
+        QVERIFY(!lin.Until(33).isEmpty());
         QCOMPARE(table.ChipsOf(10001), 0LL);
         const int statusAt = lin.Messages().size();
         QVERIFY(!lin.Until(35).isEmpty());
@@ -505,8 +505,10 @@ private slots:
         // The other two play on without him.
         lin.Forget();
         QVERIFY(!lin.Until(33).isEmpty());
+        QVERIFY2(!lin.MessagesOf(7).isEmpty(), qPrintable(lin.Dump()));
         for (const QVariantMap &m : lin.MessagesOf(7))
             QVERIFY(Body(m).value("PLAYER_ID").toLongLong() != 10001);
+        QVERIFY2(!lin.MessagesOf(11).isEmpty(), qPrintable(lin.Dump()));
         for (const QVariantMap &m : lin.MessagesOf(11))
             QVERIFY(Body(m).value("CARD_TYPE").toInt() != 0);
 
@@ -585,17 +587,21 @@ private slots:
         lin.Send(83);
         QCOMPARE(lin.Until(83).value("CMD_STATUS").toInt(), 1);
         lin.Send(15);
-        lin.Until(20);
+        QVERIFY(!lin.Until(20).isEmpty());
         lin.Forget();
-        lin.Until(33);
+        QVERIFY(!lin.Until(33).isEmpty());
         QVERIFY(!lin.MessagesOf(11).isEmpty());
         for (const QVariantMap &m : lin.MessagesOf(11))
             QVERIFY(Body(m).value("CARD_TYPE").toInt() != 0);
         const QVariantMap status = Body(lin.Until(20));
+        int seen = 0;
         for (const QVariant &p : status.value("PLAYERS_STATUS").toList()) {
-            if (p.toMap().value("PLAYER_ID").toLongLong() == 10001)
-                QCOMPARE(p.toMap().value("USER_STATUS").toInt(), 2);
+            if (p.toMap().value("PLAYER_ID").toLongLong() != 10001)
+                continue;
+            ++seen;
+            QCOMPARE(p.toMap().value("USER_STATUS").toInt(), 2);
         }
+        QCOMPARE(seen, 1);
         lin.Send(82);
         QCOMPARE(lin.Until(82).value("CMD_STATUS").toInt(), 1);
         QVERIFY(!lin.Until(11, "CARD_TYPE", 0).isEmpty());
