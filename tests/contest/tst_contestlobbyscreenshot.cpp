@@ -48,8 +48,10 @@ QStringList Unreadable(QWidget *window, const QStringList &names)
     QStringList unreadable;
     for (const QString &name : names) {
         QLabel *label = window->findChild<QLabel *>(name);
-        if (!label)
+        if (!label) {
+            unreadable << name + " missing";
             continue;
+        }
         const QRect box(label->mapTo(window, QPoint(0, 0)), label->size());
         const QColor text = label->palette().color(label->foregroundRole());
         const double contrast = Contrast(text, Background(shot, box));
@@ -86,8 +88,11 @@ void TestContestLobbyScreenshot::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     ContestTest::UseProgramFolder();
     ContestTest::LogIn();
-    if (m_translator.load(QStringLiteral("texaspoker_zh"), QDir::currentPath()))
+    // The build's program folder holds the client's translation.
+    if (!qEnvironmentVariableIsEmpty("KARVEMO_PROGRAM_DIR")) {
+        QVERIFY(m_translator.load(QStringLiteral("texaspoker_zh"), QDir::currentPath()));
         qApp->installTranslator(&m_translator);
+    }
     QVERIFY(m_web.listen());
     m_web.route("/gamec/media/contesthall.do",
                 TestWebServer::Reply::html(QString::fromUtf8(

@@ -92,9 +92,11 @@ void TestGameException::chineseTranslation()
 {
     QFETCH(int, code);
     const QString dir = qEnvironmentVariable("KARVEMO_PROGRAM_DIR");
+    if (dir.isEmpty())
+        QSKIP("no program folder");
+    // The build puts the client's translation into its program folder.
     QTranslator translator;
-    if (dir.isEmpty() || !translator.load("texaspoker_zh", dir))
-        QSKIP("texaspoker_zh.qm not built");
+    QVERIFY(translator.load("texaspoker_zh", dir));
     QCoreApplication::installTranslator(&translator);
     const QString translated = GameException::GetErrorText(code);
     QCoreApplication::removeTranslator(&translator);

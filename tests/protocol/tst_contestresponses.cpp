@@ -282,10 +282,12 @@ void TestContestResponses::contestStartOtherGame()
 
 void TestContestResponses::contestTableNameTranslated()
 {
-    const QString qm = qEnvironmentVariable("KARVEMO_PROGRAM_DIR") + "/texaspoker_zh.qm";
+    const QString dir = qEnvironmentVariable("KARVEMO_PROGRAM_DIR");
+    if (dir.isEmpty())
+        QSKIP("no program folder");
+    // The build puts the client's translation into its program folder.
     QTranslator translator;
-    if (!translator.load(qm))
-        QSKIP("the client's translation is not built");
+    QVERIFY(translator.load(dir + "/texaspoker_zh.qm"));
     QCoreApplication::installTranslator(&translator);
     const GameTablePtr table =
         ReplyFixture::Make<ContestStartResponse>(28, "{\"TABLE_ID\":12,\"GAME_CATEGORY\":1}")->GetGameTable();
