@@ -27,6 +27,9 @@ public:
     // Starts fetching the picture at url; imageId comes back with it.
     void Download(int imageId, const QString &url);
 
+    // A download is in flight: it has neither completed nor failed yet.
+    bool IsDownloading() const { return !m_reply.isNull(); }
+
     // Longest time a download may take before it counts as failed.
     void SetTransferTimeout(int ms);
     int GetTransferTimeout() const { return m_transferTimeout; }

@@ -122,6 +122,8 @@ public:
     bool IsMyTurn() const { return m_isMyTurn; }
     bool IsStatusReceived() const { return m_statusReceived; }
     bool IsExtraThinkTimeUsed() const { return m_extraThinkTimeUsed; }
+    bool IsInfoRequestPending() const { return !m_infoReply.isNull(); }
+    bool IsBackgroundDownloadPending() const { return m_backgroundImageHelper && m_backgroundImageHelper->IsDownloading(); }
     qint64 GetAutoCallAmount() const { return m_autoCallAmount; }
     int GetTableId() const { return m_tableId; }
     int GetContestId() const { return m_contestId; }

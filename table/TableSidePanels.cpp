@@ -112,6 +112,7 @@ void TableSidePanels::ShowInformation(const QString &text, int ms)
         return;
     delete m_informationTimer;
     m_informationTimer = new QTimer(this);
+    m_informationTimer->setObjectName(QStringLiteral("informationTimer"));
     m_informationTimer->setSingleShot(true);
     connect(m_informationTimer, &QTimer::timeout, this, &TableSidePanels::OnClearInformationTimer);
     m_informationTimer->start(qMax(0, ms));

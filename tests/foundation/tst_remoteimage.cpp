@@ -40,8 +40,29 @@ private slots:
     void destroyedInFlightIsSilent();
 
 private:
+    // Waits until the web host has sent its slow reply, then until a
+    // download asked after it has come back: whatever that reply could
+    // still do on the client has been done.
+    bool SlowReplyCameAndWent(QSignalSpy &sent);
+
     TestWebServer m_web;
 };
+
+bool TestRemoteImage::SlowReplyCameAndWent(QSignalSpy &sent)
+{
+    const auto slowSent = [&sent] {
+        for (const QList<QVariant> &reply : sent)
+            if (reply.at(0).toString() == QLatin1String("/slow.png"))
+                return true;
+        return false;
+    };
+    if (!QTest::qWaitFor(slowSent, 5000))
+        return false;
+    RemoteImageHelper probe;
+    QSignalSpy probed(&probe, &RemoteImageHelper::ImageDownloaded);
+    probe.Download(3, m_web.baseUrl() + "/small.png");
+    return probed.wait(5000);
+}
 
 void TestRemoteImage::initTestCase()
 {
@@ -178,10 +199,13 @@ void TestRemoteImage::secondDownloadReplacesFirst()
     RemoteImageHelper loader;
     QSignalSpy done(&loader, &RemoteImageHelper::ImageDownloaded);
     QSignalSpy failed(&loader, &RemoteImageHelper::ImageDownloadFailed);
+    QSignalSpy sent(&m_web, &TestWebServer::replySent);
+    const int asked = m_web.requestCount("/slow.png");
     loader.Download(1, m_web.baseUrl() + "/slow.png");
+    QTRY_COMPARE(m_web.requestCount("/slow.png"), asked + 1);
     loader.Download(2, m_web.baseUrl() + "/big.png");
     QVERIFY(done.wait(5000));
-    QTest::qWait(500); // the slow answer of the first request has come and gone
+    QVERIFY(SlowReplyCameAndWent(sent));
     QCOMPARE(done.count(), 1);
     QCOMPARE(failed.count(), 0);
     QCOMPARE(done.at(0).at(0).toInt(), 2);
@@ -206,9 +230,12 @@ void TestRemoteImage::destroyedInFlightIsSilent()
 {
     auto *loader = new RemoteImageHelper;
     QSignalSpy done(loader, &RemoteImageHelper::ImageDownloaded);
+    QSignalSpy sent(&m_web, &TestWebServer::replySent);
+    const int asked = m_web.requestCount("/slow.png");
     loader->Download(1, m_web.baseUrl() + "/slow.png");
+    QTRY_COMPARE(m_web.requestCount("/slow.png"), asked + 1);
     delete loader;
-    QTest::qWait(500);
+    QVERIFY(SlowReplyCameAndWent(sent));
     QCOMPARE(done.count(), 0);
 }
 

@@ -196,13 +196,15 @@ void TestWebServer::answer(QTcpSocket *socket, const Request &request)
         return;
     if (reply.delayMs > 0) {
         QPointer<QTcpSocket> guard(socket);
-        QTimer::singleShot(reply.delayMs, this, [guard, reply] {
+        QTimer::singleShot(reply.delayMs, this, [this, guard, reply, path] {
             if (guard)
                 writeReply(guard, reply);
+            emit replySent(path);
         });
         return;
     }
     writeReply(socket, reply);
+    emit replySent(path);
 }
 
 void TestWebServer::writeReply(QTcpSocket *socket, const Reply &reply)

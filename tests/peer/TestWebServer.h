@@ -99,6 +99,9 @@ public:
 
 signals:
     void requestReceived(const TestWebServer::Request &request);
+    // The reply to a request for path has been written, or its time came
+    // after the client had hung up (a delayed reply to an aborted request).
+    void replySent(const QString &path);
 
 private:
     void onNewConnection();

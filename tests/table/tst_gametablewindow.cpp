@@ -229,9 +229,12 @@ private slots:
         QCOMPARE(notice->textFormat(), Qt::PlainText);
         window->ShowInformation("", -1);
         QCOMPARE(notice->text(), QString());
+        // A lasting notice after a timed one: the clear timer is stopped.
         window->ShowInformation("timed", 50);
+        QTimer *clear = window->findChild<QTimer *>("informationTimer");
+        QVERIFY(clear && clear->isActive());
         window->ShowInformation("stays", -1);
-        QTest::qWait(120);
+        QVERIFY(!clear->isActive());
         QCOMPARE(notice->text(), QString("stays"));
         window->SetHandNumber("");
         QVERIFY(Child<QLabel>(window, "label_handName")->isHidden());

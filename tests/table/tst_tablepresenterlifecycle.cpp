@@ -238,21 +238,29 @@ private slots:
         view->Clear();
         web.route("/gamec/getinfo.do", TestWebServer::Reply::withStatus(500, "<p>error</p>"));
         presenter->OnRefreshInfoTab();
-        QVERIFY(web.waitForRequest("/gamec/getinfo.do"));
-        QTest::qWait(100);
+        QVERIFY(presenter->IsInfoRequestPending());
+        QTRY_VERIFY(!presenter->IsInfoRequestPending());
         QCOMPARE(view->Count("SetInfoHtml"), 0);
 
         // A reply to a replaced request is not shown.
         TestWebServer::Reply slow = TestWebServer::Reply::html("<p>late</p>");
         slow.delayMs = 300;
         web.route("/gamec/getinfo.do", slow);
+        QSignalSpy sent(&web, &TestWebServer::replySent);
+        const int asked = web.requestCount("/gamec/getinfo.do");
         presenter->OnRefreshInfoTab();
-        QTest::qWait(50);
+        QTRY_COMPARE(web.requestCount("/gamec/getinfo.do"), asked + 1);
         web.route("/gamec/getinfo.do", TestWebServer::Reply::html("<p>fresh</p>"));
         presenter->OnRefreshInfoTab();
         QTRY_COMPARE(view->infoHtml, QString("<p>fresh</p>"));
-        QTest::qWait(400);
-        QCOMPARE(view->infoHtml, QString("<p>fresh</p>"));
+        // The late answer has been sent; a page asked after it comes back
+        // alone.
+        QTRY_COMPARE(sent.count(), 2);
+        view->Clear();
+        web.route("/gamec/getinfo.do", TestWebServer::Reply::html("<p>after</p>"));
+        presenter->OnRefreshInfoTab();
+        QTRY_COMPARE(view->infoHtml, QString("<p>after</p>"));
+        QCOMPARE(view->Count("SetInfoHtml"), 1);
         // An answer under another request id changes nothing.
         view->Clear();
         presenter->GetNewGameInfoFinished(-5, false);
@@ -280,8 +288,9 @@ private slots:
         Bench bench;
         QVERIFY(bench.Start(contestId));
         bench.presenter->OnRefreshBackground();
-        QVERIFY(m_web.waitForRequest(path));
-        QTest::qWait(100);
+        QVERIFY(bench.presenter->IsBackgroundDownloadPending());
+        QTRY_VERIFY(!bench.presenter->IsBackgroundDownloadPending());
+        QVERIFY(m_web.requestCount(path) > 0);
         QCOMPARE(bench.view->backgrounds, picture ? 1 : 0);
         bench.presenter->OnBackgroundImageDownloaded(0, boost::shared_ptr<QPixmap>());
         QCOMPARE(bench.view->backgrounds, picture ? 1 : 0);
@@ -298,13 +307,18 @@ private slots:
         const boost::shared_ptr<Connection> connection = bench.presenter->GetConnection();
         // The window goes first, then its presenter.
         const boost::weak_ptr<RecordingTableView> view = bench.view;
+        const boost::weak_ptr<GameTablePresenter> presenter = bench.presenter;
         bench.view.reset();
         QVERIFY(view.expired());
         bench.presenter.reset();
+        QVERIFY(presenter.expired());
         QVERIFY(!connection->IsConnected());
         // Nothing of the presenter is left to answer the connection.
+        QSignalSpy quit(connection.get(), &Connection::SignalQuitGameTable);
         connection->DispatchResponse(Message(30, {{"SEAT_NO", 3}}));
-        QTest::qWait(50);
+        QCOMPARE(quit.count(), 1);
+        QVERIFY(!connection->IsConnected());
+        QCOMPARE(bench.peer.received(30).size(), 0);
     }
 };
 
