@@ -1,9 +1,12 @@
 #include "ContestTestSupport.h"
 #include "JoinContestPresenter.h"
 #include "JoinContestWindow.h"
+#include "PingBarrier.h"
 #include "TestPeer.h"
 #include "ui_JoinContestWindow.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -151,9 +154,23 @@ void TestJoinContestWindow::withoutConnectionNothingIsSent()
 
 void TestJoinContestWindow::replyAfterTheDialogIsGone()
 {
+    TestPeer server;
+    QVERIFY(server.listen());
+    const boost::shared_ptr<Connection> connection = ContestTest::ConnectTo(server.port());
+    QVERIFY(connection);
+    m_dialog->SetConnection(connection);
+    m_dialog->SetContestId(61);
     boost::shared_ptr<JoinContestPresenter> presenter = m_dialog->GetPresenter();
+    const QPointer<JoinContestWindow> dialog(m_dialog.get());
     m_dialog.reset();
+    QVERIFY(dialog.isNull());
+
     presenter->OnSignalGetJoinContestPrerequisite(ContestTest::Message(42, {{"CONTEST_REGISTER_RESULT", "x"}}));
+    // No dialog comes back to show the reply, and nothing is asked again.
+    for (QWidget *widget : QApplication::allWidgets())
+        QVERIFY(!qobject_cast<JoinContestWindow *>(widget));
+    QVERIFY(PingBarrier(server, *connection));
+    QCOMPARE(server.received().size(), 1);
 }
 
 QTEST_MAIN(TestJoinContestWindow)

@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 
 class TestChangeSkinWindow : public QObject
 {
@@ -73,14 +75,35 @@ private slots:
         QVERIFY(!window->isVisible());
     }
 
-    void tableWindowGoingFirstDoesNotDeleteTwice()
+    // The dialog is the table window's child and held by a shared pointer:
+    // whichever lets go first, it is deleted once.
+    void deletedOnceWhicheverGoesFirst_data()
     {
-        boost::shared_ptr<ChangeSkinWindow> window;
-        {
-            QWidget table;
-            window = CreateSkinDialog(&table);
+        QTest::addColumn<bool>("tableFirst");
+        QTest::newRow("table window first") << true;
+        QTest::newRow("dialog's holder first") << false;
+    }
+    void deletedOnceWhicheverGoesFirst()
+    {
+        QFETCH(bool, tableFirst);
+        std::unique_ptr<QWidget> table(new QWidget);
+        boost::shared_ptr<ChangeSkinWindow> window = CreateSkinDialog(table.get());
+        int deleted = 0;
+        connect(window.get(), &QObject::destroyed, this, [&deleted] { ++deleted; });
+        const QPointer<ChangeSkinWindow> alive(window.get());
+        if (tableFirst)
+            table.reset();
+        else
+            window.reset();
+        QVERIFY(alive.isNull());
+        QCOMPARE(deleted, 1);
+        if (tableFirst) {
+            window.reset();
+        } else {
+            QVERIFY(table->findChildren<ChangeSkinWindow *>().isEmpty());
+            table.reset();
         }
-        window.reset();
+        QCOMPARE(deleted, 1);
     }
 
     // Each name reads what its row selects: the skin rows "blue" and "red"
