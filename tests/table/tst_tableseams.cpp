@@ -8,7 +8,6 @@
 #include "RecordingSoundPlayer.h"
 #include "ResourcePaths.h"
 #include "SoundPlayback.h"
-#include "StringMd5.h"
 #include "TableActionPanel.h"
 #include "TableCardsView.h"
 #include "TableChipsView.h"
@@ -95,24 +94,26 @@ private slots:
     void cleanupTestCase() { SetSoundPlayer(nullptr); }
     void init() { m_sounds.Clear(); }
 
+    // An uploaded avatar lies under the first three pairs of digits of the
+    // MD5 of "<player id>_<user name>": md5("42_") is a34f767d..., md5("42_ann")
+    // is 628ef0ec...
     void avatarUrl_data()
     {
         QTest::addColumn<int>("thumbnail");
-        QTest::addColumn<QString>("path");
-        QTest::newRow("stock") << 7 << "/images/thumbnail/7.jpg";
-        Player keyed;
-        keyed.SetPlayerId(42);
-        const QString hash = StringMd5(keyed.GetUserKey(false));
-        QTest::newRow("uploaded") << 0
-                                  << QString("/images/thumbnail/%1/%2/%3/42.jpg")
-                                         .arg(hash.mid(0, 2), hash.mid(2, 2), hash.mid(4, 2));
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("stock") << 7 << "ann" << "http://127.0.0.1:9/images/thumbnail/7.jpg";
+        QTest::newRow("uploaded, no user name") << 0 << "" << "http://127.0.0.1:9/images/thumbnail/a3/4f/76/42.jpg";
+        QTest::newRow("uploaded") << 0 << "ann" << "http://127.0.0.1:9/images/thumbnail/62/8e/f0/42.jpg";
     }
     void avatarUrl()
     {
         QFETCH(int, thumbnail);
-        QFETCH(QString, path);
+        QFETCH(QString, userName);
+        QFETCH(QString, url);
         const boost::shared_ptr<Player> player = MakePlayer(42, "x", thumbnail, 0, 0);
-        QVERIFY(TableSeatsView::AvatarUrl(*player).endsWith(path));
+        player->SetUserName(userName);
+        QCOMPARE(TableSeatsView::AvatarUrl(*player), url);
     }
 
     void seatingAPlayer()
