@@ -74,16 +74,13 @@ QString GetCardImagePath(int colour, int number)
 {
     if (number == 1)
         number = 14;
+    // A card the deck does not have shows no face: no path, rather than one
+    // that names no file or the face of another card.
+    if (colour < 1 || colour > 4 || number < 2 || number > 14)
+        return QString();
     // The faces lie in the order colour 3, 2, 1, 4, two to ace within each.
-    QString fileName = QStringLiteral("%1.png");
-    switch (colour) {
-    case 1: fileName = fileName.arg(number + 24); break;
-    case 2: fileName = fileName.arg(number + 11); break;
-    case 3: fileName = fileName.arg(number - 2); break;
-    case 4: fileName = fileName.arg(number + 37); break;
-    default: break;
-    }
-    return GetBaseDirectory() + QStringLiteral("/data/cards/") + fileName;
+    static const int firstFile[] = {26, 13, 0, 39};
+    return GetBaseDirectory() + QStringLiteral("/data/cards/%1.png").arg(firstFile[colour - 1] + number - 2);
 }
 
 QString GetChipImagePath(const QString &denomination)

@@ -61,7 +61,7 @@ QString GetOmahaFoldImagePath();
 QString GetDefaultAvatarImagePath();
 
 // The face of a card as the server sends it: colour 1 to 4, number 1 (ace)
-// or 2 to 14. A colour outside 1 to 4 names no picture.
+// or 2 to 14. Any other card gives an empty path, which loads no picture.
 QString GetCardImagePath(int colour, int number);
 
 // The chip of one denomination, given as decimal text ("25").

@@ -30,6 +30,8 @@ private slots:
     void chipAndClockFiles_data();
     void chipAndClockFiles();
 
+    void gettersNameFilesOfTheProgram_data();
+    void gettersNameFilesOfTheProgram();
     void generatedPictures_data();
     void generatedPictures();
     void generatedSounds_data();
@@ -110,43 +112,17 @@ void TestResourcePaths::applicationDirectoryIgnoresData()
     QCOMPARE(GetApplicationDirectory(), QCoreApplication::applicationDirPath());
 }
 
+// Where the getters look, in a few rows: the rest of them is proved by the
+// files they name in the build's program folder.
 void TestResourcePaths::getters_data()
 {
     QTest::addColumn<QString>("actual");
     QTest::addColumn<QString>("path");
     QTest::newRow("close normal") << GetCloseButtonNormalImagePath() << "/data/lobby/close_normal.png";
-    QTest::newRow("close hover") << GetCloseButtonHoverImagePath() << "/data/lobby/close_hover.png";
-    QTest::newRow("close click") << GetCloseButtonClickImagePath() << "/data/lobby/close_click.png";
-    QTest::newRow("minimize normal") << GetMinimizeButtonNormalImagePath() << "/data/lobby/minimize_button_normal.png";
-    QTest::newRow("minimize hover") << GetMinimizeButtonHoverImagePath() << "/data/lobby/minimized_hover.png";
-    QTest::newRow("minimize click") << GetMinimizeButtonClickImagePath() << "/data/lobby/minimized_click.png";
-    QTest::newRow("login normal") << GetLoginButtonNormalImagePath() << "/data/lobby/login_button_normal.png";
-    QTest::newRow("login hover") << GetLoginButtonHoverImagePath() << "/data/lobby/login_button_hover.png";
-    QTest::newRow("login click") << GetLoginButtonClickImagePath() << "/data/lobby/login_button_click.png";
-    QTest::newRow("info") << GetInfoIconImagePath() << "/data/common/info.png";
-    QTest::newRow("warning") << GetWarningIconImagePath() << "/data/common/warning.png";
-    QTest::newRow("error") << GetErrorIconImagePath() << "/data/common/error.png";
-    QTest::newRow("spinner") << GetSpinnerImagePath() << "/data/common/spinner-24x24.gif";
     QTest::newRow("level silver") << GetUserLevelSilverImagePath() << "/data/lobby/user_level_light_slive.png";
-    QTest::newRow("level light") << GetUserLevelLightImagePath() << "/data/lobby/user_level_light.png";
-    QTest::newRow("level dark") << GetUserLevelDarkImagePath() << "/data/lobby/user_level_dark.png";
-    QTest::newRow("dealer puck") << GetDealerPuckImagePath() << "/data/table/dealerPuck.png";
-    QTest::newRow("card back") << GetCardBackSmallImagePath() << "/data/cards/flipside_small.png";
-    QTest::newRow("sit normal") << GetSitButtonNormalImagePath() << "/data/table/player_sit_free_img.jpg";
     QTest::newRow("sit hover") << GetSitButtonHoverImagePath() << "/data/table/player_sit_free_img.jpg";
-    QTest::newRow("sit click") << GetSitButtonClickImagePath() << "/data/table/player_sit_free_img.jpg";
-    QTest::newRow("star silver") << GetPlayerStarSilverImagePath() << "/data/table/player_star_silver.png";
-    QTest::newRow("star gold") << GetPlayerStarGoldImagePath() << "/data/table/player_star_gold.png";
-    QTest::newRow("texas fold") << GetTexasFoldImagePath() << "/data/table/texas_fold.png";
-    QTest::newRow("omaha fold") << GetOmahaFoldImagePath() << "/data/table/omaha_fold.png";
-    QTest::newRow("default avatar") << GetDefaultAvatarImagePath() << "/data/lobby/user_icon.jpg";
-    QTest::newRow("sound dispatch card") << GetDispatchCardSoundPath() << "/data/sound/DispatchCard.wav";
-    QTest::newRow("sound deal") << GetDealSoundPath() << "/data/sound/Deal.wav";
+    QTest::newRow("card back") << GetCardBackSmallImagePath() << "/data/cards/flipside_small.png";
     QTest::newRow("sound public card") << GetPublicCardSoundPath() << "/data/sound/publicCard.wav";
-    QTest::newRow("sound fold") << GetFoldSoundPath() << "/data/sound/Fold.wav";
-    QTest::newRow("sound check") << GetCheckSoundPath() << "/data/sound/Check.wav";
-    QTest::newRow("sound bet") << GetBetSoundPath() << "/data/sound/Bet.wav";
-    QTest::newRow("sound time alert") << GetTimeAlertSoundPath() << "/data/sound/TimeAlert.wav";
 }
 
 void TestResourcePaths::getters()
@@ -154,6 +130,55 @@ void TestResourcePaths::getters()
     QFETCH(QString, actual);
     QFETCH(QString, path);
     QCOMPARE(actual, m_base.path() + path);
+}
+
+void TestResourcePaths::gettersNameFilesOfTheProgram_data()
+{
+    QTest::addColumn<QString>("path");
+    if (!UseProgramFolder())
+        return;
+    QTest::newRow("close normal") << GetCloseButtonNormalImagePath();
+    QTest::newRow("close hover") << GetCloseButtonHoverImagePath();
+    QTest::newRow("close click") << GetCloseButtonClickImagePath();
+    QTest::newRow("minimize normal") << GetMinimizeButtonNormalImagePath();
+    QTest::newRow("minimize hover") << GetMinimizeButtonHoverImagePath();
+    QTest::newRow("minimize click") << GetMinimizeButtonClickImagePath();
+    QTest::newRow("login normal") << GetLoginButtonNormalImagePath();
+    QTest::newRow("login hover") << GetLoginButtonHoverImagePath();
+    QTest::newRow("login click") << GetLoginButtonClickImagePath();
+    QTest::newRow("info") << GetInfoIconImagePath();
+    QTest::newRow("warning") << GetWarningIconImagePath();
+    QTest::newRow("error") << GetErrorIconImagePath();
+    QTest::newRow("spinner") << GetSpinnerImagePath();
+    QTest::newRow("level silver") << GetUserLevelSilverImagePath();
+    QTest::newRow("level light") << GetUserLevelLightImagePath();
+    QTest::newRow("level dark") << GetUserLevelDarkImagePath();
+    QTest::newRow("dealer puck") << GetDealerPuckImagePath();
+    QTest::newRow("card back") << GetCardBackSmallImagePath();
+    QTest::newRow("sit normal") << GetSitButtonNormalImagePath();
+    QTest::newRow("sit hover") << GetSitButtonHoverImagePath();
+    QTest::newRow("sit click") << GetSitButtonClickImagePath();
+    QTest::newRow("star silver") << GetPlayerStarSilverImagePath();
+    QTest::newRow("star gold") << GetPlayerStarGoldImagePath();
+    QTest::newRow("texas fold") << GetTexasFoldImagePath();
+    QTest::newRow("omaha fold") << GetOmahaFoldImagePath();
+    QTest::newRow("default avatar") << GetDefaultAvatarImagePath();
+    QTest::newRow("sound dispatch card") << GetDispatchCardSoundPath();
+    QTest::newRow("sound deal") << GetDealSoundPath();
+    QTest::newRow("sound public card") << GetPublicCardSoundPath();
+    QTest::newRow("sound fold") << GetFoldSoundPath();
+    QTest::newRow("sound check") << GetCheckSoundPath();
+    QTest::newRow("sound bet") << GetBetSoundPath();
+    QTest::newRow("sound time alert") << GetTimeAlertSoundPath();
+    QTest::newRow("chip 25") << GetChipImagePath("25");
+    QTest::newRow("clock colon") << GetSystemTimeDigitImagePath(10);
+}
+
+void TestResourcePaths::gettersNameFilesOfTheProgram()
+{
+    QFETCH(QString, path);
+    QVERIFY2(path.startsWith(QString::fromLocal8Bit(qgetenv("KARVEMO_PROGRAM_DIR")) + "/data/"), qPrintable(path));
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
 }
 
 void TestResourcePaths::cardFiles_data()
@@ -170,8 +195,12 @@ void TestResourcePaths::cardFiles_data()
     QTest::newRow("king of colour 1") << 1 << 13 << "37.png";
     QTest::newRow("two of colour 4") << 4 << 2 << "39.png";
     QTest::newRow("ace of colour 4") << 4 << 14 << "51.png";
-    QTest::newRow("colour 0") << 0 << 5 << "%1.png";
-    QTest::newRow("colour 5") << 5 << 5 << "%1.png";
+    // A card the deck does not have names no picture at all, rather than a
+    // file name of no card or of another one.
+    QTest::newRow("colour 0") << 0 << 5 << "";
+    QTest::newRow("colour 5") << 5 << 5 << "";
+    QTest::newRow("number 0") << 1 << 0 << "";
+    QTest::newRow("number 15") << 1 << 15 << "";
 }
 
 void TestResourcePaths::cardFiles()
@@ -179,7 +208,7 @@ void TestResourcePaths::cardFiles()
     QFETCH(int, colour);
     QFETCH(int, number);
     QFETCH(QString, file);
-    QCOMPARE(GetCardImagePath(colour, number), m_base.path() + "/data/cards/" + file);
+    QCOMPARE(GetCardImagePath(colour, number), file.isEmpty() ? QString() : m_base.path() + "/data/cards/" + file);
 }
 
 void TestResourcePaths::cardFacesCoverTheDeck()
