@@ -15,16 +15,17 @@ namespace LocalTimeZone
 {
 inline QByteArray SystemZoneFile() { return QByteArrayLiteral("/etc/localtime"); }
 
-// True when TZ was set here.
-inline bool Pin()
+// True when TZ was set here, to the zone file given (the system's by default).
+inline bool Pin(const QByteArray &zoneFile = SystemZoneFile())
 {
 #if defined(Q_OS_UNIX)
-    if (qEnvironmentVariableIsSet("TZ") || !QFile::exists(QString::fromLatin1(SystemZoneFile())))
+    if (qEnvironmentVariableIsSet("TZ") || !QFile::exists(QString::fromLocal8Bit(zoneFile)))
         return false;
-    qputenv("TZ", ':' + SystemZoneFile());
+    qputenv("TZ", ':' + zoneFile);
     tzset();
     return true;
 #else
+    Q_UNUSED(zoneFile);
     return false;
 #endif
 }
