@@ -346,6 +346,7 @@ void TestLobbyContestConnections::tableStart()
     if (!windowThere)
         view.reset();
 
+    const int asked = server.received().size();
     server.send(28, StartBody(category, firstTime));
     QTRY_COMPARE(started.count(), 1);
     QVERIFY(connection->IsConnected());
@@ -355,10 +356,9 @@ void TestLobbyContestConnections::tableStart()
         // server (the ping behind the start is the next command it gets).
         QCOMPARE(presenter->GetContestConnection(9), connection);
         QVERIFY(presenter->GetWindowConnections()->isEmpty());
-        server.clearReceived();
         presenter->OnPingContestConnections();
         QVERIFY(server.waitForCommand(40));
-        QCOMPARE(server.received().size(), 1);
+        QCOMPARE(server.received().size(), asked + 1);
         QCOMPARE(server.connectionCount(), 1);
         return;
     }
