@@ -253,14 +253,14 @@ private slots:
         web.route("/gamec/getinfo.do", TestWebServer::Reply::html("<p>fresh</p>"));
         presenter->OnRefreshInfoTab();
         QTRY_COMPARE(view->infoHtml, QString("<p>fresh</p>"));
-        // The late answer has been sent; a page asked after it comes back
-        // alone.
+        const int shown = view->Count("SetInfoHtml");
+        // The late answer has been sent; a page asked after it is the only
+        // one shown since.
         QTRY_COMPARE(sent.count(), 2);
-        view->Clear();
         web.route("/gamec/getinfo.do", TestWebServer::Reply::html("<p>after</p>"));
         presenter->OnRefreshInfoTab();
         QTRY_COMPARE(view->infoHtml, QString("<p>after</p>"));
-        QCOMPARE(view->Count("SetInfoHtml"), 1);
+        QCOMPARE(view->Count("SetInfoHtml"), shown + 1);
         // An answer under another request id changes nothing.
         view->Clear();
         presenter->GetNewGameInfoFinished(-5, false);
