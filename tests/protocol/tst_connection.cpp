@@ -312,8 +312,12 @@ void TestConnection::sendsCommandLine()
     const TestPeer::Command received = m_peer->received(29).at(0);
     QVERIFY(received.line.endsWith("\r\n"));
     QCOMPARE(received.line.count('\n'), 1);
-    QCOMPARE(received.line, command->ToString().toUtf8() + "\r\n");
-    QCOMPARE(QString::fromUtf8(received.json), command->ToJson());
+    // The peer's own deciphering, against the text written out; the MAC
+    // address is the machine's.
+    const QByteArray mac = received.body.value("MAC_ADDRESS").toString().toLatin1();
+    QCOMPARE(received.json, "{ \"CMD_BODY\" : { \"CASINO_ID\" : 0, \"CHAT_MSG\" : \"\\u4f60\\u597d\", \"MAC_ADDRESS\" : \""
+                                + mac + "\", \"PLAYER_ID\" : 9007199254740993 }, \"CMD_ID\" : 29, \"CMD_STATUS\" : 1, \"CMD_TYPE\" : 1 }");
+    QCOMPARE(received.line, PeerCipher::Encipher(received.json) + "\r\n");
     QCOMPARE(received.type, 1);
     QCOMPARE(received.status, 1);
     QCOMPARE(received.body.value("PLAYER_ID").toLongLong(), Q_INT64_C(9007199254740993));
