@@ -128,7 +128,6 @@ void TestContestLobbyScreenshot::Shoot(const QVariantMap &body, const QString &f
         players->append(player);
     }
     window->ShowPlayersInTable(31, players);
-    QTest::qWait(300);
 
     Save(window.get(), fileName);
 }
@@ -138,6 +137,8 @@ void TestContestLobbyScreenshot::Save(QWidget *window, const QString &fileName)
     const QString folder = QString::fromLocal8Bit(qgetenv("KARVEMO_SCREENSHOT_DIR"));
     QVERIFY(!folder.isEmpty());
     QVERIFY(QDir().mkpath(folder));
+    // The layouts the last changes asked for are done before the picture.
+    QCoreApplication::sendPostedEvents();
     const QImage shot = window->grab().toImage();
     QCOMPARE(shot.size(), window->size());
     QVERIFY(shot.save(QDir(folder).filePath(fileName)));
@@ -153,7 +154,6 @@ void TestContestLobbyScreenshot::joinDialog()
     dialog->SetJoinContestPrerequisite(QString::fromUtf8("周日大奖赛;1000+100 筹码;报名中;每周日晚8点开赛"),
                                        QString::fromUtf8("参赛条件：账户余额不少于 1100 筹码"),
                                        QString::fromUtf8("您的账户余额不足，不能报名"));
-    QTest::qWait(200);
     Save(dialog.get(), QStringLiteral("joincontest_refused.png"));
     QCOMPARE(Unreadable(dialog.get(), {"label_contest_info", "label_prerequisite", "label_error_msg", "label_3"}),
              QStringList());
@@ -202,7 +202,6 @@ void TestContestLobbyScreenshot::informationDialog()
     dialog->SetContestInfo(contest);
     dialog->ShowWindow(true);
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    QTest::qWait(200);
     Save(dialog.get(), QStringLiteral("contestinfo.png"));
 
     // With the tournament's page the prize list keeps its narrow place.

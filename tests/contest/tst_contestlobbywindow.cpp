@@ -5,6 +5,7 @@
 #include "ContestTestSupport.h"
 #include "JoinContestPresenter.h"
 #include "JoinContestWindow.h"
+#include "PingBarrier.h"
 #include "TestPeer.h"
 #include "TextFit.h"
 #include "ui_ContestLobbyWindow.h"
@@ -423,7 +424,7 @@ void TestContestLobbyWindow::registerWithdrawReturn()
     form->pbRegister->click();
     m_window->GetJoinDialog()->findChild<QPushButton *>("pushButton_ok")->click();
     QVERIFY(m_server->waitForCommand(23));
-    QTest::qWait(100);
+    QVERIFY(PingBarrier(*m_server, *m_window->GetConnection()));
     QCOMPARE(m_server->received(23).size(), 1);
 
     // The server's answer switches to the withdraw button.

@@ -94,7 +94,7 @@ void TestWidgetScreenshots::messageDialog()
     CommonInfoDialog dialog;
     dialog.ShowInfo(type, text, withCancel);
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents();
     const QPixmap shot = dialog.grab();
     Save(shot, file);
 
@@ -138,7 +138,7 @@ void TestWidgetScreenshots::chipStacks()
     }
     felt.show();
     QVERIFY(QTest::qWaitForWindowExposed(&felt));
-    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents();
     const QPixmap shot = felt.grab();
     Save(shot, "chiplabel_stacks.png");
 

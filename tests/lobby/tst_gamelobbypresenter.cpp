@@ -1,5 +1,6 @@
 #include "ConfigStore.h"
 #include "LobbyTestSupport.h"
+#include "PingBarrier.h"
 #include "TestPeer.h"
 #include "TestWebServer.h"
 #include "WebPageUrls.h"
@@ -129,9 +130,9 @@ void TestGameLobbyPresenter::stateAtStart()
     QVERIFY(lobby.presenter->GetMyContestConnections()->isEmpty());
     QVERIFY(lobby.presenter->GetWindowConnections()->isEmpty());
     QCOMPARE(lobby.connection->GetMaxRetries(), 100);
-    // No timer fires at once.
-    QTest::qWait(200);
-    QCOMPARE(lobby.peer.received().size(), 0);
+    // No timer fires at once: the ping sent now is the first command.
+    QVERIFY(PingBarrier(lobby.peer, *lobby.connection));
+    QCOMPARE(lobby.peer.received().size(), 1);
     QCOMPARE(lobby.view->calls, QStringList());
 }
 
@@ -374,8 +375,8 @@ void TestGameLobbyPresenter::repliesAfterTheViewIsGone()
     lobby.presenter->OnRefreshGameOrContestList();
     lobby.presenter->OnRefreshPlayerInfo();
     QVERIFY(lobby.peer.waitForCommand(43));
-    QTest::qWait(100);
-    QCOMPARE(lobby.peer.received().size(), 1);
+    QVERIFY(PingBarrier(lobby.peer, *lobby.connection));
+    QCOMPARE(lobby.peer.received().size(), 2);
 
     // Table lists are not read at all.
     lobby.presenter->OnDataRetrieved(Message(2, {{"GAME_TYPE", 1}, {"GAME_TABLES", TableRows(1, 2)}}));
@@ -668,20 +669,24 @@ void TestGameLobbyPresenter::supersededMailReplyIsIgnored()
     ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, web.baseUrl());
     int served = 0;
     web.route(MAIL_PATH, [&served](const TestWebServer::Request &) {
-        TestWebServer::Reply reply = TestWebServer::Reply::json(++served == 1 ? "{\"totalCount\":1}"
-                                                                              : "{\"totalCount\":2}");
+        TestWebServer::Reply reply = TestWebServer::Reply::json(QByteArray("{\"totalCount\":")
+                                                                + QByteArray::number(qMin(++served, 3)) + "}");
         if (served == 1)
             reply.delayMs = 300;
         return reply;
     });
+    QSignalSpy sent(&web, &TestWebServer::replySent);
     boost::shared_ptr<RecordingLobbyView> view(new RecordingLobbyView);
     const boost::shared_ptr<GameLobbyPresenter> presenter = LobbyTest::MakePresenter(view);
     presenter->OnRefreshPlayerMail();
     QVERIFY(web.waitForRequest(MAIL_PATH));
     presenter->OnRefreshPlayerMail();
     QTRY_COMPARE(view->mailCounts, QList<int>{2});
-    QTest::qWait(500);
-    QCOMPARE(view->mailCounts, QList<int>{2});
+    // Once the first reply is sent, a count asked after it is the next one shown.
+    QTRY_COMPARE(sent.count(), 2);
+    presenter->OnRefreshPlayerMail();
+    QTRY_COMPARE(view->mailCounts.size(), 2);
+    QCOMPARE(view->mailCounts, (QList<int>{2, 3}));
 }
 
 void TestGameLobbyPresenter::lobbyNotification_data()
@@ -775,7 +780,7 @@ void TestGameLobbyPresenter::lostConnectionShowsOneMessage()
     lobby.peer.closeAll();
     QVERIFY(lobby.peer.waitForConnections(3));
     QTRY_VERIFY(lobby.connection->IsConnected());
-    QTest::qWait(50);
+    // The loss was reported before the connection came back.
     QCOMPARE(lobby.view->lobbyMessages, QStringList{NETWORK_MESSAGE});
 }
 

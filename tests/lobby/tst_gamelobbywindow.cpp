@@ -11,6 +11,7 @@
 #include "ImageClipperWindow.h"
 #include "LobbyPlayerPanel.h"
 #include "LobbyTestSupport.h"
+#include "PingBarrier.h"
 #include "ResourcePaths.h"
 #include "ServerClock.h"
 #include "SessionData.h"
@@ -729,9 +730,7 @@ void TestGameLobbyWindow::tabs()
     QCOMPARE(F()->pb_display_filter->isHidden(), !contests);
     QCOMPARE(F()->pb_display_mycontests->isHidden(), !contests);
 
-    if (!requests.isEmpty())
-        QVERIFY(peer.waitForCommand(requests.last()));
-    QTest::qWait(100);
+    QVERIFY(PingBarrier(peer, *connection));
     QList<int> seen;
     for (const TestPeer::Command &c : peer.received())
         if (c.id == 2 || c.id == 22 || c.id == 47 || c.id == 48)

@@ -1,4 +1,5 @@
 #include "LobbyTestSupport.h"
+#include "PingBarrier.h"
 #include "TestPeer.h"
 
 #include <QSignalSpy>
@@ -308,7 +309,8 @@ void TestLobbyContestConnections::serverMove()
         QCOMPARE(second.received(25).first().body.value("CONTEST_ID").toInt(), 9);
         QCOMPARE(int(connection->GetPort()), int(second.port()));
     } else {
-        QTest::qWait(100);
+        // The connection stays on the first server: a ping reaches it there.
+        QVERIFY(PingBarrier(first, *connection));
         QCOMPARE(second.connectionCount(), 0);
         QVERIFY(connection->IsConnected());
         QCOMPARE(int(connection->GetPort()), int(first.port()));
