@@ -194,6 +194,7 @@ void TableChatPanel::ShowChatTabBlink(bool on)
         return;
     delete m_chatTabBlinkTimer;
     m_chatTabBlinkTimer = new QTimer(this);
+    m_chatTabBlinkTimer->setObjectName(QStringLiteral("chatTabBlinkTimer"));
     connect(m_chatTabBlinkTimer, &QTimer::timeout, this, &TableChatPanel::OnChatTabBlinkTimer);
     m_chatTabBlinkTimer->start(m_blinkMs);
 }

@@ -143,7 +143,11 @@ void TestLobbyContestConnections::joinedTournaments()
 
     // The same reply again makes nothing new.
     presenter->OnDataRetrievedMyContest(JoinedReply(entries, server.port()));
-    QTest::qWait(50);
+    // Each connection goes on on its own socket: nothing reconnected.
+    for (const boost::shared_ptr<Connection> &connection : first) {
+        QVERIFY(connection->IsConnected());
+        QVERIFY(PingBarrier(server, *connection));
+    }
     QCOMPARE(server.connectionCount(), connected.size());
     QCOMPARE(*presenter->GetMyContestConnections(), first);
     // Looking up a tournament without connection adds nothing.

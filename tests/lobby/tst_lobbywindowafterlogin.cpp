@@ -234,7 +234,7 @@ void TestLobbyWindowAfterLogin::lobbyAfterLogin()
     lobby->OnShinningMail();
     lobby->OnShinningMail();
     lobby->Clock()->OnServerTimeTimeout();
-    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents();
 
     const QString folder = qEnvironmentVariable("KARVEMO_SCREENSHOT_DIR");
     QVERIFY(!folder.isEmpty());

@@ -334,7 +334,9 @@ private slots:
         chatTab->click();
         QVERIFY(chatTab->isChecked());
         QVERIFY(!Child<QWidget>(window, "groupBox_chat")->isHidden());
-        QTest::qWait(60);
+        // Opening the chat ends the blinking.
+        QTimer *blink = window->findChild<QTimer *>("chatTabBlinkTimer");
+        QVERIFY(blink && !blink->isActive());
         QVERIFY(chatTab->isChecked());
         window->AppendHandsMessage(Chat(777, "Bo", "raised"));
         QVERIFY(Child<QTextBrowser>(window, "textBrowser_hands")->toPlainText().contains("Bo : raised"));
