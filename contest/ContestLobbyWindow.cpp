@@ -4,8 +4,10 @@
 #include "Connection.h"
 #include "ContestInfoDialog.h"
 #include "ContestLobbyPresenter.h"
+#include "ContestLobbyRows.h"
 #include "FunctionTrace.h"
 #include "JoinContestWindow.h"
+#include "LobbyRowsList.h"
 #include "LinkOpener.h"
 #include "ResourcePaths.h"
 #include "TextFit.h"
@@ -15,7 +17,8 @@
 
 #include <QCloseEvent>
 #include <QStringList>
-#include <QTreeWidgetItem>
+#include <QListWidget>
+#include <QTreeView>
 #include <QUrl>
 
 namespace
@@ -28,6 +31,22 @@ QStringList Fields(const QString &text)
 {
     return text.split(QLatin1Char(';'), Qt::KeepEmptyParts);
 }
+
+// Makes the list's lines those given, changing only the lines that differ,
+// so that the list keeps its scroll position and chosen line.
+void SetLines(QListWidget *list, const QStringList &lines)
+{
+    while (list->count() > lines.size())
+        delete list->takeItem(list->count() - 1);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i < list->count()) {
+            if (list->item(i)->text() != lines.at(i))
+                list->item(i)->setText(lines.at(i));
+        } else {
+            list->addItem(lines.at(i));
+        }
+    }
+}
 }
 
 ContestLobbyWindow::ContestLobbyWindow(QWidget *parent, Qt::WindowFlags flags)
@@ -37,6 +56,10 @@ ContestLobbyWindow::ContestLobbyWindow(QWidget *parent, Qt::WindowFlags flags)
 {
     TRACE_FUNCTION("ContestLobbyWindow");
     m_form->setupUi(this);
+    m_players = new LobbyRowsList(m_form->tvPlayerList, ContestLobbyRows::PlayerColumns(), this);
+    m_tables = new LobbyRowsList(m_form->tableList, ContestLobbyRows::TableColumns(), this);
+    m_tablePlayers = new LobbyRowsList(m_form->tablePlayerList, ContestLobbyRows::TablePlayerColumns(), this);
+    m_satellites = new LobbyRowsList(m_form->satellite_list, ContestLobbyRows::SatelliteColumns(), this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
     // The title lines come from the server and are shown as they are.
@@ -57,9 +80,10 @@ ContestLobbyWindow::ContestLobbyWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(m_form->pbWithdraw, &QPushButton::clicked, this, &ContestLobbyWindow::WithdrawButtonClicked);
     connect(m_form->pbReturn, &QPushButton::clicked, this, &ContestLobbyWindow::ReturnButtonClicked);
     connect(m_form->contestInfo, &QPushButton::clicked, this, &ContestLobbyWindow::OnContestInfoBtnClicked);
-    connect(m_form->tableList, &QTreeWidget::itemClicked, this, &ContestLobbyWindow::OnClickTableList);
-    connect(m_form->tableList, &QTreeWidget::itemDoubleClicked, this, &ContestLobbyWindow::OnWatchTable);
-    connect(m_form->satellite_list, &QTreeWidget::itemDoubleClicked, this, &ContestLobbyWindow::OnSatelliteListClicked);
+    connect(m_tables, &LobbyRowsList::SignalChosen, this, &ContestLobbyWindow::OnClickTableList);
+    connect(m_tables, &LobbyRowsList::SignalActivated, this, &ContestLobbyWindow::OnWatchTable);
+    connect(m_tables, &LobbyRowsList::SignalChoiceLost, this, &ContestLobbyWindow::OnChosenTableGone);
+    connect(m_satellites, &LobbyRowsList::SignalActivated, this, &ContestLobbyWindow::OnSatelliteListClicked);
 
     m_form->pbReturn->hide();
     m_form->pbRegister->hide();
@@ -81,7 +105,7 @@ ContestLobbyWindow::ContestLobbyWindow(QWidget *parent, Qt::WindowFlags flags)
 
 void ContestLobbyWindow::FitColumns()
 {
-    for (QTreeWidget *tree : {m_form->tvPlayerList, m_form->tableList, m_form->tablePlayerList, m_form->satellite_list})
+    for (QTreeView *tree : {m_form->tvPlayerList, m_form->tableList, m_form->tablePlayerList, m_form->satellite_list})
         TextFit::FitColumns(tree);
 }
 
@@ -152,66 +176,24 @@ void ContestLobbyWindow::UpdateContestInfo(ContestPtr detail)
     m_form->pbRegister->setVisible(action == 1);
     m_form->pbReturn->setVisible(action == 3);
 
-    m_form->contestInfoView->clear();
-    m_form->contestInfoView->addItems(Fields(detail->GetContestDetail()));
+    SetLines(m_form->contestInfoView, Fields(detail->GetContestDetail()));
+    QStringList prizes = Fields(detail->GetPrize());
+    prizes.removeAll(QString());
+    SetLines(m_form->PrizeList, prizes);
 
-    m_form->PrizeList->clear();
-    for (const QString &line : Fields(detail->GetPrize())) {
-        if (!line.isEmpty())
-            m_form->PrizeList->addItem(line);
-    }
+    const ContestTableInfoListPtr tables = detail->GetTables();
+    m_tables->Populate(tables ? ContestLobbyRows::TableRows(*tables) : QVector<LobbyRowsModel::Row>());
+    const ContestPlayerListPtr players = detail->GetRegisters();
+    m_players->Populate(players ? ContestLobbyRows::PlayerRows(*players) : QVector<LobbyRowsModel::Row>());
 
-    m_form->tableList->clear();
-    if (const ContestTableInfoListPtr tables = detail->GetTables()) {
-        for (const ContestTableInfo &table : *tables) {
-            QTreeWidgetItem *row = new QTreeWidgetItem(m_form->tableList);
-            row->setText(0, QString::number(table.GetTableId()));
-            row->setData(0, Qt::UserRole, table.GetTableId());
-            row->setText(1, QString::number(table.GetPlayerCount()));
-            row->setText(2, QString::number(table.GetMaxChipCount()));
-            row->setText(3, QString::number(table.GetMinChipCount()));
-        }
-    }
-
-    m_form->tvPlayerList->clear();
-    if (const ContestPlayerListPtr players = detail->GetRegisters()) {
-        for (const ContestPlayer &player : *players) {
-            QTreeWidgetItem *row = new QTreeWidgetItem(m_form->tvPlayerList);
-            row->setText(0, player.GetUserNick());
-            row->setData(0, Qt::UserRole, player.GetUserNick());
-            row->setText(1, player.GetChipCount());
-            row->setText(2, QString::number(player.GetRank()));
-        }
-    }
-
-    m_form->satellite_list->clear();
     const ContestListPtr satellites = detail->GetSatelliteList();
-    if (!satellites || satellites->isEmpty()) {
-        m_form->tableList->show();
-        m_form->tablePlayerList->show();
-        m_form->satellite_list->hide();
-        m_form->label_5->hide();
-        FitColumns();
-        return;
-    }
-    m_form->tableList->hide();
-    m_form->tablePlayerList->hide();
-    m_form->satellite_list->show();
-    m_form->label_5->show();
-    for (const ContestPtr &satellite : *satellites) {
-        if (!satellite)
-            continue;
-        QTreeWidgetItem *row = new QTreeWidgetItem(m_form->satellite_list);
-        row->setText(0, QString::number(satellite->GetContestId()));
-        row->setData(0, Qt::UserRole, satellite->GetContestId());
-        row->setText(1, satellite->GetStartTime());
-        row->setText(2, satellite->GetContestName());
-        row->setText(3, satellite->GetRegisterFee());
-        const QStringList status = satellite->GetContestStatus().split(QLatin1Char(':'));
-        row->setText(4, status.size() > 1 ? status.at(1) : QString());
-        row->setText(5, QString::number(satellite->GetRegisterCount()) + QLatin1Char('/')
-                            + QString::number(satellite->GetCapacity()));
-    }
+    const bool hasSatellites = satellites && !satellites->isEmpty();
+    m_satellites->Populate(hasSatellites ? ContestLobbyRows::SatelliteRows(*satellites)
+                                         : QVector<LobbyRowsModel::Row>());
+    m_form->tableList->setVisible(!hasSatellites);
+    m_form->tablePlayerList->setVisible(!hasSatellites);
+    m_form->satellite_list->setVisible(hasSatellites);
+    m_form->label_5->setVisible(hasSatellites);
     FitColumns();
 }
 
@@ -237,17 +219,7 @@ void ContestLobbyWindow::ShowPlayersInTable(long tableId, boost::shared_ptr<QLis
 {
     TRACE_FUNCTION("ContestLobbyWindow::ShowPlayersInTable");
     Q_UNUSED(tableId);
-    m_form->tablePlayerList->clear();
-    if (!players)
-        return;
-    for (const PlayerPtr &player : *players) {
-        if (!player)
-            continue;
-        QTreeWidgetItem *row = new QTreeWidgetItem(m_form->tablePlayerList);
-        row->setData(0, Qt::UserRole, player->GetPlayerId());
-        row->setText(0, player->GetUserNick());
-        row->setText(1, QString::number(player->GetBalance()));
-    }
+    m_tablePlayers->Populate(players ? ContestLobbyRows::TablePlayerRows(*players) : QVector<LobbyRowsModel::Row>());
     TextFit::FitColumns(m_form->tablePlayerList);
 }
 
@@ -302,18 +274,26 @@ void ContestLobbyWindow::ReturnButtonClicked()
 void ContestLobbyWindow::OnClickTableList()
 {
     TRACE_FUNCTION("ContestLobbyWindow::OnClickTableList");
-    const QTreeWidgetItem *item = m_form->tableList->currentItem();
-    if (item && m_presenter)
-        m_presenter->SetSelectedTableId(static_cast<int>(item->data(0, Qt::UserRole).toLongLong()));
+    const QVariant table = m_tables->ChosenValue();
+    if (table.isValid() && m_presenter)
+        m_presenter->SetSelectedTableId(static_cast<int>(table.toLongLong()));
+}
+
+void ContestLobbyWindow::OnChosenTableGone()
+{
+    TRACE_FUNCTION("ContestLobbyWindow::OnChosenTableGone");
+    if (m_presenter)
+        m_presenter->SetSelectedTableId(ContestLobbyPresenter::NO_TABLE);
+    m_tablePlayers->Clear();
 }
 
 void ContestLobbyWindow::OnWatchTable()
 {
     TRACE_FUNCTION("ContestLobbyWindow::OnWatchTable");
-    const QTreeWidgetItem *item = m_form->tableList->currentItem();
-    if (!item || !m_presenter)
+    const QVariant chosen = m_tables->ChosenValue();
+    if (!chosen.isValid() || !m_presenter)
         return;
-    const GameTablePtr table = m_presenter->GetGameTable(static_cast<int>(item->data(0, Qt::UserRole).toLongLong()));
+    const GameTablePtr table = m_presenter->GetGameTable(static_cast<int>(chosen.toLongLong()));
     if (!table)
         return;
     if (table->GetGameCategory() == TEXAS_HOLDEM)
@@ -334,10 +314,10 @@ void ContestLobbyWindow::OnContestInfoBtnClicked()
 void ContestLobbyWindow::OnSatelliteListClicked()
 {
     TRACE_FUNCTION("ContestLobbyWindow::OnSatelliteListClicked");
-    const QTreeWidgetItem *item = m_form->satellite_list->currentItem();
-    if (!item)
+    const QVariant row = m_satellites->ChosenValue();
+    if (!row.isValid())
         return;
-    const qint64 id = item->data(0, Qt::UserRole).toLongLong();
+    const qint64 id = row.toLongLong();
     ContestPtr chosen;
     const ContestPtr detail = m_presenter ? m_presenter->GetContest() : ContestPtr();
     if (const ContestListPtr satellites = detail ? detail->GetSatelliteList() : ContestListPtr()) {

@@ -15,6 +15,7 @@ class Connection;
 class ContestInfoDialog;
 class ContestLobbyPresenter;
 class JoinContestWindow;
+class LobbyRowsList;
 class Ui_ContestLobbyWindowClass;
 
 // The lobby of one tournament: title, state and notice, rules and prizes,
@@ -49,6 +50,10 @@ public:
     long GetContestId() const { return m_contestId; }
 
     Ui_ContestLobbyWindowClass *Form() const { return m_form; }
+    LobbyRowsList *PlayerRows() const { return m_players; }
+    LobbyRowsList *TableRows() const { return m_tables; }
+    LobbyRowsList *TablePlayerRows() const { return m_tablePlayers; }
+    LobbyRowsList *SatelliteRows() const { return m_satellites; }
     boost::shared_ptr<ContestLobbyPresenter> GetPresenter() const { return m_presenter; }
     boost::shared_ptr<JoinContestWindow> GetJoinDialog() const { return m_joinDialog; }
     boost::shared_ptr<ContestInfoDialog> GetInfoDialog() const { return m_infoDialog; }
@@ -76,6 +81,8 @@ public slots:
     void OnCloseButtonClick();
     void OnJoinOKCancelButtonClick(bool ok);
     void OnExitSignalOKCancel(bool ok);
+    // The chosen table is no longer listed: its players are no longer asked for.
+    void OnChosenTableGone();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -96,6 +103,10 @@ private:
     boost::shared_ptr<JoinContestWindow> m_joinDialog;
     boost::shared_ptr<ContestInfoDialog> m_infoDialog;
     WindowDrag m_drag;
+    LobbyRowsList *m_players;
+    LobbyRowsList *m_tables;
+    LobbyRowsList *m_tablePlayers;
+    LobbyRowsList *m_satellites;
     boost::shared_ptr<CommonInfoDialog> m_exitConfirmation;
 };
 

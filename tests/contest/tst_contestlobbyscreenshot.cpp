@@ -116,8 +116,8 @@ void TestContestLobbyScreenshot::Shoot(const QVariantMap &body, const QString &f
     const boost::shared_ptr<GetContestInfoResponse> reply =
         boost::static_pointer_cast<GetContestInfoResponse>(ContestTest::Message(25, detail));
     window->UpdateContestInfo(reply->GetContest());
-    if (form->tableList->topLevelItemCount() > 0)
-        form->tableList->setCurrentItem(form->tableList->topLevelItem(0));
+    if (form->tableList->model()->rowCount() > 0)
+        form->tableList->setCurrentIndex(form->tableList->model()->index(0, 0));
     PlayerListPtr players(new PlayerList);
     const QStringList nicks{QString::fromUtf8("小龙"), QString::fromUtf8("牌神"), QStringLiteral("Lucky7")};
     for (int i = 0; i < nicks.size(); ++i) {

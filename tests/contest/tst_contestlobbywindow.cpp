@@ -10,11 +10,14 @@
 #include "TextFit.h"
 #include "ui_ContestLobbyWindow.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebView>
@@ -35,16 +38,33 @@ QStringList Lines(const QListWidget *list)
     return lines;
 }
 
-QStringList Rows(const QTreeWidget *tree)
+QStringList Rows(const QTreeView *tree)
 {
+    const QAbstractItemModel *model = tree->model();
     QStringList rows;
-    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+    for (int row = 0; row < model->rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < tree->columnCount(); ++column)
-            cells << tree->topLevelItem(row)->text(column);
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data().toString();
         rows << cells.join(QLatin1Char('|'));
     }
     return rows;
+}
+
+QVariant RowValue(const QTreeView *tree, int row)
+{
+    return tree->model()->index(row, 0).data(Qt::UserRole);
+}
+
+// A click on a row as the player gives it, or a double click.
+void Click(QTreeView *tree, int row, bool twice = false)
+{
+    const QModelIndex index = tree->model()->index(row, 0);
+    tree->setCurrentIndex(index);
+    if (twice)
+        emit tree->doubleClicked(index);
+    else
+        emit tree->clicked(index);
 }
 
 QVariantMap Satellite(int contestId, const QString &status)
@@ -70,6 +90,23 @@ QVariantMap Detail(const QVariantMap &extra = QVariantMap())
     for (auto it = extra.begin(); it != extra.end(); ++it)
         body[it.key()] = it.value();
     return body;
+}
+
+// A record of many players (ids first to first + count - 1, the chips
+// falling with the id, plus shift) and a table for every nine of them.
+QVariantMap BigDetail(int first, int count, int shift)
+{
+    QVariantList players;
+    for (int i = 0; i < count; ++i) {
+        const int id = first + i;
+        players << QVariantMap{{"PLAYER_ID", id}, {"USERNICK", QString("p%1").arg(id)},
+                               {"CHIP_COUNT", QString::number(100000 - 7 * id + shift * (id % 3))}, {"RANK", i + 1}};
+    }
+    QVariantList tables;
+    for (int t = 0; t < (count + 8) / 9; ++t)
+        tables << QVariantMap{{"TABLE_ID", 500 + t}, {"PLAYER_COUNT", 9}, {"MAX_CHIP_COUNT", 2000 + shift},
+                              {"MIN_CHIP_COUNT", 100}};
+    return Detail({{"CONTEST_REGISTERS", players}, {"CONTEST_TABLES", tables}});
 }
 
 // The message box the window opened last.
@@ -100,6 +137,9 @@ private slots:
     void satelliteChosen_data();
     void satelliteChosen();
     void tablePlayers();
+    void refreshKeepsWhatThePlayerChose_data();
+    void refreshKeepsWhatThePlayerChose();
+    void chosenTableGone();
     void watchingATable_data();
     void watchingATable();
     void registerWithdrawReturn();
@@ -170,7 +210,7 @@ void TestContestLobbyWindow::form()
     QCOMPARE(form->pbReturn->geometry(), form->pbRegister->geometry());
     QCOMPARE(form->pbRegister->text(), QString::fromUtf8("登记参赛"));
     QCOMPARE(form->satellite_list->geometry(), QRect(10, 310, 531, 140));
-    QCOMPARE(form->tvPlayerList->headerItem()->text(2), QString::fromUtf8("排名"));
+    QCOMPARE(form->tvPlayerList->model()->headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("排名"));
     // The register button lies on top of the other two.
     const QObjectList children = form->centralWidget->children();
     QVERIFY(children.indexOf(form->pbRegister) > children.indexOf(form->pbWithdraw));
@@ -269,9 +309,9 @@ void TestContestLobbyWindow::rulesPrizesTablesAndPlayers()
     QCOMPARE(Lines(form->contestInfoView), (QStringList{"one", "", "three"}));
     QCOMPARE(Lines(form->PrizeList), (QStringList{"one", "three"}));
     QCOMPARE(Rows(form->tableList), (QStringList{"31|6|5000000000|300", "32|2|0|0"}));
-    QCOMPARE(form->tableList->topLevelItem(0)->data(0, Qt::UserRole).toLongLong(), 31LL);
+    QCOMPARE(RowValue(form->tableList, 0).toLongLong(), 31LL);
     QCOMPARE(Rows(form->tvPlayerList), (QStringList{"<b>An</b>|1,500|2"}));
-    QCOMPARE(form->tvPlayerList->topLevelItem(0)->data(0, Qt::UserRole).toString(), QString("<b>An</b>"));
+    QCOMPARE(RowValue(form->tvPlayerList, 0).toString(), QString("<b>An</b>"));
 
     // A second record replaces every list.
     Reply(Detail({{"CONTEST_TABLES", QVariantList()}, {"CONTEST_DETAIL", ""}, {"CONTEST_PRIZE", ""}}));
@@ -298,7 +338,7 @@ void TestContestLobbyWindow::satellitesReplaceTheTables()
     QVERIFY(form->tablePlayerList->isVisible());
     QVERIFY(!form->satellite_list->isVisible());
     QVERIFY(!form->label_5->isVisible());
-    QCOMPARE(form->satellite_list->topLevelItemCount(), 0);
+    QCOMPARE(form->satellite_list->model()->rowCount(), 0);
 }
 
 void TestContestLobbyWindow::satelliteChosen_data()
@@ -325,9 +365,7 @@ void TestContestLobbyWindow::satelliteChosen()
     QList<ContestPtr> opened;
     connect(m_window.get(), &ContestLobbyWindow::SignalOpenSatelliteContest, this,
             [&](ContestPtr contest) { opened << contest; });
-    QTreeWidgetItem *item = form->satellite_list->topLevelItem(row);
-    form->satellite_list->setCurrentItem(item);
-    emit form->satellite_list->itemDoubleClicked(item, 0);
+    Click(form->satellite_list, row, true);
     QCOMPARE(opened.size(), 1);
     const ContestPtr chosen = opened.first();
     QCOMPARE(chosen ? chosen->GetContestId() : -1, expected);
@@ -339,16 +377,90 @@ void TestContestLobbyWindow::tablePlayers()
     m_window->ShowWindow(true);
     Ui_ContestLobbyWindowClass *form = m_window->Form();
     Reply(Detail());
-    QTreeWidgetItem *item = form->tableList->topLevelItem(1);
-    form->tableList->setCurrentItem(item);
-    emit form->tableList->itemClicked(item, 0);
+    Click(form->tableList, 1);
     QCOMPARE(m_window->GetPresenter()->GetSelectedTableId(), 32);
 
     m_window->GetPresenter()->OnGetPlayersInTable(Message(
         32, {{"TABLE_ID", 32}, {"PLAYER_LIST", QVariantList{QVariantMap{{"PLAYER_ID", 9000000001LL}, {"USERNICK", "Bo"},
                                                                        {"CHIP_COUNT", 4000000000LL}}}}}));
     QCOMPARE(Rows(form->tablePlayerList), QStringList{"Bo|4000000000"});
-    QCOMPARE(form->tablePlayerList->topLevelItem(0)->data(0, Qt::UserRole).toLongLong(), 9000000001LL);
+    QCOMPARE(RowValue(form->tablePlayerList, 0).toLongLong(), 9000000001LL);
+}
+
+void TestContestLobbyWindow::refreshKeepsWhatThePlayerChose_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("the same record") << 1 << 400 << 0;
+    QTest::newRow("chips changed, order kept") << 1 << 400 << 2;
+    QTest::newRow("chips changed, order changed") << 1 << 400 << 40;
+    QTest::newRow("players gone and come") << 11 << 420 << 0;
+}
+
+// The player sorts the registered players by their chips, chooses one far
+// down the list and a table; a refresh leaves all of it as it was.
+void TestContestLobbyWindow::refreshKeepsWhatThePlayerChose()
+{
+    QFETCH(int, first);
+    QFETCH(int, count);
+    QFETCH(int, shift);
+    Start();
+    m_window->ShowWindow(true);
+    Ui_ContestLobbyWindowClass *form = m_window->Form();
+    QTreeView *players = form->tvPlayerList;
+    Reply(BigDetail(1, 400, 0));
+    QCOMPARE(players->model()->rowCount(), 400);
+    QCOMPARE(Rows(players).first(), QString("p1|99993|1"));
+
+    QHeaderView *header = players->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    QCOMPARE(header->sortIndicatorSection(), 1);
+    const Qt::SortOrder order = header->sortIndicatorOrder();
+    Click(players, 200);
+    players->scrollTo(players->currentIndex(), QAbstractItemView::PositionAtCenter);
+    const QString chosenPlayer = players->currentIndex().data(Qt::UserRole).toString();
+    const int scrolled = players->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+    Click(form->tableList, 20);
+    const int chosenTable = RowValue(form->tableList, 20).toInt();
+    QCOMPARE(m_window->GetPresenter()->GetSelectedTableId(), chosenTable);
+
+    Reply(BigDetail(first, count, shift));
+    QCOMPARE(players->model()->rowCount(), count);
+    QCOMPARE(players->currentIndex().data(Qt::UserRole).toString(), chosenPlayer);
+    QCOMPARE(players->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(players->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(header->sortIndicatorSection(), 1);
+    QCOMPARE(header->sortIndicatorOrder(), order);
+    for (int row = 1; row < count; ++row) {
+        const qint64 above = players->model()->index(row - 1, 1).data().toLongLong();
+        const qint64 below = players->model()->index(row, 1).data().toLongLong();
+        QVERIFY2(order == Qt::AscendingOrder ? above <= below : above >= below, qPrintable(QString::number(row)));
+    }
+    QCOMPARE(form->tableList->currentIndex().data(Qt::UserRole).toInt(), chosenTable);
+    QCOMPARE(m_window->GetPresenter()->GetSelectedTableId(), chosenTable);
+}
+
+// A table that breaks up is no longer chosen: its players go from the list
+// and are no longer asked for.
+void TestContestLobbyWindow::chosenTableGone()
+{
+    Start();
+    m_window->ShowWindow(true);
+    Ui_ContestLobbyWindowClass *form = m_window->Form();
+    Reply(Detail());
+    Click(form->tableList, 1);
+    m_window->GetPresenter()->OnGetPlayersInTable(
+        Message(32, {{"TABLE_ID", 32}, {"PLAYER_LIST", QVariantList{QVariantMap{{"PLAYER_ID", 5}, {"USERNICK", "Bo"}}}}}));
+    QCOMPARE(Rows(form->tablePlayerList), QStringList{"Bo|0"});
+
+    // Table 31 stays, table 32 goes: the view must not choose 31 instead.
+    Reply(Detail({{"CONTEST_TABLES", QVariantList{QVariantMap{{"TABLE_ID", 31}, {"PLAYER_COUNT", 6}}}}}));
+    QVERIFY(!form->tableList->currentIndex().isValid());
+    QCOMPARE(m_window->GetPresenter()->GetSelectedTableId(), int(ContestLobbyPresenter::NO_TABLE));
+    QVERIFY(Rows(form->tablePlayerList).isEmpty());
 }
 
 void TestContestLobbyWindow::watchingATable_data()
@@ -386,9 +498,7 @@ void TestContestLobbyWindow::watchingATable()
             [&](GameTablePtr table) { omahaSpy << table; });
     // Without a current row nothing happens.
     m_window->OnWatchTable();
-    QTreeWidgetItem *item = form->tableList->topLevelItem(0);
-    form->tableList->setCurrentItem(item);
-    emit form->tableList->itemDoubleClicked(item, 0);
+    Click(form->tableList, 0, true);
     QCOMPARE(texasSpy.size(), texas);
     QCOMPARE(omahaSpy.size(), omaha);
     const QList<GameTablePtr> &heard = texas ? texasSpy : omahaSpy;

@@ -1,0 +1,75 @@
+#include "LobbyRowsList.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTreeView>
+
+LobbyRowsList::LobbyRowsList(QTreeView *view, const QVector<LobbyRowsModel::Column> &columns, QObject *parent)
+    : QObject(parent), m_view(view), m_model(new LobbyRowsModel(columns, this))
+{
+    m_view->setModel(m_model);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row is one line of one font: the view need not measure them.
+    m_view->setUniformRowHeights(true);
+    // No sort indicator until the player asks for one.
+    m_view->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_view->setSortingEnabled(true);
+
+    connect(m_view, &QAbstractItemView::clicked, this, &LobbyRowsList::SignalChosen);
+    connect(m_view, &QAbstractItemView::doubleClicked, this, &LobbyRowsList::SignalActivated);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &LobbyRowsList::OnCurrentChanged);
+}
+
+void LobbyRowsList::OnCurrentChanged()
+{
+    if (!m_populating && m_view->currentIndex().isValid())
+        emit SignalChosen();
+}
+
+void LobbyRowsList::Populate(QVector<LobbyRowsModel::Row> rows)
+{
+    const QString chosen = ChosenKey();
+    m_populating = true;
+    m_model->SetRows(std::move(rows));
+    const bool lost = !chosen.isEmpty() && ChosenKey() != chosen;
+    if (lost) {
+        m_view->selectionModel()->clear();
+        m_view->setCurrentIndex(QModelIndex());
+    }
+    m_populating = false;
+    if (lost)
+        emit SignalChoiceLost();
+}
+
+void LobbyRowsList::Clear()
+{
+    Populate(QVector<LobbyRowsModel::Row>());
+}
+
+QString LobbyRowsList::ChosenKey() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? m_model->KeyAt(current.row()) : QString();
+}
+
+QVariant LobbyRowsList::ChosenValue() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? m_model->index(current.row(), 0).data(Qt::UserRole) : QVariant();
+}
+
+bool LobbyRowsList::Choose(const QString &key)
+{
+    const int row = m_model->RowOf(key);
+    if (row < 0)
+        return false;
+    const QModelIndex index = m_model->index(row, 0);
+    const bool already = m_view->currentIndex().row() == row;
+    m_view->setCurrentIndex(index);
+    m_view->scrollTo(index);
+    if (already)
+        emit SignalChosen();
+    return true;
+}

@@ -1,0 +1,49 @@
+#ifndef LOBBYROWSLIST_H
+#define LOBBYROWSLIST_H
+
+#include "LobbyRowsModel.h"
+
+#include <QObject>
+
+class QTreeView;
+
+// One list of the tournament lobby: its view of the form and the rows the
+// window gives it. A refresh keeps the row the player chose, his sort and the
+// scroll position; a chosen row that goes is no longer chosen (the view would
+// otherwise choose a neighbour the player never chose). The list sorts by a
+// column once the player clicks its caption; until then it keeps the order
+// received.
+class LobbyRowsList : public QObject
+{
+    Q_OBJECT
+public:
+    LobbyRowsList(QTreeView *view, const QVector<LobbyRowsModel::Column> &columns, QObject *parent = nullptr);
+
+    void Populate(QVector<LobbyRowsModel::Row> rows);
+    void Clear();
+
+    // The Qt::UserRole value of the chosen row; invalid when none is chosen.
+    QVariant ChosenValue() const;
+    QString ChosenKey() const;
+    // Chooses the row of that key, as a click would; false when none has it.
+    bool Choose(const QString &key);
+
+    QTreeView *View() const { return m_view; }
+    LobbyRowsModel *Model() const { return m_model; }
+
+signals:
+    // The player chose a row (a click or a move of the current row).
+    void SignalChosen();
+    // The chosen row went with a refresh.
+    void SignalChoiceLost();
+    void SignalActivated();
+
+private:
+    void OnCurrentChanged();
+
+    QTreeView *m_view;
+    LobbyRowsModel *m_model;
+    bool m_populating = false;
+};
+
+#endif
