@@ -72,10 +72,9 @@ QVector<LobbyRowsModel::Row> ContestLobbyRows::PlayerRows(const ContestPlayerLis
     rows.reserve(players.size());
     for (const ContestPlayer &player : players) {
         LobbyRowsModel::Row row;
-        row.key = player.GetPlayerId() != 0 ? Number(player.GetPlayerId())
-                                            : QLatin1String("nick:") + player.GetUserNick();
+        row.key = player.GetPlayerId() != 0 ? player.GetPlayerId() : LobbyRowsModel::TextKey(player.GetUserNick());
         row.value = player.GetUserNick();
-        row.texts = QStringList{player.GetUserNick(), player.GetChipCount(), Number(player.GetRank())};
+        row.texts = {player.GetUserNick(), player.GetChipCount(), Number(player.GetRank())};
         row.numbers = {0, ChipFigure(player.GetChipCount()), player.GetRank()};
         rows.append(std::move(row));
     }
@@ -88,10 +87,10 @@ QVector<LobbyRowsModel::Row> ContestLobbyRows::TableRows(const ContestTableInfoL
     rows.reserve(tables.size());
     for (const ContestTableInfo &table : tables) {
         LobbyRowsModel::Row row;
-        row.key = Number(table.GetTableId());
+        row.key = table.GetTableId();
         row.value = table.GetTableId();
-        row.texts = QStringList{row.key, Number(table.GetPlayerCount()), Number(table.GetMaxChipCount()),
-                                Number(table.GetMinChipCount())};
+        row.texts = {Number(table.GetTableId()), Number(table.GetPlayerCount()), Number(table.GetMaxChipCount()),
+                     Number(table.GetMinChipCount())};
         row.numbers = {table.GetTableId(), table.GetPlayerCount(), table.GetMaxChipCount(), table.GetMinChipCount()};
         rows.append(std::move(row));
     }
@@ -106,16 +105,15 @@ QVector<LobbyRowsModel::Row> ContestLobbyRows::SatelliteRows(const ContestList &
         if (!satellite)
             continue;
         LobbyRowsModel::Row row;
-        row.key = Number(satellite->GetContestId());
+        row.key = satellite->GetContestId();
         row.value = satellite->GetContestId();
         const QStringList status = satellite->GetContestStatus().split(QLatin1Char(':'));
-        row.texts = QStringList{row.key,
-                                satellite->GetStartTime(),
-                                satellite->GetContestName(),
-                                satellite->GetRegisterFee(),
-                                status.size() > 1 ? status.at(1) : QString(),
-                                Number(satellite->GetRegisterCount()) + QLatin1Char('/')
-                                    + Number(satellite->GetCapacity())};
+        row.texts = {Number(satellite->GetContestId()),
+                     satellite->GetStartTime(),
+                     satellite->GetContestName(),
+                     satellite->GetRegisterFee(),
+                     status.size() > 1 ? status.at(1) : QString(),
+                     Number(satellite->GetRegisterCount()) + QLatin1Char('/') + Number(satellite->GetCapacity())};
         row.numbers = {satellite->GetContestId(), 0, 0, 0, 0, satellite->GetRegisterCount()};
         rows.append(std::move(row));
     }
@@ -130,9 +128,9 @@ QVector<LobbyRowsModel::Row> ContestLobbyRows::TablePlayerRows(const QList<boost
         if (!player)
             continue;
         LobbyRowsModel::Row row;
-        row.key = Number(player->GetPlayerId());
+        row.key = player->GetPlayerId();
         row.value = player->GetPlayerId();
-        row.texts = QStringList{player->GetUserNick(), Number(player->GetBalance())};
+        row.texts = {player->GetUserNick(), Number(player->GetBalance())};
         row.numbers = {0, player->GetBalance()};
         rows.append(std::move(row));
     }

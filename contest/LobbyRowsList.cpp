@@ -13,6 +13,8 @@ LobbyRowsList::LobbyRowsList(QTreeView *view, const QVector<LobbyRowsModel::Colu
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every row is one line of one font: the view need not measure them.
     m_view->setUniformRowHeights(true);
+    // Columns are fitted to the rows in view, not to thousands of rows.
+    m_view->header()->setResizeContentsPrecision(0);
     // No sort indicator until the player asks for one.
     m_view->header()->setSortIndicator(-1, Qt::AscendingOrder);
     m_view->setSortingEnabled(true);
@@ -30,10 +32,12 @@ void LobbyRowsList::OnCurrentChanged()
 
 void LobbyRowsList::Populate(QVector<LobbyRowsModel::Row> rows)
 {
-    const QString chosen = ChosenKey();
+    qint64 chosen = 0;
+    const bool hadChoice = ChosenKey(&chosen);
     m_populating = true;
     m_model->SetRows(std::move(rows));
-    const bool lost = !chosen.isEmpty() && ChosenKey() != chosen;
+    qint64 now = 0;
+    const bool lost = hadChoice && (!ChosenKey(&now) || now != chosen);
     if (lost) {
         m_view->selectionModel()->clear();
         m_view->setCurrentIndex(QModelIndex());
@@ -48,10 +52,13 @@ void LobbyRowsList::Clear()
     Populate(QVector<LobbyRowsModel::Row>());
 }
 
-QString LobbyRowsList::ChosenKey() const
+bool LobbyRowsList::ChosenKey(qint64 *key) const
 {
     const QModelIndex current = m_view->currentIndex();
-    return current.isValid() ? m_model->KeyAt(current.row()) : QString();
+    if (!current.isValid())
+        return false;
+    *key = m_model->KeyAt(current.row());
+    return true;
 }
 
 QVariant LobbyRowsList::ChosenValue() const
@@ -60,7 +67,7 @@ QVariant LobbyRowsList::ChosenValue() const
     return current.isValid() ? m_model->index(current.row(), 0).data(Qt::UserRole) : QVariant();
 }
 
-bool LobbyRowsList::Choose(const QString &key)
+bool LobbyRowsList::Choose(qint64 key)
 {
     const int row = m_model->RowOf(key);
     if (row < 0)

@@ -24,9 +24,10 @@ public:
 
     // The Qt::UserRole value of the chosen row; invalid when none is chosen.
     QVariant ChosenValue() const;
-    QString ChosenKey() const;
+    // The key of the chosen row; false when none is chosen.
+    bool ChosenKey(qint64 *key) const;
     // Chooses the row of that key, as a click would; false when none has it.
-    bool Choose(const QString &key);
+    bool Choose(qint64 key);
 
     QTreeView *View() const { return m_view; }
     LobbyRowsModel *Model() const { return m_model; }

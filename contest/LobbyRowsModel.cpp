@@ -1,10 +1,37 @@
 #include "LobbyRowsModel.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
+namespace
+{
+struct KeyOf
+{
+    qint64 key;
+    int occurrence;
+    bool operator==(const KeyOf &other) const { return key == other.key && occurrence == other.occurrence; }
+};
+
+uint qHash(const KeyOf &k, uint seed = 0)
+{
+    return ::qHash(k.key, seed) ^ uint(k.occurrence);
+}
+
+KeyOf Of(const LobbyRowsModel::Row &row)
+{
+    return KeyOf{row.key, row.occurrence};
+}
+}
+
+qint64 LobbyRowsModel::TextKey(const QString &text)
+{
+    // Below every id the server gives.
+    return -1 - qint64(qHash(text));
+}
+
 LobbyRowsModel::LobbyRowsModel(const QVector<Column> &columns, QObject *parent)
-    : QAbstractTableModel(parent), m_columns(columns), m_sortColumn(-1), m_sortOrder(Qt::AscendingOrder)
+    : QAbstractTableModel(parent), m_columns(columns.mid(0, MaxColumns)), m_sortColumn(-1), m_sortOrder(Qt::AscendingOrder)
 {
 }
 
@@ -14,12 +41,12 @@ bool LobbyRowsModel::Less(const Entry &left, const Entry &right) const
         const int c = m_sortColumn;
         int order = 0;
         if (m_columns.at(c).sortKind == ByNumber) {
-            const qint64 a = c < left.row.numbers.size() ? left.row.numbers.at(c) : 0;
-            const qint64 b = c < right.row.numbers.size() ? right.row.numbers.at(c) : 0;
+            const qint64 a = left.row.numbers[size_t(c)];
+            const qint64 b = right.row.numbers[size_t(c)];
             order = a < b ? -1 : a > b ? 1 : 0;
         } else {
-            const QString a = left.row.texts.value(c);
-            const QString b = right.row.texts.value(c);
+            const QString &a = left.row.texts[size_t(c)];
+            const QString &b = right.row.texts[size_t(c)];
             order = a < b ? -1 : b < a ? 1 : 0;
         }
         if (order != 0)
@@ -38,28 +65,27 @@ void LobbyRowsModel::SetRows(QVector<Row> rows)
 {
     QVector<Entry> entries;
     entries.reserve(rows.size());
-    QHash<QString, int> seen;
+    QHash<qint64, int> seen;
+    seen.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
         Entry entry;
         entry.row = std::move(rows[i]);
         entry.arrival = i;
-        int &count = seen[entry.row.key];
-        if (count++ > 0)
-            entry.row.key += QLatin1Char('\x1f') + QString::number(count);
+        entry.row.occurrence = seen[entry.row.key]++;
         entries.append(std::move(entry));
     }
     Order(entries);
 
     bool sameKeys = entries.size() == m_entries.size();
     for (int r = 0; sameKeys && r < entries.size(); ++r)
-        sameKeys = entries.at(r).row.key == m_entries.at(r).row.key;
+        sameKeys = entries.at(r).row.SameKey(m_entries.at(r).row);
     if (sameKeys) {
         int first = -1;
         int last = -1;
         for (int r = 0; r < entries.size(); ++r) {
             Entry &old = m_entries[r];
             const Row &fresh = entries.at(r).row;
-            if (old.row.texts != fresh.texts || old.row.value != fresh.value || old.row.numbers != fresh.numbers) {
+            if (!old.row.SameCells(fresh)) {
                 if (first < 0)
                     first = r;
                 last = r;
@@ -75,28 +101,28 @@ void LobbyRowsModel::SetRows(QVector<Row> rows)
 
 bool LobbyRowsModel::MergeInOrder(QVector<Entry> &entries)
 {
-    QHash<QString, int> freshPlace;
+    QHash<KeyOf, int> freshPlace;
     freshPlace.reserve(entries.size());
     for (int i = 0; i < entries.size(); ++i)
-        freshPlace.insert(entries.at(i).row.key, i);
+        freshPlace.insert(Of(entries.at(i).row), i);
     // The rows that stay must keep their order among themselves.
     int previous = -1;
-    QSet<QString> staying;
+    QSet<KeyOf> staying;
     for (const Entry &old : qAsConst(m_entries)) {
-        const auto it = freshPlace.constFind(old.row.key);
+        const auto it = freshPlace.constFind(Of(old.row));
         if (it == freshPlace.constEnd())
             continue;
         if (it.value() < previous)
             return false;
         previous = it.value();
-        staying.insert(old.row.key);
+        staying.insert(Of(old.row));
     }
     // Rows no longer listed go, a run at a time from the last one up.
     for (int r = m_entries.size() - 1; r >= 0; --r) {
-        if (staying.contains(m_entries.at(r).row.key))
+        if (staying.contains(Of(m_entries.at(r).row)))
             continue;
         int first = r;
-        while (first > 0 && !staying.contains(m_entries.at(first - 1).row.key))
+        while (first > 0 && !staying.contains(Of(m_entries.at(first - 1).row)))
             --first;
         beginRemoveRows(QModelIndex(), first, r);
         m_entries.remove(first, r - first + 1);
@@ -109,10 +135,10 @@ bool LobbyRowsModel::MergeInOrder(QVector<Entry> &entries)
     int changedLast = -1;
     int r = 0;
     for (int i = 0; i < entries.size();) {
-        if (staying.contains(entries.at(i).row.key)) {
+        if (staying.contains(Of(entries.at(i).row))) {
             Entry &old = m_entries[r];
             const Row &fresh = entries.at(i).row;
-            if (old.row.texts != fresh.texts || old.row.value != fresh.value || old.row.numbers != fresh.numbers) {
+            if (!old.row.SameCells(fresh)) {
                 if (changedFirst < 0)
                     changedFirst = r;
                 changedLast = r;
@@ -123,7 +149,7 @@ bool LobbyRowsModel::MergeInOrder(QVector<Entry> &entries)
             continue;
         }
         int end = i;
-        while (end < entries.size() && !staying.contains(entries.at(end).row.key))
+        while (end < entries.size() && !staying.contains(Of(entries.at(end).row)))
             ++end;
         beginInsertRows(QModelIndex(), r, r + end - i - 1);
         for (int k = i; k < end; ++k)
@@ -144,15 +170,15 @@ bool LobbyRowsModel::MergeInOrder(QVector<Entry> &entries)
 void LobbyRowsModel::Relayout(QVector<Entry> &entries)
 {
     emit layoutAboutToBeChanged();
-    QHash<QString, int> freshPlace;
+    QHash<KeyOf, int> freshPlace;
     freshPlace.reserve(entries.size());
     for (int i = 0; i < entries.size(); ++i)
-        freshPlace.insert(entries.at(i).row.key, i);
+        freshPlace.insert(Of(entries.at(i).row), i);
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
     for (const QModelIndex &index : from) {
-        const int row = freshPlace.value(m_entries.at(index.row()).row.key, -1);
+        const int row = freshPlace.value(Of(m_entries.at(index.row()).row), -1);
         to.append(row < 0 ? QModelIndex() : createIndex(row, index.column()));
     }
     m_entries = std::move(entries);
@@ -167,18 +193,18 @@ void LobbyRowsModel::ReportChanged(int first, int last)
         emit dataChanged(index(first, 0), index(last, m_columns.size() - 1));
 }
 
-int LobbyRowsModel::RowOf(const QString &key) const
+int LobbyRowsModel::RowOf(qint64 key) const
 {
     for (int r = 0; r < m_entries.size(); ++r) {
-        if (m_entries.at(r).row.key == key)
+        if (m_entries.at(r).row.key == key && m_entries.at(r).row.occurrence == 0)
             return r;
     }
     return -1;
 }
 
-QString LobbyRowsModel::KeyAt(int row) const
+qint64 LobbyRowsModel::KeyAt(int row) const
 {
-    return row >= 0 && row < m_entries.size() ? m_entries.at(row).row.key : QString();
+    return row >= 0 && row < m_entries.size() ? m_entries.at(row).row.key : 0;
 }
 
 void LobbyRowsModel::sort(int column, Qt::SortOrder order)
@@ -212,7 +238,7 @@ QVariant LobbyRowsModel::data(const QModelIndex &index, int role) const
     const Row &row = m_entries.at(index.row()).row;
     switch (role) {
     case Qt::DisplayRole:
-        return row.texts.value(index.column());
+        return index.column() < MaxColumns ? row.texts[size_t(index.column())] : QString();
     case Qt::UserRole:
         return index.column() == 0 ? row.value : QVariant();
     }

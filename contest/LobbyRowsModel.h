@@ -2,8 +2,10 @@
 #define LOBBYROWSMODEL_H
 
 #include <QAbstractTableModel>
-#include <QStringList>
+#include <QString>
+#include <QVariant>
 #include <QVector>
+#include <array>
 
 // The rows of one list of the tournament lobby (players, tables, satellites,
 // the players at a table), each known by a key. Every new list the server
@@ -28,17 +30,31 @@ public:
         Qt::Alignment headerAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     };
 
+    static const int MaxColumns = 6;
+
+    // A row's cells live in the row itself: a list of ten thousand rows is
+    // built and compared at every refresh.
     struct Row
     {
         // Told apart from the other rows by this; a key listed twice gets
         // a count of its own for the second.
-        QString key;
+        qint64 key = 0;
+        int occurrence = 0;
         // Under Qt::UserRole in the first column.
         QVariant value;
-        QStringList texts;
+        std::array<QString, MaxColumns> texts;
         // The sort figure of each ByNumber column, by column.
-        QVector<qint64> numbers;
+        std::array<qint64, MaxColumns> numbers{};
+
+        bool SameKey(const Row &other) const { return key == other.key && occurrence == other.occurrence; }
+        bool SameCells(const Row &other) const
+        {
+            return texts == other.texts && numbers == other.numbers && value == other.value;
+        }
     };
+
+    // The key of a row known only by a text.
+    static qint64 TextKey(const QString &text);
 
     explicit LobbyRowsModel(const QVector<Column> &columns, QObject *parent = nullptr);
 
@@ -47,8 +63,9 @@ public:
     void Clear() { SetRows(QVector<Row>()); }
 
     // The row of that key, or -1.
-    int RowOf(const QString &key) const;
-    QString KeyAt(int row) const;
+    int RowOf(qint64 key) const;
+    // The key of a row; 0 for none.
+    qint64 KeyAt(int row) const;
     int SortColumn() const { return m_sortColumn; }
     Qt::SortOrder SortOrder() const { return m_sortOrder; }
 

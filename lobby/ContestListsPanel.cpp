@@ -219,14 +219,19 @@ void ContestListsPanel::UpdateContestItemStyle(QTreeWidgetItem *item, int column
     const ContestRowStyle style = ContestRowStyle::For(*contest, MyContestIds());
     if (!style.keepStatusText)
         item->setText(StatusColumn, style.statusText);
-    item->setSizeHint(0, QSize(200, 20));
+    if (item->sizeHint(0) != QSize(200, 20))
+        item->setSizeHint(0, QSize(200, 20));
     QFont font = QApplication::font();
     font.setItalic(style.italic);
     font.setBold(style.bold);
+    const QBrush colour(style.colour);
+    // Only what changed is set: each change is a signal of the tree's model.
     const int columns = item->treeWidget() ? item->treeWidget()->columnCount() : item->columnCount();
     for (int i = 0; i < columns; ++i) {
-        item->setFont(i, font);
-        item->setForeground(i, style.colour);
+        if (item->data(i, Qt::FontRole).isNull() || item->font(i) != font)
+            item->setFont(i, font);
+        if (item->foreground(i) != colour)
+            item->setForeground(i, colour);
     }
 }
 

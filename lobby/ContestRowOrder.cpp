@@ -32,6 +32,11 @@ int ContestRowOrder::CodeRank(int code)
 
 bool ContestRowOrder::MttDateLess(int leftCode, const QString &leftStart, int rightCode, const QString &rightStart)
 {
+    return MttDateLessByKey(leftCode, StartTimeKey(leftStart), rightCode, StartTimeKey(rightStart));
+}
+
+bool ContestRowOrder::MttDateLessByKey(int leftCode, qint64 leftStartKey, int rightCode, qint64 rightStartKey)
+{
     if (leftCode != rightCode) {
         const int leftRank = CodeRank(leftCode);
         const int rightRank = CodeRank(rightCode);
@@ -39,7 +44,7 @@ bool ContestRowOrder::MttDateLess(int leftCode, const QString &leftStart, int ri
             return leftRank < rightRank;
         return leftCode > rightCode;
     }
-    return StartTimeKey(leftStart) > StartTimeKey(rightStart);
+    return leftStartKey > rightStartKey;
 }
 
 qint64 ContestRowOrder::StartTimeKey(const QString &text)

@@ -13,6 +13,8 @@ public:
     // all others, then 10, then 8, then the others with the lower code
     // above), then by start time, where the later start is the lesser.
     static bool MttDateLess(int leftCode, const QString &leftStart, int rightCode, const QString &rightStart);
+    // The same with the start times' keys (StartTimeKey) worked out before.
+    static bool MttDateLessByKey(int leftCode, qint64 leftStartKey, int rightCode, qint64 rightStartKey);
 
     // A start time "MM-dd HH:mm" as minutes within a leap year, so that
     // 02-29 is a date too; a text that does not match sorts as the earliest.

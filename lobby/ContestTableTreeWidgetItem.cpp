@@ -23,6 +23,8 @@ void ContestTableTreeWidgetItem::Fill(const Contest &contest)
     setData(CapacityColumn, Qt::UserRole, contest.GetCapacity());
     setData(GameCapacityColumn, Qt::UserRole, contest.GetGameCapacity());
     setData(StatusCodeColumn, Qt::UserRole, status.code);
+    m_statusCode = status.code.toInt();
+    m_startKey = ContestRowOrder::StartTimeKey(contest.GetStartTime());
 }
 
 void ContestTableTreeWidgetItem::Update(const Contest &contest)
@@ -31,6 +33,7 @@ void ContestTableTreeWidgetItem::Update(const Contest &contest)
     if (status.hasWording) {
         setText(StatusColumn, status.wording);
         setData(StatusCodeColumn, Qt::UserRole, status.code);
+        m_statusCode = status.code.toInt();
     }
     setText(CountColumn, QStringLiteral("%1").arg(contest.GetRegisterCount()));
 }
@@ -44,6 +47,8 @@ bool ContestTableTreeWidgetItem::operator<(const QTreeWidgetItem &other) const
 {
     const int column = treeWidget() ? treeWidget()->sortColumn() : DateColumn;
     if (column == DateColumn) {
+        if (const ContestTableTreeWidgetItem *row = dynamic_cast<const ContestTableTreeWidgetItem *>(&other))
+            return ContestRowOrder::MttDateLessByKey(m_statusCode, m_startKey, row->m_statusCode, row->m_startKey);
         return ContestRowOrder::MttDateLess(data(StatusCodeColumn, Qt::UserRole).toString().toInt(), text(DateColumn),
                                             other.data(StatusCodeColumn, Qt::UserRole).toString().toInt(),
                                             other.text(DateColumn));

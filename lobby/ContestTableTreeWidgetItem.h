@@ -24,6 +24,12 @@ public:
     int ContestId() const;
 
     bool operator<(const QTreeWidgetItem &other) const override;
+
+private:
+    // What the date order reads, worked out once per change: a list of
+    // thousands is sorted again at every refresh.
+    int m_statusCode = 0;
+    qint64 m_startKey = 0;
 };
 
 #endif

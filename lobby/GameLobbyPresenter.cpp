@@ -283,14 +283,33 @@ void GameLobbyPresenter::ShowTableList(IGameLobbyView &view, int gameType, const
 void GameLobbyPresenter::StoreContestList(bool isSng, const ContestListPtr &list)
 {
     const boost::shared_ptr<IGameLobbyView> view = m_view.lock();
-    if (isSng) {
+    if (isSng)
         m_sngContestList = list;
+    else
+        m_contestList = list;
+    // The rows' styles look every tournament up while the view is filled.
+    IndexContests();
+    if (isSng) {
         if (view)
             view->PopulateSngContestsView(list);
     } else {
-        m_contestList = list;
         if (view)
             view->PopulateContestsView(list);
+    }
+}
+
+void GameLobbyPresenter::IndexContests()
+{
+    // The first of an id in the scheduled list, else in the sit-and-go list:
+    // inserted last to first, sit-and-goes before.
+    m_contestById.clear();
+    for (const ContestListPtr &list : {m_sngContestList, m_contestList}) {
+        if (!list)
+            continue;
+        for (auto it = list->crbegin(); it != list->crend(); ++it) {
+            if (*it)
+                m_contestById.insert((*it)->GetContestId(), *it);
+        }
     }
 }
 
@@ -489,15 +508,7 @@ GameTablePtr GameLobbyPresenter::GetGameTable(int tableId)
 ContestPtr GameLobbyPresenter::GetContest(int contestId)
 {
     TRACE_FUNCTION("GetContest");
-    for (const ContestListPtr &list : {m_contestList, m_sngContestList}) {
-        if (!list)
-            continue;
-        for (const ContestPtr &contest : *list) {
-            if (contest && contest->GetContestId() == contestId)
-                return contest;
-        }
-    }
-    return ContestPtr();
+    return m_contestById.value(contestId);
 }
 
 void GameLobbyPresenter::OnRefreshPlayerMail()

@@ -6,6 +6,7 @@
 #include "GameTable.h"
 #include "IGameLobbyView.h"
 
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QVector>
@@ -133,6 +134,7 @@ private:
     void OpenPlayerListConnection(const GameTablePtr &table);
     void SendPlayersInTableRequest();
     void StoreContestList(bool isSng, const ContestListPtr &list);
+    void IndexContests();
     void ConnectContestSignals(Connection *connection);
     // The connection whose signal is being handled, or null.
     boost::shared_ptr<Connection> SendingConnection() const;
@@ -144,6 +146,7 @@ private:
     GameTableListPtr m_omahaTableList;
     ContestListPtr m_contestList;
     ContestListPtr m_sngContestList;
+    QHash<int, ContestPtr> m_contestById;
     ContestIdListPtr m_myContestIds;
     boost::shared_ptr<Connection> m_connection;
     boost::shared_ptr<Connection> m_playerListConnection;
