@@ -206,5 +206,9 @@
         <source>Go to contest lobby</source>
         <translation>返回比赛大厅</translation>
     </message>
+    <message>
+        <source>The amount can be from %1 to %2; it is now %3.</source>
+        <translation>数额可在 %1 至 %2 之间，已改为 %3。</translation>
+    </message>
 </context>
 </TS>

@@ -88,6 +88,7 @@ GameTableWindow::GameTableWindow(QWidget *parent, Qt::WindowFlags flags, const G
     connect(m_sidePanels, &TableSidePanels::SignalSkinChanged, this, &GameTableWindow::OnSignalSkinChanged);
     connect(m_chat, &TableChatPanel::SignalSendChat, this, &GameTableWindow::OnSendChat);
     connect(m_chat, &TableChatPanel::SignalChatRefused, this, &GameTableWindow::ShowErrorMessage);
+    connect(m_actions, &TableActionPanel::SignalNotice, m_chat, [this](const QString &text) { m_chat->AppendChatMessage(text); });
 
     for (int seat = 1; seat <= TableSeatTables::SeatCount; ++seat)
         m_layout->ShowPlayerSeatDetail(seat, false);

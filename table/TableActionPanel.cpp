@@ -72,7 +72,7 @@ TableActionPanel::TableActionPanel(QWidget *root, QWidget *dialogParent, TableWi
     // Eighteen digits always fit in 64 bits.
     m_betValue->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,18}")), m_betValue));
     connect(m_betValue, &QLineEdit::textEdited, this, &TableActionPanel::OnBetValueLineEditChanged);
-    connect(m_betValue, &QLineEdit::editingFinished, this, &TableActionPanel::ShowAmountInBox);
+    connect(m_betValue, &QLineEdit::editingFinished, this, &TableActionPanel::OnBetValueEditingFinished);
     connect(m_slider, &QSlider::valueChanged, this, &TableActionPanel::OnBetSliderValueChanged);
     connect(m_sitOut, &QCheckBox::stateChanged, this, &TableActionPanel::OnTempAwayButtonClicked);
     connect(m_iAmBack, &QPushButton::clicked, this, &TableActionPanel::OnBackToGameClicked);
@@ -101,6 +101,7 @@ void TableActionPanel::SetAmountRange(qint64 minimum, qint64 maximum)
     m_minimum = minimum;
     m_maximum = qMax(minimum, maximum);
     m_amount = minimum;
+    m_typedOutside = false;
     const qint64 range = ChipAmount::Difference(m_maximum, m_minimum);
     const int steps = int(qMin<qint64>(range, MaxSliderSteps));
     const qint64 bigBlind = m_host.GetBigBlind();
@@ -147,10 +148,29 @@ void TableActionPanel::ShowAmount(qint64 amount)
     m_betRaise->setText(word + Gap + QString::number(amount));
 }
 
-void TableActionPanel::ShowAmountInBox()
+void TableActionPanel::OnBetValueEditingFinished()
 {
-    if (m_betValue->isEnabled() && (m_betMode || !m_raiseAllIn))
-        m_betValue->setText(QString::number(m_amount));
+    // Focus that leaves for the bet button is its press, which shows the
+    // player the amount itself.
+    if (QApplication::focusWidget() == m_betRaise)
+        return;
+    ShowSentAmountInBox();
+}
+
+bool TableActionPanel::ShowSentAmountInBox()
+{
+    if (!m_betValue->isEnabled() || (!m_betMode && m_raiseAllIn))
+        return false;
+    const bool outside = m_typedOutside;
+    m_typedOutside = false;
+    m_betValue->setText(QString::number(m_amount));
+    if (!outside)
+        return false;
+    emit SignalNotice(QCoreApplication::translate(m_context, "The amount can be from %1 to %2; it is now %3.")
+                          .arg(m_minimum)
+                          .arg(m_maximum)
+                          .arg(m_amount));
+    return true;
 }
 
 bool TableActionPanel::IsLimitTable() const
@@ -299,15 +319,18 @@ void TableActionPanel::OnBetSliderValueChanged(int value)
 {
     ShowAmount(AmountAt(value));
     m_betValue->setText(QString::number(m_amount));
+    m_typedOutside = false;
 }
 
 void TableActionPanel::OnBetValueLineEditChanged(const QString &text)
 {
     // A typed amount within the range is taken as it is; one outside counts
-    // as its nearest limit, which the box shows once the player confirms.
+    // as its nearest limit, which the box shows once the player confirms or
+    // presses the button, before anything is sent.
     bool ok = false;
     const qint64 typed = text.toLongLong(&ok);
     const qint64 amount = qBound(m_minimum, ok ? typed : 0, m_maximum);
+    m_typedOutside = !ok || typed != amount;
     const QSignalBlocker blocker(m_slider);
     m_slider->setValue(PositionOf(amount));
     ShowAmount(amount);
@@ -326,7 +349,10 @@ void TableActionPanel::BetRaiseButtonClicked()
     TRACE_FUNCTION("BetRaiseButtonClicked");
     m_host.NotifyUserActivity();
     CloseFoldQuestion();
-    ShowAmountInBox();
+    // What is sent is what the box shows: a typed amount outside the range
+    // moves to its limit and sends nothing; the next press sends it.
+    if (ShowSentAmountInBox())
+        return;
     if (m_betMode)
         m_host.BetAction(m_amount);
     else if (m_raiseAllIn)

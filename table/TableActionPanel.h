@@ -68,6 +68,10 @@ public:
     bool IsCheckMode() const { return m_checkMode; }
     CommonInfoDialog *GetFoldDialog() const { return m_foldDialog.get(); }
 
+signals:
+    // A line for the table's chat: why the panel did not do what was asked.
+    void SignalNotice(QString text);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -99,8 +103,12 @@ private:
     int PositionOf(qint64 amount) const;
     // The amount on the button's caption, which is what it sends.
     void ShowAmount(qint64 amount);
-    // The box shows the amount the button sends.
-    void ShowAmountInBox();
+    // The player confirmed the box: focus left it, or Enter.
+    void OnBetValueEditingFinished();
+    // The box shows the amount the button sends; when it held a typed
+    // amount outside the range, a notice names the range and the result is
+    // true.
+    bool ShowSentAmountInBox();
 
     TableWindowHost &m_host;
     QWidget *m_dialogParent;
@@ -136,6 +144,8 @@ private:
     qint64 m_minimum = 0;
     qint64 m_maximum = 0;
     qint64 m_amount = 0;
+    // The box holds a typed amount outside the range, not yet corrected.
+    bool m_typedOutside = false;
     boost::shared_ptr<CommonInfoDialog> m_foldDialog;
 };
 

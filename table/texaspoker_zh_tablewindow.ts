@@ -119,6 +119,10 @@
         <source>Win: %1.</source>
         <translation>未摊牌获胜：%1。</translation>
     </message>
+    <message>
+        <source>The amount can be from %1 to %2; it is now %3.</source>
+        <translation>数额可在 %1 至 %2 之间，已改为 %3。</translation>
+    </message>
 </context>
 <context>
     <name>MoneyEditWindow</name>

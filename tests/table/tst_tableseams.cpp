@@ -547,15 +547,29 @@ private slots:
         QCOMPARE(t.ui.pushButton_BetRaise->text(), "Bet\n\n" + QString::number(amount));
         if (maximum - minimum <= slider->maximum())
             QCOMPARE(qint64(slider->value()), amount - minimum);
+        QSignalSpy notices(t.panel, &TableActionPanel::SignalNotice);
         t.ui.pushButton_BetRaise->click();
         QCOMPARE(box->text(), QString::number(amount));
         QCOMPARE(t.ui.pushButton_BetRaise->text(), "Bet\n\n" + QString::number(amount));
+        // A typed amount outside the range is not sent: the box shows its
+        // limit, a notice names the range, and the next press sends it.
+        const QString typedAmount = QString(typed).remove(QRegularExpression(".\x08"));
+        const bool outside = typedAmount != QString::number(amount);
+        QCOMPARE(notices.count(), outside ? 1 : 0);
+        if (outside) {
+            QCOMPARE(notices.first().first().toString(), QString("The amount can be from %1 to %2; it is now %3.")
+                                                             .arg(minimum).arg(maximum).arg(amount));
+            QCOMPARE(t.host.calls, QStringList());
+            t.ui.pushButton_BetRaise->click();
+            QCOMPARE(notices.count(), 1);
+        }
         QCOMPARE(t.host.calls, QStringList({"Bet " + QString::number(amount)}));
         // Enter in the box shows the amount the button sends as well.
         box->clear();
         QTest::keyClicks(box, "1");
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(box->text(), QString::number(qMax<qint64>(1, minimum)));
+        QCOMPARE(notices.count(), (outside ? 1 : 0) + (minimum > 1 ? 1 : 0));
     }
 
     void foldQuestionEndsWithTheTurn_data()

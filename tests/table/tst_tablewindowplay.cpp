@@ -182,7 +182,19 @@ private slots:
         QTest::keyClicks(box, typed);
         QCOMPARE(raise->text(), "Raise to\n\n" + QString::number(sent));
         QTest::mouseClick(raise, Qt::LeftButton);
+        if (typed != QString::number(sent)) {
+            // Outside the range: this press sends nothing, the box shows
+            // the limit and the chat says why; the next press sends it.
+            QCOMPARE(box->text(), QString::number(sent));
+            const QStringList chat = play.window->GetChatHistory();
+            QVERIFY(!chat.isEmpty());
+            QVERIFY(chat.last().contains(
+                QString("The amount can be from 40 to %1; it is now %2.").arg(omaha ? 70 : chips).arg(sent)));
+            QTest::mouseClick(raise, Qt::LeftButton);
+        }
         QVERIFY(play.peer.waitForCommand(16));
+        // A command of the first press would have come before this one.
+        QCOMPARE(play.peer.received(16).size(), 1);
         QCOMPARE(play.peer.received(16).first().body.value("RAISE_AMOUNT").toLongLong(), sent);
         // What was sent is what the box, the caption and the slider show.
         QCOMPARE(box->text(), QString::number(sent));
