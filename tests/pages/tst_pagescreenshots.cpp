@@ -44,7 +44,8 @@ class TestPageScreenshots : public QObject
 
     void Save(QWidget *window, const QString &name)
     {
-        QTest::qWait(200);
+        // The layouts the last changes asked for are done before the picture.
+        QCoreApplication::sendPostedEvents();
         const QPixmap shot = window->grab();
         QVERIFY(!shot.isNull());
         QVERIFY(shot.save(m_shots + "/" + name));
