@@ -30,8 +30,6 @@ private slots:
     void chipAndClockFiles_data();
     void chipAndClockFiles();
 
-    void gettersNameFilesOfTheProgram_data();
-    void gettersNameFilesOfTheProgram();
     void generatedPictures_data();
     void generatedPictures();
     void generatedSounds_data();
@@ -42,6 +40,8 @@ private slots:
 private:
     // Points the getters at the data/ tree of the build's program folder.
     bool UseProgramFolder();
+    // The path lies in the data/ tree of the build's program folder.
+    static bool InProgramData(const QString &path);
 
     QByteArray m_savedOverride;
     QTemporaryDir m_base;
@@ -113,7 +113,8 @@ void TestResourcePaths::applicationDirectoryIgnoresData()
 }
 
 // Where the getters look, in a few rows: the rest of them is proved by the
-// files they name in the build's program folder.
+// files they name in the build's program folder (generatedPictures and
+// generatedSounds).
 void TestResourcePaths::getters_data()
 {
     QTest::addColumn<QString>("actual");
@@ -130,55 +131,6 @@ void TestResourcePaths::getters()
     QFETCH(QString, actual);
     QFETCH(QString, path);
     QCOMPARE(actual, m_base.path() + path);
-}
-
-void TestResourcePaths::gettersNameFilesOfTheProgram_data()
-{
-    QTest::addColumn<QString>("path");
-    if (!UseProgramFolder())
-        return;
-    QTest::newRow("close normal") << GetCloseButtonNormalImagePath();
-    QTest::newRow("close hover") << GetCloseButtonHoverImagePath();
-    QTest::newRow("close click") << GetCloseButtonClickImagePath();
-    QTest::newRow("minimize normal") << GetMinimizeButtonNormalImagePath();
-    QTest::newRow("minimize hover") << GetMinimizeButtonHoverImagePath();
-    QTest::newRow("minimize click") << GetMinimizeButtonClickImagePath();
-    QTest::newRow("login normal") << GetLoginButtonNormalImagePath();
-    QTest::newRow("login hover") << GetLoginButtonHoverImagePath();
-    QTest::newRow("login click") << GetLoginButtonClickImagePath();
-    QTest::newRow("info") << GetInfoIconImagePath();
-    QTest::newRow("warning") << GetWarningIconImagePath();
-    QTest::newRow("error") << GetErrorIconImagePath();
-    QTest::newRow("spinner") << GetSpinnerImagePath();
-    QTest::newRow("level silver") << GetUserLevelSilverImagePath();
-    QTest::newRow("level light") << GetUserLevelLightImagePath();
-    QTest::newRow("level dark") << GetUserLevelDarkImagePath();
-    QTest::newRow("dealer puck") << GetDealerPuckImagePath();
-    QTest::newRow("card back") << GetCardBackSmallImagePath();
-    QTest::newRow("sit normal") << GetSitButtonNormalImagePath();
-    QTest::newRow("sit hover") << GetSitButtonHoverImagePath();
-    QTest::newRow("sit click") << GetSitButtonClickImagePath();
-    QTest::newRow("star silver") << GetPlayerStarSilverImagePath();
-    QTest::newRow("star gold") << GetPlayerStarGoldImagePath();
-    QTest::newRow("texas fold") << GetTexasFoldImagePath();
-    QTest::newRow("omaha fold") << GetOmahaFoldImagePath();
-    QTest::newRow("default avatar") << GetDefaultAvatarImagePath();
-    QTest::newRow("sound dispatch card") << GetDispatchCardSoundPath();
-    QTest::newRow("sound deal") << GetDealSoundPath();
-    QTest::newRow("sound public card") << GetPublicCardSoundPath();
-    QTest::newRow("sound fold") << GetFoldSoundPath();
-    QTest::newRow("sound check") << GetCheckSoundPath();
-    QTest::newRow("sound bet") << GetBetSoundPath();
-    QTest::newRow("sound time alert") << GetTimeAlertSoundPath();
-    QTest::newRow("chip 25") << GetChipImagePath("25");
-    QTest::newRow("clock colon") << GetSystemTimeDigitImagePath(10);
-}
-
-void TestResourcePaths::gettersNameFilesOfTheProgram()
-{
-    QFETCH(QString, path);
-    QVERIFY2(path.startsWith(QString::fromLocal8Bit(qgetenv("KARVEMO_PROGRAM_DIR")) + "/data/"), qPrintable(path));
-    QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
 }
 
 void TestResourcePaths::cardFiles_data()
@@ -249,6 +201,11 @@ bool TestResourcePaths::UseProgramFolder()
     return GetBaseDirectory() == QString::fromLocal8Bit(programFolder);
 }
 
+bool TestResourcePaths::InProgramData(const QString &path)
+{
+    return path.startsWith(QString::fromLocal8Bit(qgetenv("KARVEMO_PROGRAM_DIR")) + "/data/");
+}
+
 void TestResourcePaths::generatedPictures_data()
 {
     QTest::addColumn<QString>("path");
@@ -276,6 +233,8 @@ void TestResourcePaths::generatedPictures_data()
     QTest::newRow("dealer puck") << GetDealerPuckImagePath() << QSize(19, 19);
     QTest::newRow("card back") << GetCardBackSmallImagePath() << QSize(20, 27);
     QTest::newRow("sit normal") << GetSitButtonNormalImagePath() << seatButton;
+    QTest::newRow("sit hover") << GetSitButtonHoverImagePath() << seatButton;
+    QTest::newRow("sit click") << GetSitButtonClickImagePath() << seatButton;
     QTest::newRow("star silver") << GetPlayerStarSilverImagePath() << tableStar;
     QTest::newRow("star gold") << GetPlayerStarGoldImagePath() << tableStar;
     QTest::newRow("texas fold") << GetTexasFoldImagePath() << fold;
@@ -296,6 +255,7 @@ void TestResourcePaths::generatedPictures()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
+    QVERIFY2(InProgramData(path), qPrintable(path));
     QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
     const QImage image(path);
     QVERIFY2(!image.isNull(), qPrintable(path));
@@ -319,6 +279,7 @@ void TestResourcePaths::generatedSounds_data()
 void TestResourcePaths::generatedSounds()
 {
     QFETCH(QString, path);
+    QVERIFY2(InProgramData(path), qPrintable(path));
     QFile file(path);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
     const QByteArray wav = file.readAll();
