@@ -98,6 +98,8 @@ private slots:
         QVERIFY(presenter->IsCashTable());
         QVERIFY(presenter->IsTimerActive(GameTablePresenter::PingTimer));
         QCOMPARE(presenter->GetTimerInterval(GameTablePresenter::PingTimer), 60000);
+        // The running timer is the one set: the first ping is a minute away.
+        QVERIFY(presenter->GetTimerRemaining(GameTablePresenter::PingTimer) > 55000);
     }
 
     void timersKeepTheirIntervals()
@@ -110,6 +112,7 @@ private slots:
         QCOMPARE(presenter->GetTimerInterval(GameTablePresenter::ResetTableTimer), 5000);
         QCOMPARE(presenter->GetTimerInterval(GameTablePresenter::InfoTabTimer), 60000);
         QVERIFY(presenter->IsTimerActive(GameTablePresenter::InfoTabTimer));
+        QVERIFY(presenter->GetTimerRemaining(GameTablePresenter::InfoTabTimer) > 55000);
         QVERIFY(!presenter->IsTimerActive(GameTablePresenter::PingTimer));
         QVERIFY(!presenter->IsTimerActive(GameTablePresenter::HighlightTimer));
         QCOMPARE(presenter->GetStatistics(), TableStatistics());
