@@ -13,6 +13,7 @@
 //   {"ms":20,"kind":"web","method":"GET","target":"/gamec/loginmsg.do"}
 //   {"ms":30,"kind":"registered","user":"zhou_8"}   (or "refused")
 //   {"ms":40,"kind":"mail-read","player":10001,"mail":2}
+//   {"ms":50,"kind":"avatar","player":10001,"bytes":2874,"saved":true}
 // and what happens at the tables ("table" is the table's id):
 //   "seated", "left"         player, seat, chips
 //   "hand-start"             hand, dealer, players

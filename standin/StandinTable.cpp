@@ -245,13 +245,15 @@ QVariantMap StandinTable::Status(qint64 viewer) const
         if (s.leaving)
             continue;
         const bool inHand = running && s.inHand;
+        // A player's avatar as his account has it now: he may have uploaded one.
+        const StandinWorld::Account *account = s.human ? m_world.FindAccount(s.id) : nullptr;
         QVariantMap p{{QStringLiteral("SEAT_NO"), s.seat},
                       {QStringLiteral("PLAYER_ID"), s.id},
                       {QStringLiteral("USERNAME"), s.userName},
                       {QStringLiteral("USERNICK"), s.nick},
                       {QStringLiteral("BALANCE"), s.chips},
                       {QStringLiteral("BET_AMOUNT"), running ? s.bet : 0},
-                      {QStringLiteral("USER_THUMBNAIL"), s.thumbnail},
+                      {QStringLiteral("USER_THUMBNAIL"), account ? account->thumbnail : s.thumbnail},
                       {QStringLiteral("PLAYER_IN_GAME"), inHand},
                       {QStringLiteral("STAR_COUNT"), s.stars},
                       {QStringLiteral("USER_ROLES"), 0},

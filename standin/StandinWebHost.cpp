@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QUrlQuery>
@@ -45,6 +46,107 @@ QByteArray Avatar(int number)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// An upload is a 79 x 79 picture of a few kilobytes; nothing near these
+// bounds is an avatar.
+const int kMaxUploadBytes = 256 * 1024;
+const int kMaxAvatarSide = 512;
+
+struct FormPart
+{
+    QByteArray name;
+    QByteArray fileName;
+    QByteArray type;
+    QByteArray value;
+};
+
+// The quoted parameter of a header line ("name" in ...; name="x"; ...).
+QByteArray Parameter(const QByteArray &line, const QByteArray &name)
+{
+    static const QRegularExpression quoted(QStringLiteral("(?:^|[;\\s])([A-Za-z]+)=\"([^\"]*)\""));
+    QRegularExpressionMatchIterator it = quoted.globalMatch(QString::fromLatin1(line));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(1).toLatin1().compare(name, Qt::CaseInsensitive) == 0)
+            return match.captured(2).toLatin1();
+    }
+    return QByteArray();
+}
+
+// The fields of a multipart/form-data body; empty when it is none.
+QList<FormPart> FormParts(const QByteArray &contentType, const QByteArray &body)
+{
+    QList<FormPart> parts;
+    const int at = contentType.indexOf("boundary=");
+    if (!contentType.trimmed().toLower().startsWith("multipart/form-data") || at < 0)
+        return parts;
+    QByteArray boundary = contentType.mid(at + 9);
+    boundary.truncate(boundary.indexOf(';') < 0 ? boundary.size() : boundary.indexOf(';'));
+    boundary = boundary.trimmed();
+    if (boundary.size() >= 2 && boundary.startsWith('"') && boundary.endsWith('"'))
+        boundary = boundary.mid(1, boundary.size() - 2);
+    if (boundary.isEmpty() || boundary.size() > 70)
+        return parts;
+    const QByteArray delimiter = "--" + boundary;
+    int position = body.startsWith(delimiter) ? 0 : body.indexOf("\r\n" + delimiter);
+    if (position > 0)
+        position += 2;
+    while (position >= 0) {
+        int start = position + delimiter.size();
+        if (body.mid(start, 2) != "\r\n")
+            break;   // "--" after the last field, or not a form
+        start += 2;
+        const int end = body.indexOf("\r\n" + delimiter, start);
+        const int headerEnd = body.indexOf("\r\n\r\n", start);
+        if (end < 0 || headerEnd < 0 || headerEnd > end)
+            return QList<FormPart>();
+        FormPart part;
+        for (const QByteArray &line : body.mid(start, headerEnd - start).split('\n')) {
+            const QByteArray header = line.trimmed();
+            if (header.toLower().startsWith("content-disposition:")) {
+                part.name = Parameter(header, "name");
+                part.fileName = Parameter(header, "filename");
+            } else if (header.toLower().startsWith("content-type:")) {
+                part.type = header.mid(13).trimmed().toLower();
+            }
+        }
+        part.value = body.mid(headerEnd + 4, end - headerEnd - 4);
+        parts.append(part);
+        position = end + 2;
+    }
+    return parts;
+}
+
+FormPart Field(const QList<FormPart> &parts, const QByteArray &name)
+{
+    for (const FormPart &part : parts) {
+        if (part.name == name)
+            return part;
+    }
+    return FormPart();
+}
+
+// A JPEG picture of a bounded size, encoded again by us; empty when the
+// bytes are anything else.
+QByteArray AvatarPicture(const QByteArray &bytes)
+{
+    QBuffer input;
+    input.setData(bytes);
+    input.open(QIODevice::ReadOnly);
+    QImageReader reader(&input);
+    const QSize size = reader.size();
+    if (reader.format() != "jpeg" || size.isEmpty() || size.width() > kMaxAvatarSide
+        || size.height() > kMaxAvatarSide)
+        return QByteArray();
+    const QImage image = reader.read();
+    if (image.isNull())
+        return QByteArray();
+    QByteArray jpeg;
+    QBuffer output(&jpeg);
+    output.open(QIODevice::WriteOnly);
+    image.save(&output, "JPEG");
+    return jpeg;
 }
 
 // The value of cid in a query as sent: the enciphered user key.
@@ -163,6 +265,7 @@ void StandinWebHost::RoutePages()
     m_server.route("/gamec/mail/gettotal.do", [this](const TestWebServer::Request &r) { return MailCount(r); });
     m_server.route(MailBoxPath(), [this](const TestWebServer::Request &r) { return MailBox(r); });
     m_server.route(MailReadPath(), [this](const TestWebServer::Request &r) { return MailRead(r); });
+    m_server.route(AvatarUploadPath(), [this](const TestWebServer::Request &r) { return AvatarUpload(r); });
 
     m_server.route("/gamec/html/hall/lastmsgs.html",
                    TestWebServer::Reply::html(Page(QString::fromUtf8("最新消息"),
@@ -283,6 +386,49 @@ TestWebServer::Reply StandinWebHost::MailRead(const TestWebServer::Request &requ
                             .arg(mail->subject.toHtmlEscaped(), mail->from.toHtmlEscaped(),
                                  mail->sent.toHtmlEscaped(), mail->text.toHtmlEscaped())
                         + back));
+}
+
+QString StandinWebHost::OwnAvatarPath(qint64 id, const QString &userName)
+{
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash(QStringLiteral("%1_%2").arg(id).arg(userName).toLatin1(), QCryptographicHash::Md5)
+            .toHex());
+    return QStringLiteral("/images/thumbnail/%1/%2/%3/%4.jpg")
+        .arg(digest.mid(0, 2), digest.mid(2, 2), digest.mid(4, 2), QString::number(id));
+}
+
+// The avatar clipper's form: the field action ("file_upload"), the picture
+// in the field thumbnail named "<player id>.jpg", and the enciphered user
+// key in cid, which must name the same player. The answer's "save" says
+// whether the picture was taken.
+TestWebServer::Reply StandinWebHost::AvatarUpload(const TestWebServer::Request &request)
+{
+    if (request.method != "POST")
+        return TestWebServer::Reply::withStatus(400, "bad request");
+    if (request.body.size() > kMaxUploadBytes)
+        return TestWebServer::Reply::withStatus(413, "too large");
+    const QList<FormPart> parts = FormParts(request.header("Content-Type"), request.body);
+    const FormPart thumbnail = Field(parts, "thumbnail");
+    if (Field(parts, "action").value.trimmed() != "file_upload" || thumbnail.name.isEmpty())
+        return TestWebServer::Reply::withStatus(400, "bad request");
+    const StandinWorld::Account *account = AccountOf(Field(parts, "cid").value.trimmed());
+    if (!account || thumbnail.fileName != QByteArray::number(account->id) + ".jpg")
+        return TestWebServer::Reply::withStatus(403, "forbidden");
+    const QByteArray picture = thumbnail.type == "image/jpeg" ? AvatarPicture(thumbnail.value) : QByteArray();
+    m_record.Write(QStringLiteral("avatar"), {{QStringLiteral("player"), account->id},
+                                              {QStringLiteral("bytes"), thumbnail.value.size()},
+                                              {QStringLiteral("saved"), !picture.isEmpty()}});
+    if (picture.isEmpty())
+        return TestWebServer::Reply::json("{\"save\":false}");
+    const qint64 id = account->id;
+    m_world.SetOwnAvatar(id, picture);
+    m_server.route(OwnAvatarPath(id, account->userName), [this, id](const TestWebServer::Request &) {
+        const StandinWorld::Account *owner = m_world.FindAccount(id);
+        if (!owner || owner->ownAvatar.isEmpty())
+            return TestWebServer::Reply::withStatus(404, "not found");
+        return TestWebServer::Reply::bytes(owner->ownAvatar, "image/jpeg");
+    });
+    return TestWebServer::Reply::json("{\"save\":true}");
 }
 
 TestWebServer::Reply StandinWebHost::Registration(const TestWebServer::Request &request)

@@ -12,7 +12,8 @@ class StandinRecord;
 // The stand-in's web host: the updater's version list and update files (the
 // files of one folder, fingerprinted when the folder is given), the login
 // notice, the registration page, the lobby's panels and page windows, the
-// mail box with its count, and the stock avatars.
+// mail box with its count, the stock avatars and the avatar upload, whose
+// picture is the player's avatar from then on, until the stand-in ends.
 class StandinWebHost : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,10 @@ public:
     static QString UpdatePrefix() { return QStringLiteral("/softwares/poker/updates/"); }
     static QString MailBoxPath() { return QStringLiteral("/gamec/html/hall/menumail.html"); }
     static QString MailReadPath() { return QStringLiteral("/gamec/mail/read.do"); }
+    static QString AvatarUploadPath() { return QStringLiteral("/gamec/user/thumbnail.do"); }
+    // Where the picture a player uploaded is fetched: by the digest of his
+    // "<player id>_<user name>" and his id.
+    static QString OwnAvatarPath(qint64 id, const QString &userName);
 
 private:
     void RoutePages();
@@ -43,6 +48,7 @@ private:
     TestWebServer::Reply MailCount(const TestWebServer::Request &request) const;
     TestWebServer::Reply MailBox(const TestWebServer::Request &request) const;
     TestWebServer::Reply MailRead(const TestWebServer::Request &request);
+    TestWebServer::Reply AvatarUpload(const TestWebServer::Request &request);
     TestWebServer::Reply Registration(const TestWebServer::Request &request);
 
     StandinWorld &m_world;

@@ -252,6 +252,14 @@ const StandinWorld::Mail *StandinWorld::ReadMail(qint64 accountId, int mailId)
     return nullptr;
 }
 
+void StandinWorld::SetOwnAvatar(qint64 id, const QByteArray &jpeg)
+{
+    if (Account *account = FindAccountMutable(id)) {
+        account->ownAvatar = jpeg;
+        account->thumbnail = 0;
+    }
+}
+
 QString StandinWorld::PasswordDigest(const QString &password)
 {
     // The client digests the Latin-1 bytes of the password.

@@ -1,6 +1,7 @@
 #ifndef STANDINWORLD_H
 #define STANDINWORLD_H
 
+#include <QByteArray>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -36,6 +37,7 @@ public:
         int level = 1;
         bool activated = true;
         QList<Mail> mails;       // the newest first
+        QByteArray ownAvatar;    // the uploaded picture (JPEG), shown while thumbnail is 0
 
         int UnreadMails() const;
     };
@@ -103,6 +105,8 @@ public:
     // Opens a letter of the account: read from then on. Null when the
     // account has no such letter.
     const Mail *ReadMail(qint64 accountId, int mailId);
+    // The account's avatar from now on: its own picture instead of a stock one.
+    void SetOwnAvatar(qint64 id, const QByteArray &jpeg);
 
     // The hexadecimal MD5 digest of a password as the client sends it.
     static QString PasswordDigest(const QString &password);

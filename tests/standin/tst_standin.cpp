@@ -7,9 +7,12 @@
 #include "StandinWebHost.h"
 #include "StandinWorld.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QImage>
 #include <QDeadlineTimer>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpSocket>
@@ -21,6 +24,30 @@ namespace
 QString Md5(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+// The avatar clipper's upload form: action, the picture as "<id>.jpg", the
+// enciphered user key, each field as the clipper writes it.
+QByteArray UploadForm(const QByteArray &fileName, const QByteArray &type, const QByteArray &picture,
+                      const QByteArray &cid)
+{
+    const QByteArray b = "---------------------------723690991551375881941828858";
+    return "--" + b + "\r\nContent-Disposition: form-data; name=\"action\"\r\n\r\nfile_upload\r\n"
+           + "--" + b + "\r\nContent-Disposition: form-data; name=\"thumbnail\"; filename=\"" + fileName
+           + "\"\r\nContent-Type: " + type + "\r\n\r\n" + picture + "\r\n"
+           + "--" + b + "\r\nContent-Disposition: form-data; name=\"cid\"\r\n\r\n" + cid + "\r\n\r\n"
+           + "--" + b + "--\r\n";
+}
+
+QByteArray Picture(int side, const char *format)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(QColor("#3366aa"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 typedef StandinClient Client;
@@ -394,6 +421,124 @@ private slots:
         forged.replace(lin, "10001_lin");
         QCOMPARE(Status(Get(forged, {}, false, &web)), 403);
         QVERIFY(links(Get(StandinWebHost::MailBoxPath() + "?cid=x", {}, false, &web)->readAll()).isEmpty());
+    }
+
+    // The upload of the avatar clipper: the picture of the player whose key
+    // the form carries, as a JPEG picture of avatar size, becomes his avatar
+    // where avatars are fetched; anything else is refused and changes nothing.
+    void avatarUpload_data()
+    {
+        QTest::addColumn<QByteArray>("contentType");   // of the request; none: a GET
+        QTest::addColumn<QByteArray>("fileName");
+        QTest::addColumn<QByteArray>("type");          // of the picture's field
+        QTest::addColumn<QByteArray>("picture");
+        QTest::addColumn<QByteArray>("cid");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("saved");
+        const QByteArray form = "multipart/form-data; boundary=---------------------------723690991551375881941828858";
+        const QByteArray jpeg = Picture(79, "JPEG");
+        const QByteArray lin = PeerCipher::Encipher("10001_lin");
+        QTest::newRow("the player's picture") << form << QByteArray("10001.jpg") << QByteArray("image/jpeg") << jpeg
+                                              << lin << 200 << true;
+        QTest::newRow("named after another player") << form << QByteArray("10002.jpg") << QByteArray("image/jpeg")
+                                                    << jpeg << lin << 403 << false;
+        QTest::newRow("key of another name") << form << QByteArray("10001.jpg") << QByteArray("image/jpeg") << jpeg
+                                             << PeerCipher::Encipher("10001_chen") << 403 << false;
+        QTest::newRow("key not enciphered") << form << QByteArray("10001.jpg") << QByteArray("image/jpeg") << jpeg
+                                            << QByteArray("10001_lin") << 403 << false;
+        QTest::newRow("no key") << form << QByteArray("10001.jpg") << QByteArray("image/jpeg") << jpeg << QByteArray()
+                                << 403 << false;
+        QTest::newRow("not a picture") << form << QByteArray("10001.jpg") << QByteArray("image/jpeg")
+                                       << QByteArray("<script>alert(1)</script>") << lin << 200 << false;
+        QTest::newRow("a PNG picture") << form << QByteArray("10001.jpg") << QByteArray("image/jpeg")
+                                       << Picture(79, "PNG") << lin << 200 << false;
+        QTest::newRow("declared as text") << form << QByteArray("10001.jpg") << QByteArray("text/html") << jpeg
+                                          << lin << 200 << false;
+        QTest::newRow("no picture") << form << QByteArray("10001.jpg") << QByteArray("image/jpeg") << QByteArray()
+                                    << lin << 200 << false;
+        QTest::newRow("too many pixels") << form << QByteArray("10001.jpg") << QByteArray("image/jpeg")
+                                         << Picture(1500, "JPEG") << lin << 200 << false;
+        QTest::newRow("too many bytes") << form << QByteArray("10001.jpg") << QByteArray("image/jpeg")
+                                        << jpeg + QByteArray(300 * 1024, 'x') << lin << 413 << false;
+        QTest::newRow("not a multipart form") << QByteArray("application/x-www-form-urlencoded")
+                                              << QByteArray("10001.jpg") << QByteArray("image/jpeg") << jpeg << lin
+                                              << 400 << false;
+        QTest::newRow("asked for") << QByteArray() << QByteArray("10001.jpg") << QByteArray("image/jpeg") << jpeg
+                                   << lin << 400 << false;
+    }
+    void avatarUpload()
+    {
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, fileName);
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, picture);
+        QFETCH(QByteArray, cid);
+        QFETCH(int, status);
+        QFETCH(bool, saved);
+        StandinWorld world;
+        StandinRecord record;
+        StandinWebHost web(world, record);
+        QVERIFY(web.Listen());
+        const QString digest = Md5("10001_lin");
+        const QString avatar = QStringLiteral("/images/thumbnail/%1/%2/%3/10001.jpg")
+                                   .arg(digest.mid(0, 2), digest.mid(2, 2), digest.mid(4, 2));
+        QCOMPARE(Status(Get(avatar, {}, false, &web)), 404);
+
+        QNetworkReply *reply = Send("/gamec/user/thumbnail.do", contentType, UploadForm(fileName, type, picture, cid),
+                                    &web);
+        QCOMPARE(Status(reply), status);
+        if (status == 200) {
+            const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+            QCOMPARE(answer.value("save").toBool(!saved), saved);
+        }
+        QCOMPARE(world.FindAccount(10001)->thumbnail, saved ? 0 : 3);
+        QCOMPARE(world.FindAccount(10002)->thumbnail, 5);
+        QNetworkReply *fetched = Get(avatar, {}, false, &web);
+        QCOMPARE(Status(fetched), saved ? 200 : 404);
+        if (saved) {
+            QCOMPARE(fetched->header(QNetworkRequest::ContentTypeHeader).toString(), QString("image/jpeg"));
+            const QImage shown = QImage::fromData(fetched->readAll(), "JPEG");
+            QCOMPARE(shown.size(), QSize(79, 79));
+            QVERIFY(qAbs(shown.pixelColor(40, 40).blue() - 0xaa) < 8);
+        }
+    }
+
+    // A player who uploads an avatar is shown with it at the table he sits
+    // at: the table's status names his own picture (thumbnail 0) from then on.
+    void uploadedAvatarAtTheTable()
+    {
+        StandinWorld world;
+        StandinRecord record;
+        StandinGameServer game(world, record);
+        StandinWebHost web(world, record);
+        QVERIFY(game.Listen());
+        QVERIFY(web.Listen());
+        Client lin(game.Port());
+        Client chen(game.Port());
+        QVERIFY(lin.Connected() && chen.Connected());
+        QCOMPARE(Login(lin, "lin", "lin8888").value("CMD_STATUS").toInt(), 1);
+        QCOMPARE(Login(chen, "chen", "chen6666").value("CMD_STATUS").toInt(), 1);
+        lin.Send(4, {{"TABLE_ID", 103}, {"PLAYER_ID", 10001}, {"SEAT_NO", 5}, {"MONEY_TAKEN", 5000}});
+        QCOMPARE(lin.NextOf(4).value("CMD_STATUS").toInt(), 1);
+        auto thumbnailOfLin = [&chen]() {
+            chen.Send(20, {{"TABLE_ID", 103}, {"PLAYER_ID", 10002}, {"CONTEST_ID", -1}, {"IS_CONTEST_TABLE", 0}});
+            for (const QVariant &p : Body(chen.NextOf(20)).value("PLAYERS_STATUS").toList()) {
+                if (p.toMap().value("PLAYER_ID").toLongLong() == 10001)
+                    return p.toMap().value("USER_THUMBNAIL").toInt();
+            }
+            return -1;
+        };
+        QCOMPARE(thumbnailOfLin(), 3);
+        QNetworkReply *reply = Send("/gamec/user/thumbnail.do",
+                                    "multipart/form-data; boundary=---------------------------723690991551375881941828858",
+                                    UploadForm("10001.jpg", "image/jpeg", Picture(79, "JPEG"),
+                                               PeerCipher::Encipher("10001_lin")),
+                                    &web);
+        QCOMPARE(reply->readAll(), QByteArray("{\"save\":true}"));
+        QCOMPARE(thumbnailOfLin(), 0);
+        Client again(game.Port());
+        QVERIFY(again.Connected());
+        QCOMPARE(Body(Login(again, "lin", "lin8888")).value("USER_THUMBNAIL").toInt(), 0);
     }
 
     void updates()
