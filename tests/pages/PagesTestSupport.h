@@ -1,6 +1,7 @@
 #ifndef PAGESTESTSUPPORT_H
 #define PAGESTESTSUPPORT_H
 
+#include "AvatarUploader.h"
 #include "ConfigStore.h"
 #include "Player.h"
 #include "SessionData.h"
@@ -9,7 +10,9 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSignalSpy>
 #include <QStringList>
+#include <QTest>
 
 namespace PagesTest
 {
@@ -25,6 +28,21 @@ inline void LogIn(qint64 playerId, const QString &userName = QStringLiteral("lin
 inline void UseWebHost(const TestWebServer &web)
 {
     ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, web.baseUrl());
+}
+
+const char *const UploadPath = "/gamec/user/thumbnail.do";
+
+// After a delayed upload answer: waits until the web host has sent it (sent
+// spies on its replySent), then until an upload started after it has come
+// back, so that the late answer has reached whoever was still listening.
+inline bool LateUploadAnswerCameAndWent(TestWebServer &web, QSignalSpy &sent)
+{
+    if (!QTest::qWaitFor([&sent] { return !sent.isEmpty(); }, 5000))
+        return false;
+    web.route(UploadPath, TestWebServer::Reply::json("{\"save\":true}"));
+    AvatarUploader probe;
+    QSignalSpy finished(&probe, &AvatarUploader::SignalUploadFinished);
+    return probe.Start(QImage(8, 8, QImage::Format_RGB32)) && finished.wait(5000);
 }
 
 // Everything the program logs while it lives.

@@ -14,7 +14,6 @@
 using namespace PagesTest;
 
 namespace {
-const char *const UploadPath = "/gamec/user/thumbnail.do";
 
 QImage Thumbnail()
 {
@@ -156,7 +155,6 @@ private slots:
         QVERIFY(uploader.IsBusy());
         QVERIFY(!uploader.Start(Thumbnail()));
         QVERIFY(finished.wait(5000));
-        QTest::qWait(100);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(m_web.requestCount(UploadPath), 1);
         // Free again afterwards.
@@ -198,10 +196,11 @@ private slots:
         QPointer<AvatarUploader> uploader = new AvatarUploader;
         int reports = 0;
         connect(uploader.data(), &AvatarUploader::SignalUploadFinished, this, [&reports]() { ++reports; });
+        QSignalSpy sent(&m_web, &TestWebServer::replySent);
         QVERIFY(uploader->Start(Thumbnail()));
         QVERIFY(m_web.waitForRequest(UploadPath));
         delete uploader.data();
-        QTest::qWait(400);
+        QVERIFY(LateUploadAnswerCameAndWent(m_web, sent));
         QCOMPARE(reports, 0);
     }
 

@@ -28,7 +28,6 @@ using namespace PagesTest;
 Q_DECLARE_METATYPE(const QPixmap *)
 
 namespace {
-const char *const UploadPath = "/gamec/user/thumbnail.do";
 
 // Left half red, right half blue.
 QString WritePicture(const QTemporaryDir &dir, const QString &name, const QSize &size)
@@ -454,10 +453,11 @@ private slots:
         int successes = 0;
         connect(window.data(), &ImageClipperWindow::SignalImageClipOK, this, [&successes]() { ++successes; });
         window->LoadPicture(WritePicture(m_dir, "d.png", QSize(400, 400)));
+        QSignalSpy sent(&m_web, &TestWebServer::replySent);
         Click(window, "okButton");
         QVERIFY(m_web.waitForRequest(UploadPath));
         delete window.data();
-        QTest::qWait(400);
+        QVERIFY(LateUploadAnswerCameAndWent(m_web, sent));
         QCOMPARE(successes, 0);
     }
 
