@@ -125,7 +125,9 @@ void ContestLobbyPresenter::OnContestInfoRetrieved(boost::shared_ptr<BaseRespons
     TRACE_FUNCTION("ContestLobbyPresenter::OnContestInfoRetrieved");
     if (!response)
         return;
-    m_detail = Read<GetContestInfoResponse>(response).GetContest();
+    // The message table's class has read the record already.
+    const boost::shared_ptr<GetContestInfoResponse> typed = boost::dynamic_pointer_cast<GetContestInfoResponse>(response);
+    m_detail = typed ? typed->GetContest() : Read<GetContestInfoResponse>(response).GetContest();
     // The tournament reply names no table image; the game lobby's list
     // record does, and the information dialog shows its page by it.
     if (m_detail && m_contest && m_detail->GetImageInTable().isEmpty())

@@ -118,6 +118,10 @@ bool BaseResponse::Parse(const QString &text, bool allowThread)
         }
         break;
     case LineForm::Plain:
+        if (allowThread && m_owner && text.size() >= THREAD_POOL_MIN_PLAIN_CHARACTERS) {
+            QThreadPool::globalInstance()->start(new ParseCommandThread(m_text, m_owner));
+            return true;
+        }
         decoded = cipher.DecryptMessage(text);
         break;
     }

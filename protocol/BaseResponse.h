@@ -25,6 +25,9 @@ public:
     // Compressed lines whose text has at least this many characters once
     // inflated are parsed on the global thread pool, when the caller allows.
     static const int THREAD_POOL_MIN_CHARACTERS = 3000;
+    // Plain lines of at least this many characters (a large record, such as
+    // a big tournament's) are parsed on the pool too, when the caller allows.
+    static const int THREAD_POOL_MIN_PLAIN_CHARACTERS = 64 * 1024;
     // Received lines and compressed sizes above this are refused.
     static const int MAX_MESSAGE_BYTES = 16 * 1024 * 1024;
 
@@ -33,7 +36,8 @@ public:
 
     // Parses one received line (its line end may be included). Returns true
     // when the line was handed to the thread pool (allowThread, a compressed
-    // line of THREAD_POOL_MIN_CHARACTERS or more); this object then stays
+    // line of THREAD_POOL_MIN_CHARACTERS or more, or a plain line of
+    // THREAD_POOL_MIN_PLAIN_CHARACTERS or more); this object then stays
     // empty and the pool delivers the response to the owner's connection.
     // Throws GameException(BAD_RESPONSE_FORMAT) for a malformed line.
     bool Parse(const QString &text, bool allowThread);

@@ -3,6 +3,8 @@
 #include "BodyReader.h"
 #include "ProtocolKeys.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 ContestPtr ReadSatellite(const QVariant &entry)
@@ -32,7 +34,25 @@ GetContestInfoResponse::GetContestInfoResponse()
 {
 }
 
+void GetContestInfoResponse::ReadAhead()
+{
+    m_readFrom = GetMap();
+    m_readAhead = Read();
+    // The record is used on the GUI thread.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        m_readAhead->moveToThread(application->thread());
+}
+
 ContestPtr GetContestInfoResponse::GetContest() const
+{
+    ContestPtr ready;
+    ready.swap(m_readAhead);
+    if (ready && m_readFrom.isSharedWith(GetMap()))
+        return ready;
+    return Read();
+}
+
+ContestPtr GetContestInfoResponse::Read() const
 {
     ContestPtr contest(new Contest);
     const QVariant value = GetBody();

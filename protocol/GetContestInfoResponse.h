@@ -14,6 +14,17 @@ public:
     // levels are always lists (empty when the body lacks them); satellites
     // only when the message carries them.
     ContestPtr GetContest() const;
+
+    // Reads the record now, on the thread that parsed the line (a pool
+    // thread for a large one): the first GetContest after it, while the
+    // message is unchanged, hands over that record instead of reading it.
+    void ReadAhead();
+
+private:
+    ContestPtr Read() const;
+
+    mutable ContestPtr m_readAhead;
+    QVariantMap m_readFrom;
 };
 
 #endif

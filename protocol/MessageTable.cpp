@@ -49,6 +49,16 @@ boost::shared_ptr<BaseResponse> MakeTyped(const BaseResponse &parsed)
     return typed;
 }
 
+// A tournament's record is large: read while the line is parsed.
+template <>
+boost::shared_ptr<BaseResponse> MakeTyped<GetContestInfoResponse>(const BaseResponse &parsed)
+{
+    boost::shared_ptr<GetContestInfoResponse> typed(new GetContestInfoResponse());
+    typed->SetMap(parsed.GetMap());
+    typed->ReadAhead();
+    return typed;
+}
+
 // Ordered by id. Every id the client understands, whether it becomes a class
 // of its own or stays plain; ids missing here emit nothing.
 const MessageTableEntry MESSAGE_TABLE[] = {

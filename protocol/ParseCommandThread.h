@@ -7,7 +7,7 @@
 
 class Connection;
 
-// Parses one large compressed line on the global thread pool (which deletes
+// Parses one large line, compressed or plain, on the global thread pool (which deletes
 // the task after running it) and hands the typed response to the GUI thread,
 // where it is emitted by the connection that read the line, if that still
 // exists. The task holds the connection only weakly: a connection is never

@@ -132,6 +132,9 @@ void TestBaseResponse::threadPoolRule_data()
     QTest::newRow("3000 compressed, not allowed") << PeerCipher::CompressedLine(EnvelopeOfLength(3000)) << false
                                                   << false;
     QTest::newRow("long plain") << PeerCipher::PlainLine(EnvelopeOfLength(20000)) << true << false;
+    // A plain line of a large record, enciphered to more than 64 KiB of text.
+    QTest::newRow("large plain") << PeerCipher::PlainLine(EnvelopeOfLength(60000)) << true << true;
+    QTest::newRow("large plain, not allowed") << PeerCipher::PlainLine(EnvelopeOfLength(60000)) << false << false;
 }
 
 void TestBaseResponse::threadPoolRule()
