@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QThread>
 #include <QtTest>
 
@@ -294,7 +295,9 @@ void TestConnection::destroyedWhileLineOnPool()
             [this](boost::shared_ptr<BaseResponse>) { m_connection.reset(); });
     m_peer->sendRaw(PeerCipher::CompressedLine(EnvelopeOfLength(400000, 2)) + Line(1));
     QTRY_VERIFY_WITH_TIMEOUT(!m_connection, WAIT);
-    QTest::qWait(300);
+    // The large line has been read on the pool and its result handed back.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(WAIT));
+    QCoreApplication::sendPostedEvents();
     QVERIFY(!delivered);
     QTRY_COMPARE_WITH_TIMEOUT(m_peer->clientCount(), 0, WAIT);
 }
