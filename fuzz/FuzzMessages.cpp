@@ -15,7 +15,7 @@ namespace FuzzMessages
 {
 namespace
 {
-const qint64 ME = 10001;        // the logged-in player of the target
+const qint64 ME = 4242;         // the logged-in player, as the lobby tests have him
 const qint64 OTHER = 9014;
 const int TABLE_OF[] = {103, 201, 103, 301, 103, 201};
 const char *const NAMES[] = {"texas", "omaha", "lobby", "contest", "texas-view", "omaha-view"};

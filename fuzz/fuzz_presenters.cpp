@@ -1,8 +1,8 @@
 // Feeds sequences of server messages to the presenters, as their
 // connections hand them on: the table presenter of Texas hold'em and of
 // Omaha, each in its real window (offscreen) or with a recording view, the
-// lobby presenter and the tournament lobby presenter with recording views. FuzzMessages.h gives the
-// input and how it is mutated. Every presenter, window and connection is
+// lobby presenter and the tournament lobby presenter with recording views.
+// FuzzMessages.h gives the input and how it is mutated. Every presenter, window and connection is
 // made for one input and gone at its end; nothing reaches the network
 // beyond this machine's refused ports.
 #include "FuzzMessages.h"
@@ -15,20 +15,15 @@
 #include "CreateResponse.h"
 #include "GameLobbyPresenter.h"
 #include "GameTablePresenter.h"
-#include "GameTableWindow.h"
+#include "LobbyTestSupport.h"
 #include "OmahaGameTablePresenter.h"
-#include "OmahaGameTableWindow.h"
-#include "Player.h"
+#include "PresentedTableWindows.h"
 #include "RecordingContestLobbyView.h"
-#include "RecordingLobbyView.h"
 #include "RecordingTableView.h"
-#include "SessionData.h"
 #include "TexasPokerGameTable.h"
 #include "WebPageUrls.h"
-#include "WindowFactory.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QStandardPaths>
 
 #include <cstdint>
@@ -40,38 +35,9 @@ using FuzzMessages::Target;
 // No connection of a presenter gets anywhere: a port outside 1..65535 fails
 // at once and is not tried again.
 const int NO_PORT = 70000;
-const qint64 ME = 10001;
-
-class TexasWindow : public GameTableWindow
-{
-public:
-    using GameTableWindow::GameTableWindow;
-    using GameTableWindow::Presenter;
-};
-
-class OmahaWindow : public OmahaGameTableWindow
-{
-public:
-    using OmahaGameTableWindow::OmahaGameTableWindow;
-    using GameTableWindow::Presenter;
-};
 
 void Quiet(QtMsgType, const QMessageLogContext &, const QString &)
 {
-}
-
-void LogIn()
-{
-    PlayerPtr player(new Player);
-    player->SetPlayerId(ME);
-    player->SetUserName(QStringLiteral("lin"));
-    player->SetUserNick(QStringLiteral("lin"));
-    SessionData &session = SessionData::Instance();
-    session.SetCurrentPlayer(player);
-    session.SetTexasTableList(GameTableListPtr(new GameTableList));
-    session.SetOmahaTableList(GameTableListPtr(new GameTableList));
-    session.SetContestList(ContestListPtr(new ContestList));
-    session.SetSngContestList(ContestListPtr(new ContestList));
 }
 
 // Time passes: every due timer fires, queued calls and deferred deletes run.
@@ -156,17 +122,8 @@ void PlayTableView(const FuzzMessages::Script &script, bool omaha)
 
 void PlayTable(const FuzzMessages::Script &script, bool omaha)
 {
-    boost::shared_ptr<GameTableWindow> window;
     boost::shared_ptr<GameTablePresenter> presenter;
-    if (omaha) {
-        const boost::shared_ptr<OmahaWindow> w = CreateWindow<OmahaWindow>();
-        presenter = w->Presenter();
-        window = w;
-    } else {
-        const boost::shared_ptr<TexasWindow> w = CreateWindow<TexasWindow>();
-        presenter = w->Presenter();
-        window = w;
-    }
+    boost::shared_ptr<GameTableWindow> window = TableTest::CreatePresentedWindow(omaha, &presenter);
     Pause(*presenter);
     window->SetGameTable(Table(script.target, omaha));
     window->show();
@@ -249,7 +206,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const FuzzMessages::Script script = FuzzMessages::Parse(data, size);
-    LogIn();
+    LobbyTest::ResetSession();
     switch (script.target) {
     case FuzzMessages::Texas: PlayTable(script, false); break;
     case FuzzMessages::Omaha: PlayTable(script, true); break;
