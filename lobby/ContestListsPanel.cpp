@@ -60,6 +60,18 @@ bool IsChecked(const QAbstractButton *button)
     return button && button->isChecked();
 }
 
+bool IsSorted(const QTreeWidget *tree)
+{
+    const bool ascending = tree->header()->sortIndicatorOrder() == Qt::AscendingOrder;
+    for (int i = 1; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem &above = *tree->topLevelItem(i - 1);
+        const QTreeWidgetItem &below = *tree->topLevelItem(i);
+        if (ascending ? below < above : above < below)
+            return false;
+    }
+    return true;
+}
+
 // Rows are collected before the tree changes: a sorted tree may reorder
 // them while they are updated.
 template <class Item>
@@ -81,8 +93,9 @@ void MergeInto(QTreeWidget *tree, const ContestList &contests)
     for (const ContestPtr &contest : plan.additions)
         (new Item(tree))->Fill(*contest);
     // A tree re-sorts by itself only when the sort column's own text changed;
-    // the status order reads a hidden code.
-    if (tree->isSortingEnabled())
+    // the status order reads a hidden code. Most refreshes leave the order as
+    // it was: the rows are looked over before thousands of them are sorted.
+    if (tree->isSortingEnabled() && !IsSorted(tree))
         tree->sortItems(tree->sortColumn(), tree->header()->sortIndicatorOrder());
 }
 }

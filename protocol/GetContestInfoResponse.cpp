@@ -3,8 +3,6 @@
 #include "BodyReader.h"
 #include "ProtocolKeys.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 ContestPtr ReadSatellite(const QVariant &entry)
@@ -36,20 +34,13 @@ GetContestInfoResponse::GetContestInfoResponse()
 
 void GetContestInfoResponse::ReadAhead()
 {
-    m_readFrom = GetMap();
-    m_readAhead = Read();
-    // The record is used on the GUI thread.
-    if (QCoreApplication *application = QCoreApplication::instance())
-        m_readAhead->moveToThread(application->thread());
+    m_readAhead.Keep(GetMap(), Read());
 }
 
 ContestPtr GetContestInfoResponse::GetContest() const
 {
     ContestPtr ready;
-    ready.swap(m_readAhead);
-    if (ready && m_readFrom.isSharedWith(GetMap()))
-        return ready;
-    return Read();
+    return m_readAhead.Take(GetMap(), &ready) ? ready : Read();
 }
 
 ContestPtr GetContestInfoResponse::Read() const

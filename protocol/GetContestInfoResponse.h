@@ -3,6 +3,7 @@
 
 #include "BaseResponse.h"
 #include "Contest.h"
+#include "ReadAhead.h"
 
 // The full description of one tournament for its lobby window.
 class GetContestInfoResponse : public BaseResponse
@@ -23,8 +24,7 @@ public:
 private:
     ContestPtr Read() const;
 
-    mutable ContestPtr m_readAhead;
-    QVariantMap m_readFrom;
+    ::ReadAhead<ContestPtr> m_readAhead;
 };
 
 #endif

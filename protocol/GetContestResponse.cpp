@@ -47,15 +47,33 @@ ContestPtr GetContestResponse::ReadListEntry(const QVariant &entry)
     return contest;
 }
 
-ContestListPtr GetContestResponse::GetContestList() const
+ContestListPtr GetContestResponse::ReadEntries() const
 {
     ContestListPtr list(new ContestList);
     const QVariant body = GetBody();
     if (BodyReader::IsZeroBody(body))
         return list;
     const QVariantList entries = BodyReader(body).List(ProtocolKeys::CONTEST_LIST);
+    list->reserve(entries.size());
     for (const QVariant &entry : entries)
         list->append(ReadListEntry(entry));
+    return list;
+}
+
+void GetContestResponse::ReadAhead()
+{
+    m_readAhead.Keep(GetMap(), ReadEntries());
+}
+
+ContestListPtr GetContestResponse::GetContestList() const
+{
+    const QVariant body = GetBody();
+    if (BodyReader::IsZeroBody(body))
+        return ContestListPtr(new ContestList);
+    ContestListPtr list;
+    if (!m_readAhead.Take(GetMap(), &list))
+        list = ReadEntries();
+    // The session's cache is the GUI thread's.
     if (IsSngList(body))
         SessionData::Instance().SetSngContestList(list);
     else

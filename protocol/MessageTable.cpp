@@ -49,11 +49,11 @@ boost::shared_ptr<BaseResponse> MakeTyped(const BaseResponse &parsed)
     return typed;
 }
 
-// A tournament's record is large: read while the line is parsed.
-template <>
-boost::shared_ptr<BaseResponse> MakeTyped<GetContestInfoResponse>(const BaseResponse &parsed)
+// Tournament records and lists are large: read while the line is parsed.
+template <class T>
+boost::shared_ptr<BaseResponse> MakeReadAhead(const BaseResponse &parsed)
 {
-    boost::shared_ptr<GetContestInfoResponse> typed(new GetContestInfoResponse());
+    boost::shared_ptr<T> typed(new T());
     typed->SetMap(parsed.GetMap());
     typed->ReadAhead();
     return typed;
@@ -81,10 +81,10 @@ const MessageTableEntry MESSAGE_TABLE[] = {
     {19, &MakeTyped<SetWinnerResponse>, &Connection::SignalGameSetWinner},
     {20, &MakeTyped<GetGameTableStatusResponse>, &Connection::SignalGetGameStatusInfo},
     {21, &MakeTyped<CalculatePotResponse>, &Connection::SignalGameCalculatePot},
-    {22, &MakeTyped<GetContestResponse>, &Connection::SignalGetContestList},
+    {22, &MakeReadAhead<GetContestResponse>, &Connection::SignalGetContestList},
     {23, &MakeTyped<JoinContestResponse>, &Connection::SignalJoinContest},
     {24, &MakeTyped<WithdrawContestResponse>, &Connection::SignalWithdrawContest},
-    {25, &MakeTyped<GetContestInfoResponse>, &Connection::SignalGetContestInfo},
+    {25, &MakeReadAhead<GetContestInfoResponse>, &Connection::SignalGetContestInfo},
     {26, &MakeTyped<WinMoneyResponse>, &Connection::SignalWinMoney},
     {28, &MakeTyped<ContestStartResponse>, &Connection::SignalContestStart},
     {29, &MakeTyped<ChatResponse>, &Connection::SignalChatMessage},

@@ -262,7 +262,8 @@ boost::shared_ptr<BaseResponse> ContestListMessage(bool sng, int count, int roun
 void LobbyListFigures()
 {
     std::printf("\n2. Lobby tournament lists refresh (ms on the GUI thread, painted), a few tournaments changed\n");
-    std::printf("%8s %-16s %9s %9s %9s %8s %8s\n", "rows", "list", "median", "max", "repaint", "ratio", "growth");
+    std::printf("%8s %-16s %9s %9s %9s %9s %8s %8s\n", "rows", "list", "applying", "median", "max", "repaint", "ratio",
+                "growth");
     PlayerPtr player(new Player);
     player->SetPlayerId(4242);
     player->SetUserName(QStringLiteral("lina"));
@@ -283,11 +284,12 @@ void LobbyListFigures()
             std::vector<boost::shared_ptr<BaseResponse>> messages;
             for (int r = 1; r <= 10; ++r)
                 messages.push_back(ContestListMessage(sng, count, r));
-            std::vector<double> times;
+            std::vector<double> applying, times;
             for (const auto &message : messages) {
                 QElapsedTimer timer;
                 timer.start();
                 lobby->GetPresenter()->OnDataRetrievedContests(message);
+                applying.push_back(Ms(timer.nsecsElapsed()));
                 Settle();
                 times.push_back(Ms(timer.nsecsElapsed()));
             }
@@ -296,8 +298,9 @@ void LobbyListFigures()
             if (previous[sng] > 0)
                 std::snprintf(growth, sizeof growth, "x%.1f", median / previous[sng]);
             previous[sng] = median;
-            std::printf("%8d %-16s %9.2f %9.2f %9.2f %8.1f %8s\n", count, sng ? "sit-and-go" : "scheduled", median,
-                        Max(times), repaint, median / repaint, growth);
+            std::printf("%8d %-16s %9.2f %9.2f %9.2f %9.2f %8.1f %8s\n", count, sng ? "sit-and-go" : "scheduled",
+                        Median(applying), median, Max(times), repaint, median / repaint, growth);
+            std::fflush(stdout);
         }
         std::fflush(stdout);
     }

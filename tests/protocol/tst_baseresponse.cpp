@@ -1,8 +1,12 @@
 #include "BaseResponse.h"
 #include "Connection.h"
 #include "GameException.h"
+#include "GetContestInfoResponse.h"
+#include "GetContestResponse.h"
 #include "PeerCipher.h"
 #include "TestPeer.h"
+
+#include "SessionData.h"
 
 #include <QtTest>
 
@@ -37,6 +41,8 @@ private slots:
     void malformed();
     void threadPoolRule_data();
     void threadPoolRule();
+    void tournamentsReadOnThePool_data();
+    void tournamentsReadOnThePool();
     void oversizedHeader_data();
     void oversizedHeader();
     void keepsReceivedText();
@@ -159,6 +165,60 @@ void TestBaseResponse::threadPoolRule()
         QCOMPARE(response.GetCommandId(), 2);
         QVERIFY(response.CanBlockPipeline());
     }
+}
+
+void TestBaseResponse::tournamentsReadOnThePool_data()
+{
+    QTest::addColumn<bool>("compressed");
+    QTest::newRow("compressed") << true;
+    QTest::newRow("plain") << false;
+}
+
+// A large tournament list or record is read into its tournaments on the pool;
+// they reach the GUI thread, where they are used, and the session's cache is
+// set there.
+void TestBaseResponse::tournamentsReadOnThePool()
+{
+    QFETCH(bool, compressed);
+    QVariantList contests;
+    QVariantList registers;
+    for (int i = 0; i < 1500; ++i) {
+        contests << QVariantMap{{"CONTEST_ID", 1000 + i}, {"CONTEST_NAME", QString("cup %1").arg(i)}};
+        registers << QVariantMap{{"PLAYER_ID", 5000 + i}, {"USERNICK", QString("p%1").arg(i)}, {"RANK", i + 1}};
+    }
+    const boost::shared_ptr<Connection> owner = Connection::CreateConnection("127.0.0.1", 9);
+    QSignalSpy lists(owner.get(), &Connection::SignalGetContestList);
+    QSignalSpy records(owner.get(), &Connection::SignalGetContestInfo);
+    for (const QByteArray &line :
+         {compressed ? TestPeer::compressedLine(22, {{"CONTEST_LIST", contests}}) : TestPeer::plainLine(22, {{"CONTEST_LIST", contests}}),
+          compressed ? TestPeer::compressedLine(25, {{"CONTEST_ID", 7}, {"CONTEST_REGISTERS", registers}})
+                     : TestPeer::plainLine(25, {{"CONTEST_ID", 7}, {"CONTEST_REGISTERS", registers}})}) {
+        BaseResponse response;
+        response.SetConnection(owner);
+        QVERIFY(response.Parse(QString::fromUtf8(line), true));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(lists.size() + records.size(), 2, 5000);
+
+    const auto list = boost::dynamic_pointer_cast<GetContestResponse>(
+        lists.at(0).at(0).value<boost::shared_ptr<BaseResponse>>());
+    QVERIFY(list);
+    const ContestListPtr read = list->GetContestList();
+    QCOMPARE(read->size(), 1500);
+    QCOMPARE(read->last()->GetContestId(), 2499);
+    QCOMPARE(read->last()->thread(), QThread::currentThread());
+    QCOMPARE(SessionData::Instance().GetContestList(), read);
+    // Read again, the list is the message's once more.
+    QCOMPARE(list->GetContestList()->first()->GetContestId(), 1000);
+
+    const auto record = boost::dynamic_pointer_cast<GetContestInfoResponse>(
+        records.at(0).at(0).value<boost::shared_ptr<BaseResponse>>());
+    QVERIFY(record);
+    const ContestPtr contest = record->GetContest();
+    QCOMPARE(contest->thread(), QThread::currentThread());
+    QCOMPARE(contest->GetContestId(), 7);
+    QCOMPARE(contest->GetRegisters()->size(), 1500);
+    QCOMPARE(contest->GetRegisters()->last().GetUserNick(), QString("p1499"));
+    QCOMPARE(record->GetContest()->GetRegisters()->size(), 1500);
 }
 
 void TestBaseResponse::oversizedHeader_data()
