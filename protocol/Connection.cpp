@@ -269,6 +269,11 @@ void Connection::DispatchResponse(const boost::shared_ptr<BaseResponse> &respons
         emit(this->*(entry->signal))(response);
 }
 
+qint64 Connection::GetHeldBytes() const
+{
+    return m_socket ? m_socket->bytesAvailable() : 0;
+}
+
 void Connection::OnSignalBlockConnectionPipeline()
 {
     m_pipelineBlocked = true;

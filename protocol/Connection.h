@@ -71,6 +71,9 @@ public:
     QString GetHost() const { return m_host; }
     quint16 GetPort() const { return m_port; }
     bool IsPipelineBlocked() const { return m_pipelineBlocked; }
+    // Bytes received and not read into lines yet: what a blocked pipeline
+    // holds back.
+    qint64 GetHeldBytes() const;
 
     // Emits the data signal of the response's message id; nothing for null or
     // an id without a signal.

@@ -364,7 +364,9 @@ private slots:
                      + TestPeer::plainLine(11, {{"CARD_TYPE", 0}, {"CARDS", CardRun(1, 10, 4)}})
                      + TestPeer::plainLine(13, {{"PLAYER_ID", 1005}, {"CALL_AMOUNT", 10}}));
         QTRY_VERIFY(view.calls.contains("SetPrivateCard(3,[1:10,1:11,1:12,1:13])"));
-        QTest::qWait(100);
+        // The call behind the deal has come and is held, unread.
+        QTRY_COMPARE(connection->GetHeldBytes(),
+                     qint64(TestPeer::plainLine(13, {{"PLAYER_ID", 1005}, {"CALL_AMOUNT", 10}}).size()));
         QVERIFY(connection->IsPipelineBlocked());
         QCOMPARE(bench.table->GetPotAmount(), 30LL);
         presenter.UnblockPipeline();
@@ -384,7 +386,7 @@ private slots:
                      + TestPeer::plainLine(11, {{"CARD_TYPE", 1}, {"CARDS", CardRun(3, 2, 3)}})
                      + TestPeer::plainLine(14, {{"PLAYER_ID", 1005}}));
         QTRY_VERIFY(view.calls.contains("SetFlopCards([3:2,3:3,3:4])"));
-        QTest::qWait(50);
+        QTRY_COMPARE(connection->GetHeldBytes(), qint64(TestPeer::plainLine(14, {{"PLAYER_ID", 1005}}).size()));
         QVERIFY(connection->IsPipelineBlocked());
         QVERIFY(!view.calls.contains("SetCheckPlayer(5)"));
         presenter.UnblockPipeline();

@@ -202,13 +202,14 @@ void TestConnection::blockHoldsFollowingLines()
     });
     m_peer->sendRaw(Line(1) + Line(2) + Line(3));
     QTRY_COMPARE_WITH_TIMEOUT(order.size(), 1, WAIT);
-    QTest::qWait(100);
+    // The two lines behind it have come and are held, unread.
+    QTRY_COMPARE_WITH_TIMEOUT(connection->GetHeldBytes(), qint64(Line(2).size() + Line(3).size()), WAIT);
     QCOMPARE(order, QList<int>{1});
     QVERIFY(connection->IsPipelineBlocked());
 
     // Lines that arrive meanwhile wait as well.
     m_peer->sendRaw(Line(4));
-    QTest::qWait(50);
+    QTRY_COMPARE_WITH_TIMEOUT(connection->GetHeldBytes(), qint64(Line(2).size() + Line(3).size() + Line(4).size()), WAIT);
     QCOMPARE(order.size(), 1);
 
     // The unblock processes everything waiting before it returns, in order.

@@ -48,15 +48,18 @@ private slots:
         // the rest until the window has dealt.
         view.Clear();
         QVariantList antes{QVariantMap{{"PLAYER_ID", MY_ID}, {"ANTE", 0}}, QVariantMap{{"PLAYER_ID", 1005}, {"ANTE", 0}}};
+        const QByteArray seatFiveActs = TestPeer::plainLine(
+            7, {{"PLAYER_ID", 1005}, {"SEAT_NO", 5}, {"AVAILABLE_ACTIONS", QVariantList{2, 3, 5}}, {"BALANCE", 1990},
+                {"BET_AMOUNT", 10}});
         peer.sendRaw(TestPeer::plainLine(8, {{"DEALER_POSITION", 5}})
                      + TestPeer::plainLine(34, {{"PLAYER_ANTE", antes}})
                      + TestPeer::plainLine(9, {{"SEAT_NO", 5}, {"SMALL_BLIND_AMOUNT", 10}})
                      + TestPeer::plainLine(10, {{"SEAT_NO", 3}, {"BIG_BLIND_AMOUNT", 20}})
                      + TestPeer::plainLine(11, {{"CARD_TYPE", 0}, {"CARDS", QVariantList{CardEntry(1, 14), CardEntry(2, 14)}}})
-                     + TestPeer::plainLine(7, {{"PLAYER_ID", 1005}, {"SEAT_NO", 5}, {"AVAILABLE_ACTIONS", QVariantList{2, 3, 5}},
-                                               {"BALANCE", 1990}, {"BET_AMOUNT", 10}}));
+                     + seatFiveActs);
         QTRY_VERIFY(view.calls.contains("SetPrivateCard(3,[1:14,2:14])"));
-        QTest::qWait(100);
+        // The instruction behind the deal has come and is held, unread.
+        QTRY_COMPARE(connection->GetHeldBytes(), qint64(seatFiveActs.size()));
         QVERIFY(connection->IsPipelineBlocked());
         QCOMPARE(view.Count("SetCounterNumber(15)"), 0);
         QCOMPARE(bench.At(3)->GetBetAmount(), 20LL);
@@ -90,7 +93,8 @@ private slots:
                      + TestPeer::plainLine(21, {{"POT_AMOUNT", 160}, {"MAIN_POT_AMOUNT", 160}})
                      + TestPeer::plainLine(11, {{"CARD_TYPE", 1}, {"CARDS", CardRun(3, 2, 3)}}));
         QTRY_VERIFY(view.calls.contains("StartCollectChipAnimation"));
-        QTest::qWait(50);
+        QTRY_COMPARE(connection->GetHeldBytes(),
+                     qint64(TestPeer::plainLine(11, {{"CARD_TYPE", 1}, {"CARDS", CardRun(3, 2, 3)}}).size()));
         QCOMPARE(view.Starting("SetFlopCards").size(), 0);
         QCOMPARE(bench.At(3)->GetBalance(), 920LL);
         QCOMPARE(bench.At(3)->GetBetAmount(), 0LL);
@@ -153,11 +157,10 @@ private slots:
         QVERIFY(bench.Start());
         bench.Seat({Seat(4, 1004, 1000), Seat(5, 1005, 1000)});
         const boost::shared_ptr<Connection> connection = bench.presenter->GetConnection();
-        bench.peer.sendRaw(TestPeer::plainLine(21, {{"POT_AMOUNT", 0}, {"MAIN_POT_AMOUNT", 0}})
-                           + TestPeer::plainLine(14, {{"PLAYER_ID", 1004}})
-                           + TestPeer::plainLine(15, {{"PLAYER_ID", 1005}}));
+        const QByteArray held = TestPeer::plainLine(14, {{"PLAYER_ID", 1004}}) + TestPeer::plainLine(15, {{"PLAYER_ID", 1005}});
+        bench.peer.sendRaw(TestPeer::plainLine(21, {{"POT_AMOUNT", 0}, {"MAIN_POT_AMOUNT", 0}}) + held);
         QTRY_VERIFY(bench.view->calls.contains("StartCollectChipAnimation"));
-        QTest::qWait(50);
+        QTRY_COMPARE(connection->GetHeldBytes(), qint64(held.size()));
         QVERIFY(connection->IsPipelineBlocked());
         QVERIFY(bench.view->Starting("SetCheckPlayer").isEmpty());
         bench.presenter->UnblockPipeline();
