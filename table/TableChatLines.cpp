@@ -2,6 +2,7 @@
 
 #include "ChatResponse.h"
 #include "Player.h"
+#include "ServerText.h"
 #include "SessionData.h"
 
 #include <QRegularExpression>
@@ -42,33 +43,53 @@ QString SanitizeText(const QString &text)
 }
 }
 
-QString SanitizeChatHtml(const QString &html)
+QString SanitizeChatHtml(const QString &received)
 {
     static const QRegularExpression tag(QStringLiteral("<[^<>]*>"));
     static const QRegularExpression emoticon(
         QStringLiteral("^<img\\s+src\\s*=\\s*[\"']?(data/avatar/[A-Za-z0-9_-]{1,64}\\.(gif|png|jpg))[\"']?\\s*/?>$"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression lineBreak(QStringLiteral("^<br\\s*/?>$"), QRegularExpression::CaseInsensitiveOption);
+    // A line's text is cut at the length of a line, an emoticon counting as
+    // one character as in the chat input.
+    QString html = ServerText::Bounded(received, ServerText::MarkupLength);
+    // A tag the cut left open is no tag, and no text either.
+    const int open = html.lastIndexOf(QLatin1Char('<'));
+    if (html.size() < received.size() && open > html.lastIndexOf(QLatin1Char('>')))
+        html = html.left(open) + ServerText::CutMark;
+    int room = ServerText::LineLength;
+    const auto addText = [&](QString &result, const QString &text) {
+        const QString kept = ServerText::Bounded(text, room);
+        room -= kept.size();
+        result += SanitizeText(kept);
+    };
     QString result;
     int at = 0;
     QRegularExpressionMatchIterator tags = tag.globalMatch(html);
-    while (tags.hasNext()) {
+    while (tags.hasNext() && room > 0) {
         const QRegularExpressionMatch match = tags.next();
-        result += SanitizeText(html.mid(at, match.capturedStart() - at));
-        const QRegularExpressionMatch picture = emoticon.match(match.captured());
-        if (picture.hasMatch())
-            result += QStringLiteral("<img src=\"%1\"/>").arg(picture.captured(1));
-        else if (lineBreak.match(match.captured()).hasMatch())
-            result += QStringLiteral("<br/>");
+        addText(result, html.mid(at, match.capturedStart() - at));
         at = match.capturedEnd();
+        if (room <= 0)
+            break;
+        const QRegularExpressionMatch picture = emoticon.match(match.captured());
+        if (picture.hasMatch()) {
+            result += QStringLiteral("<img src=\"%1\"/>").arg(picture.captured(1));
+            --room;
+        } else if (lineBreak.match(match.captured()).hasMatch()) {
+            result += QStringLiteral("<br/>");
+        }
     }
-    result += SanitizeText(html.mid(at));
+    if (room > 0)
+        addText(result, html.mid(at));
+    else if (at < html.size() && !result.endsWith(ServerText::CutMark))
+        result += ServerText::CutMark;
     return result;
 }
 
 QString FormatSystemChatLine(const QString &text)
 {
-    return SystemLine(text.toHtmlEscaped());
+    return SystemLine(ServerText::Bounded(text, ServerText::LineLength).toHtmlEscaped());
 }
 
 QString FormatNoticeChatLine(const QString &html)
@@ -96,5 +117,6 @@ QString FormatChatLine(const boost::shared_ptr<ChatResponse> &message, const QVe
     else
         colour = seatedPlayerIds.contains(sender) ? ChatColorSeated : ChatColorNotSeated;
     return QStringLiteral("<font color='%1'><b><i>%2</i></b> %3 %4</font>")
-        .arg(colour, message->GetUserNick().toHtmlEscaped(), ChatSeparator, text);
+        .arg(colour, ServerText::Bounded(message->GetUserNick(), ServerText::NameLength).toHtmlEscaped(),
+             ChatSeparator, text);
 }

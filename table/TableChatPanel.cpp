@@ -18,6 +18,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWebElement>
 #include <QWebFrame>
 #include <QWebSettings>
 #include <QWebView>
@@ -45,7 +46,10 @@ TableChatPanel::TableChatPanel(QWidget *root, QObject *parent)
     // Received lines are shown, never run.
     WebViewPolicy::Apply(m_chatView);
     m_chatView->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
-    m_chatView->setHtml(QString(), QUrl());
+    RenderChat();
+    // A word longer than a line goes on in the next line instead of
+    // stretching the view.
+    m_hands->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     WebViewPolicy::Apply(m_avatarPage);
     // A reloaded emoticon page gets the object again.
@@ -130,9 +134,22 @@ void TableChatPanel::AddChatHistory(const QString &line)
     m_chatHistory.append(line);
 }
 
+namespace
+{
+QString ChatLineHtml(const QString &line)
+{
+    return QStringLiteral("<div>") + line + QStringLiteral("</div>");
+}
+}
+
 QString TableChatPanel::BuildChatHtml() const
 {
-    return "<html><body>" + m_chatHistory.join("<br/>") + "<a name=\"bottom\"></a></body></html>";
+    QString lines;
+    for (const QString &line : m_chatHistory)
+        lines += ChatLineHtml(line);
+    // Words longer than the view's width are broken where they reach it.
+    return "<html><head><style>body { word-wrap: break-word; }</style></head><body>" + lines
+           + "<a name=\"bottom\"></a></body></html>";
 }
 
 void TableChatPanel::RenderChat()
@@ -144,7 +161,19 @@ void TableChatPanel::RenderChat()
 void TableChatPanel::AppendChatLine(const QString &line)
 {
     AddChatHistory(line);
-    RenderChat();
+    // The page gets the new line and drops the oldest beyond the last 50:
+    // built again for every line, its cost would grow with every line.
+    QWebFrame *frame = m_chatView->page()->mainFrame();
+    QWebElement bottom = frame->findFirstElement(QStringLiteral("a[name=bottom]"));
+    if (bottom.isNull()) {
+        RenderChat();
+    } else {
+        bottom.prependOutside(ChatLineHtml(line));
+        const QWebElementCollection shown = frame->findAllElements(QStringLiteral("body > div"));
+        for (int i = 0; i < shown.count() - MaxChatLines; ++i)
+            shown.at(i).removeFromDocument();
+        frame->scrollToAnchor("bottom");
+    }
     ShowChatTabBlink(true);
 }
 

@@ -302,6 +302,16 @@ private slots:
         QTest::newRow("bare ampersand") << "a & b < c" << "a &amp; b &lt; c";
         QTest::newRow("line breaks") << "one<br/>two<br>three<BR />four" << "one<br/>two<br/>three<br/>four";
         QTest::newRow("line break with a handler") << "a<br onclick=\"x()\">b" << "ab";
+        // Cut at 2000 characters, an emoticon counting as one.
+        const QString mark(QChar(0x2026));
+        const QString picture("<img src=\"data/avatar/3.gif\"/>");
+        QTest::newRow("long word") << QString(1 << 20, 'w') << QString(1999, 'w') + mark;
+        QTest::newRow("long word after an emoticon")
+            << picture + QString(5000, 'w') << picture + QString(1998, 'w') + mark;
+        QTest::newRow("emoticons past the length") << QString(1998, 'w') + picture + picture + picture + "x"
+                                                   << QString(1998, 'w') + picture + picture + mark;
+        QTest::newRow("markup beyond 8000 characters")
+            << QString(300, 'x').replace("x", picture) << QString(266, 'x').replace("x", picture) + mark;
     }
     void chatTextIsSafe()
     {
@@ -320,6 +330,12 @@ private slots:
             window->AppendChatMessage(QString("line %1").arg(i));
         QCOMPARE(window->GetChatHistory().size(), 50);
         QVERIFY(window->GetChatHistory().first().contains("line 2<"));
+        // The page holds the same lines, one a line.
+        QWebFrame *frame = Child<QWebView>(window, "textBrowser_Chat")->page()->mainFrame();
+        const QStringList page = frame->toPlainText().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(page.size(), 50);
+        QCOMPARE(page.first(), QString("line 2"));
+        QCOMPARE(page.last(), QString("line 51"));
         QVERIFY(chatTab->isChecked());
         Child<QPushButton>(window, "pushButton_topHands")->click();
         QVERIFY(!chatTab->isChecked());

@@ -4,6 +4,7 @@
 // the pot never shows less than 0; the hands tab, the statistics and the hand
 // number as the player reads them.
 
+#include "ChatResponse.h"
 #include "ChipLabel.h"
 #include "GameTableWindow.h"
 #include "PresentedTableWindows.h"
@@ -13,8 +14,13 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextBrowser>
+#include <QWebFrame>
+#include <QWebView>
 #include <QtTest>
+
+#include <time.h>
 
 using namespace TableTest;
 
@@ -165,6 +171,15 @@ struct Table
             10000);
     }
 };
+
+// The GUI thread's own time in milliseconds: what it spent, whatever else
+// the machine runs.
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
 
 } // namespace
 
@@ -347,6 +362,68 @@ private slots:
         // One flop and one show-down of mine: the second hand's.
         QVERIFY2(statistics.contains(QString("Total: 1/%1.").arg(played)), qPrintable(statistics));
         QVERIFY2(statistics.contains("Win show: 0/1."), qPrintable(statistics));
+    }
+
+    // A text of any size from the server costs the table a moment: the
+    // reset that follows it is answered in time, and the window lays out and
+    // draws such a line in less than 50 ms of the GUI thread's time, showing
+    // its start and marking where it is cut.
+    void longTexts_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("size");
+        QTest::newRow("texas, hands line of one 1 MB word") << false << 2 << "CHAT_MSG" << (1 << 20);
+        QTest::newRow("texas, hands line of one 200 kB word") << false << 2 << "CHAT_MSG" << 200000;
+        QTest::newRow("texas, chat line of one 1 MB word") << false << 1 << "CHAT_MSG" << (1 << 20);
+        QTest::newRow("texas, chat line of one 200 kB word") << false << 1 << "CHAT_MSG" << 200000;
+        QTest::newRow("texas, chat nickname of 1 MB") << false << 1 << "USERNICK" << (1 << 20);
+        QTest::newRow("texas, hands nickname of 1 MB") << false << 2 << "USERNICK" << (1 << 20);
+        QTest::newRow("omaha, hands line of one 1 MB word") << true << 2 << "CHAT_MSG" << (1 << 20);
+        QTest::newRow("omaha, chat line of one 1 MB word") << true << 1 << "CHAT_MSG" << (1 << 20);
+    }
+
+    void longTexts()
+    {
+        QFETCH(bool, omaha);
+        QFETCH(int, type);
+        QFETCH(QString, field);
+        QFETCH(int, size);
+        Table t;
+        QVERIFY(t.Open(omaha));
+        t.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.window.get()));
+        // The line's own tab is shown, as the player would look at it.
+        Widget<QPushButton>(t.window.get(), type == 2 ? "pushButton_topHands" : "pushButton_topChat")->click();
+        QVariantMap body{{"CHAT_MSG_TYPE", type}, {"PLAYER_ID", OTHER}, {"USERNICK", "n1005"}, {"CHAT_MSG", "hello"}};
+        body.insert(field, QString(size, QLatin1Char('w')));
+
+        const int answered = t.peer.received(46).size();
+        t.peer.sendRaw(Line(29, body) + Line(33, {}));
+        QVERIFY(t.peer.waitForCommand(46, 3000, answered + 1));
+
+        QTextBrowser *hands = Widget<QTextBrowser>(t.window.get(), "textBrowser_hands");
+        QWebView *chat = Widget<QWebView>(t.window.get(), "textBrowser_Chat");
+        const auto shown = [&]() {
+            return type == 2 ? hands->toPlainText() : chat->page()->mainFrame()->toPlainText();
+        };
+        QVERIFY(shown().contains(QString(50, QLatin1Char('w')) + QChar(0x2026)));
+        QVERIFY(shown().size() < 20000);
+
+        IGameTableView *view = t.window.get();
+        boost::shared_ptr<ChatResponse> message(new ChatResponse);
+        message->SetMap(QVariantMap{{"CMD_ID", 29}, {"CMD_STATUS", 1}, {"CMD_TYPE", 1}, {"CMD_BODY", body}});
+        const double before = ThreadMilliseconds();
+        if (type == 2)
+            view->AppendHandsMessage(message);
+        else
+            view->AppendChatMessage(message);
+        QCoreApplication::processEvents();
+        hands->grab();
+        chat->grab();
+        const double spent = ThreadMilliseconds() - before;
+        QVERIFY2(spent < 50, qPrintable(QString("%1 ms").arg(spent)));
     }
 };
 
