@@ -5,6 +5,7 @@
 
 #include "FunctionTrace.h"
 #include "ResourcePaths.h"
+#include "ServerText.h"
 
 CommonInfoDialog::CommonInfoDialog(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), ui(new Ui::CommonInfoDialog)
@@ -44,7 +45,7 @@ void CommonInfoDialog::ShowInfo(int type, const QString &text, bool withCancel)
         break;
     }
     ui->label_icon->setPixmap(iconPath.isEmpty() ? QPixmap() : QPixmap(iconPath));
-    ui->label_text->setText(text);
+    ui->label_text->setText(ServerText::Bounded(text, ServerText::LineLength));
 
     if (withCancel) {
         ui->pushButton_cancel->setVisible(true);

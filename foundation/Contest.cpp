@@ -1,5 +1,7 @@
 #include "Contest.h"
 
+#include "ServerText.h"
+
 Contest::Contest()
     : QObject(nullptr),
       m_contestId(0),
@@ -54,17 +56,17 @@ int Contest::GetSeatsPerTable() const
 int Contest::GetContestId() const { return m_contestId; }
 void Contest::SetContestId(int value) { m_contestId = value; }
 QString Contest::GetContestType() const { return m_contestType; }
-void Contest::SetContestType(const QString &value) { m_contestType = value; }
+void Contest::SetContestType(const QString &value) { m_contestType = ServerText::Bounded(value, ServerText::NameLength); }
 QString Contest::GetStartTime() const { return m_startTime; }
-void Contest::SetStartTime(const QString &value) { m_startTime = value; }
+void Contest::SetStartTime(const QString &value) { m_startTime = ServerText::Bounded(value, ServerText::NameLength); }
 QString Contest::GetContestStatus() const { return m_contestStatus; }
-void Contest::SetContestStatus(const QString &value) { m_contestStatus = value; }
+void Contest::SetContestStatus(const QString &value) { m_contestStatus = ServerText::Bounded(value, ServerText::NameLength); }
 int Contest::GetJoinedStatus() const { return m_joinedStatus; }
 void Contest::SetJoinedStatus(int value) { m_joinedStatus = value; }
 QString Contest::GetPrize() const { return m_prize; }
-void Contest::SetPrize(const QString &value) { m_prize = value; }
+void Contest::SetPrize(const QString &value) { m_prize = ServerText::Bounded(value, ServerText::PageLength); }
 QString Contest::GetRegisterFee() const { return m_registerFee; }
-void Contest::SetRegisterFee(const QString &value) { m_registerFee = value; }
+void Contest::SetRegisterFee(const QString &value) { m_registerFee = ServerText::Bounded(value, ServerText::NameLength); }
 int Contest::GetCapacity() const { return m_capacity; }
 void Contest::SetCapacity(int value) { m_capacity = value; }
 int Contest::GetMinCapacity() const { return m_minCapacity; }
@@ -78,13 +80,13 @@ void Contest::SetGameType(int value) { m_gameType = value; }
 int Contest::GetGameLimit() const { return m_gameLimit; }
 void Contest::SetGameLimit(int value) { m_gameLimit = value; }
 QString Contest::GetContestTitle() const { return m_contestTitle; }
-void Contest::SetContestTitle(const QString &value) { m_contestTitle = value; }
+void Contest::SetContestTitle(const QString &value) { m_contestTitle = ServerText::Bounded(value, ServerText::LineLength); }
 QString Contest::GetContestDetail() const { return m_contestDetail; }
-void Contest::SetContestDetail(const QString &value) { m_contestDetail = value; }
+void Contest::SetContestDetail(const QString &value) { m_contestDetail = ServerText::Bounded(value, ServerText::PageLength); }
 QString Contest::GetContestName() const { return m_contestName; }
-void Contest::SetContestName(const QString &value) { m_contestName = value; }
+void Contest::SetContestName(const QString &value) { m_contestName = ServerText::Bounded(value, ServerText::NameLength); }
 QString Contest::GetJoinPrerequisite() const { return m_joinPrerequisite; }
-void Contest::SetJoinPrerequisite(const QString &value) { m_joinPrerequisite = value; }
+void Contest::SetJoinPrerequisite(const QString &value) { m_joinPrerequisite = ServerText::Bounded(value, ServerText::LineLength); }
 int Contest::GetPlayerAction() const { return m_playerAction; }
 void Contest::SetPlayerAction(int value) { m_playerAction = value; }
 int Contest::GetInitialChip() const { return m_initialChip; }
@@ -110,7 +112,7 @@ void Contest::SetHostPort(int value) { m_hostPort = value; }
 qint64 Contest::GetTotalPrizeNum() const { return m_totalPrizeNum; }
 void Contest::SetTotalPrizeNum(qint64 value) { m_totalPrizeNum = value; }
 QString Contest::GetTotalPrize() const { return m_totalPrize; }
-void Contest::SetTotalPrize(const QString &value) { m_totalPrize = value; }
+void Contest::SetTotalPrize(const QString &value) { m_totalPrize = ServerText::Bounded(value, ServerText::NameLength); }
 ContestPlayerListPtr Contest::GetRegisters() const { return m_registers; }
 void Contest::SetRegisters(const ContestPlayerListPtr &value) { m_registers = value; }
 ContestTableInfoListPtr Contest::GetTables() const { return m_tables; }

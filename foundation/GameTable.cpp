@@ -1,6 +1,7 @@
 #include "GameTable.h"
 
 #include "FunctionTrace.h"
+#include "ServerText.h"
 
 #include <QDebug>
 
@@ -158,13 +159,13 @@ int GameTable::GetSeatedPlayerCount() const
 }
 
 QString GameTable::GetTableName() const { return m_tableName; }
-void GameTable::SetTableName(const QString &value) { m_tableName = value; }
+void GameTable::SetTableName(const QString &value) { m_tableName = ServerText::Bounded(value, ServerText::NameLength); }
 int GameTable::GetPlayerCount() const { return m_playerCount; }
 void GameTable::SetPlayerCount(int value) { m_playerCount = value; }
 int GameTable::GetWaitingCount() const { return m_waitingCount; }
 void GameTable::SetWaitingCount(int value) { m_waitingCount = value; }
 QString GameTable::GetTableBetRange() const { return m_tableBetRange; }
-void GameTable::SetTableBetRange(const QString &value) { m_tableBetRange = value; }
+void GameTable::SetTableBetRange(const QString &value) { m_tableBetRange = ServerText::Bounded(value, ServerText::NameLength); }
 int GameTable::GetTableId() const { return m_tableId; }
 void GameTable::SetTableId(int value) { m_tableId = value; }
 qint64 GameTable::GetPotAmount() const { return m_potAmount; }

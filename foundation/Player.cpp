@@ -1,6 +1,7 @@
 #include "Player.h"
 
 #include "MessageCipher.h"
+#include "ServerText.h"
 
 Player::Player()
     : m_playerId(0),
@@ -37,7 +38,7 @@ void Player::SetPlayerId(qint64 value) { m_playerId = value; }
 QString Player::GetUserName() const { return m_userName; }
 void Player::SetUserName(const QString &value) { m_userName = value; }
 QString Player::GetUserNick() const { return m_userNick; }
-void Player::SetUserNick(const QString &value) { m_userNick = value; }
+void Player::SetUserNick(const QString &value) { m_userNick = ServerText::Bounded(value, ServerText::NameLength); }
 qint64 Player::GetBalance() const { return m_balance; }
 void Player::SetBalance(qint64 value) { m_balance = value; }
 qint64 Player::GetBetAmount() const { return m_betAmount; }

@@ -1,5 +1,7 @@
 #include "TextFit.h"
 
+#include "ServerText.h"
+
 #include <QAbstractItemView>
 #include <QFont>
 #include <QFontMetrics>
@@ -144,10 +146,13 @@ bool TextFit::FitLabel(QLabel *label, double minimumPointSize)
     return FitLabel(label, shown, minimumPointSize);
 }
 
-bool TextFit::FitLabel(QLabel *label, const QString &text, double minimumPointSize)
+bool TextFit::FitLabel(QLabel *label, const QString &given, double minimumPointSize)
 {
     if (!label)
         return false;
+    // Fitting lays the text out again and again: a server's text of any
+    // length is cut first.
+    const QString text = ServerText::Bounded(given, ServerText::LineLength);
     QFont font = OwnFont(label);
     label->setFont(font);
     ClearOwnToolTip(label);

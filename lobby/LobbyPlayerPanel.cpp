@@ -2,6 +2,7 @@
 
 #include "FunctionTrace.h"
 #include "ResourcePaths.h"
+#include "ServerText.h"
 #include "WebPageUrls.h"
 #include "ui_GameLobbyWindow.h"
 
@@ -22,7 +23,7 @@ LobbyPlayerPanel::LobbyPlayerPanel(Ui::GameLobbyWindow *form, QObject *parent) :
 
 void LobbyPlayerPanel::ShowPlayer(const Player &player)
 {
-    m_form->label_username->setText(player.GetUserName());
+    m_form->label_username->setText(ServerText::Bounded(player.GetUserName(), ServerText::NameLength));
     m_form->label_name->setText(player.GetUserNick());
     RefreshFigures(player);
 }

@@ -5,6 +5,7 @@
 #include "LinkOpener.h"
 #include "OptionConfig.h"
 #include "QAnimationLabel.h"
+#include "ServerText.h"
 #include "SessionData.h"
 #include "WebPageUrls.h"
 
@@ -105,7 +106,7 @@ void TableSidePanels::ShowInformation(const QString &text, int ms)
             m_information->clear();
         return;
     }
-    m_information->setText(text);
+    m_information->setText(ServerText::Bounded(text, ServerText::LineLength));
     if (m_informationTimer)
         m_informationTimer->stop();
     if (ms == -1)
@@ -125,7 +126,7 @@ void TableSidePanels::OnClearInformationTimer()
 
 void TableSidePanels::SetTableSN(const QString &serial)
 {
-    m_serial->setText(serial);
+    m_serial->setText(ServerText::Bounded(serial, ServerText::NameLength));
 }
 
 void TableSidePanels::SetTableName(const QString &name)
@@ -135,7 +136,7 @@ void TableSidePanels::SetTableName(const QString &name)
 
 void TableSidePanels::SetHandNumber(const QString &number)
 {
-    m_handNumber->setText(number);
+    m_handNumber->setText(ServerText::Bounded(number, ServerText::NameLength));
     m_handName->setVisible(!number.isEmpty());
 }
 

@@ -1,9 +1,18 @@
 // A server's text is cut to the length it may take on screen, marked with
 // "…", and never in the middle of a character.
 
+#include "Contest.h"
+#include "ContestPlayer.h"
+#include "GameTable.h"
+#include "Player.h"
 #include "ServerText.h"
 
 #include <QtTest>
+#include <functional>
+
+// Sets a text in a model and reads it back.
+typedef std::function<QString(const QString &)> Keep;
+Q_DECLARE_METATYPE(Keep)
 
 class TestServerText : public QObject
 {
@@ -35,6 +44,44 @@ private slots:
         QFETCH(QString, shown);
         QCOMPARE(ServerText::Bounded(text, length), shown);
         QVERIFY(ServerText::Bounded(text, length).size() <= length);
+    }
+
+    // The texts the models hold for the windows, as long as a server sent
+    // them: what every window shows of them is bounded.
+    void modelsHoldBoundedTexts_data()
+    {
+        QTest::addColumn<Keep>("keep");
+        QTest::addColumn<int>("length");
+        QTest::newRow("nickname") << Keep([](const QString &t) { Player p; p.SetUserNick(t); return p.GetUserNick(); })
+                                  << ServerText::NameLength;
+        QTest::newRow("tournament player's nickname")
+            << Keep([](const QString &t) { ContestPlayer p; p.SetUserNick(t); return p.GetUserNick(); })
+            << ServerText::NameLength;
+        QTest::newRow("table name")
+            << Keep([](const QString &t) { GameTable g; g.SetTableName(t); return g.GetTableName(); })
+            << ServerText::NameLength;
+        QTest::newRow("tournament name")
+            << Keep([](const QString &t) { Contest c; c.SetContestName(t); return c.GetContestName(); })
+            << ServerText::NameLength;
+        QTest::newRow("tournament title")
+            << Keep([](const QString &t) { Contest c; c.SetContestTitle(t); return c.GetContestTitle(); })
+            << ServerText::LineLength;
+        QTest::newRow("tournament details")
+            << Keep([](const QString &t) { Contest c; c.SetContestDetail(t); return c.GetContestDetail(); })
+            << ServerText::PageLength;
+        QTest::newRow("tournament prizes")
+            << Keep([](const QString &t) { Contest c; c.SetPrize(t); return c.GetPrize(); })
+            << ServerText::PageLength;
+    }
+
+    void modelsHoldBoundedTexts()
+    {
+        QFETCH(Keep, keep);
+        QFETCH(int, length);
+        QCOMPARE(keep(QString::fromUtf8("德州扑克")), QString::fromUtf8("德州扑克"));
+        const QString kept = keep(QString(1 << 20, 'w'));
+        QCOMPARE(kept.size(), length);
+        QVERIFY(kept.endsWith(ServerText::CutMark));
     }
 };
 

@@ -408,7 +408,8 @@ private slots:
         const auto shown = [&]() {
             return type == 2 ? hands->toPlainText() : chat->page()->mainFrame()->toPlainText();
         };
-        QVERIFY(shown().contains(QString(50, QLatin1Char('w')) + QChar(0x2026)));
+        // A long line is read on the thread pool and may come after the reset.
+        QTRY_VERIFY(shown().contains(QString(50, QLatin1Char('w')) + QChar(0x2026)));
         QVERIFY(shown().size() < 20000);
 
         IGameTableView *view = t.window.get();
@@ -424,6 +425,77 @@ private slots:
         chat->grab();
         const double spent = ThreadMilliseconds() - before;
         QVERIFY2(spent < 50, qPrintable(QString("%1 ms").arg(spent)));
+    }
+
+    // Names, numbers and notices of any size from the server: the reset
+    // after such a line is answered in time, showing the text costs the GUI
+    // thread less than 50 ms beyond reading a line of that size, and the
+    // text shown is cut and marked.
+    void longNamesAndNotices_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("length");
+        QTest::newRow("nickname in the snapshot") << 20 << "USERNICK" << "label_PlayerName5" << 100;
+        QTest::newRow("table serial in the snapshot") << 20 << "TABLE_SN" << "label_sn" << 100;
+        QTest::newRow("hand number in the snapshot") << 20 << "HAND_NO" << "label_handNum" << 100;
+        QTest::newRow("raised blind") << 50 << "ADD_BLIND" << "label_information" << 2000;
+        QTest::newRow("result of the tournament") << 37 << "CONTEST_RESULT_INFO" << "label_text" << 2000;
+    }
+
+    void longNamesAndNotices()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, field);
+        QFETCH(QString, label);
+        QFETCH(int, length);
+        Table t;
+        QVERIFY(t.Open(false));
+        t.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.window.get()));
+        const auto body = [&](const QString &text, const QString &padding) {
+            QVariantMap body;
+            if (id == 20 && field == "USERNICK")
+                body = Snapshot({Seat(3, MY_ID, 1000), Seat(5, OTHER, 1000, {{"USERNICK", text}})});
+            else if (id == 20)
+                body = HandSnapshot("100");
+            body.insert(field, text);
+            body.insert("PADDING", padding);
+            return body;
+        };
+        // The label of that name in the window's part made last (a message
+        // box opened for the line, or the window's form).
+        const auto shown = [&]() {
+            const QObjectList parts = t.window->children();
+            for (int i = parts.size() - 1; i >= 0; --i)
+                if (QLabel *found = parts.at(i)->findChild<QLabel *>(label))
+                    return found->text();
+            return QString();
+        };
+        // The GUI thread's time for the line and the reset after it until
+        // the reset is answered and the text shows (a long line is read on
+        // the thread pool and may come after the reset).
+        QString failure;
+        const auto spentOn = [&](const QVariantMap &body, const QString &ending) {
+            const QByteArray lines = Line(id, body) + Line(33, {});
+            const int answered = t.peer.received(46).size();
+            const double before = ThreadMilliseconds();
+            t.peer.sendRaw(lines);
+            if (!t.peer.waitForCommand(46, 3000, answered + 1))
+                failure = "the reset was not answered in time";
+            else if (!QTest::qWaitFor([&]() { return shown().endsWith(ending); }, 5000))
+                failure = "shown: " + shown().left(100);
+            return ThreadMilliseconds() - before;
+        };
+        const QString text(1 << 20, QLatin1Char('w'));
+        // What reading a line of that size costs, its text short.
+        const double reading = spentOn(body("short", text), "short");
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const double spent = spentOn(body(text, QString()), QString(20, QLatin1Char('w')) + QChar(0x2026)) - reading;
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY2(shown().size() <= length, qPrintable(QString::number(shown().size())));
+        QVERIFY2(spent < 50, qPrintable(QString("%1 ms beyond the %2 ms of reading the line").arg(spent).arg(reading)));
     }
 };
 
