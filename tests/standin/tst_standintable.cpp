@@ -180,7 +180,7 @@ private slots:
         QVariantList positions = list.first().toMap().value("CARD_POSITION").toList();
         std::sort(positions.begin(), positions.end(), [](const QVariant &a, const QVariant &b) { return a.toInt() < b.toInt(); });
         QCOMPARE(positions, QVariantList({0, 1, 2, 5, 6}));   // Ad Ac Ks, As Ah
-        lin.Until(33);
+        QVERIFY(!lin.Until(33).isEmpty());
         QCOMPARE(Sum(lin.MessagesOf(26), 0), 1050LL);
         QCOMPARE(lin.MessagesOf(26).size(), 1);
 
@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(raise.value("RAISE_AMOUNT").toLongLong(), 160LL);
         chen.MyTurn();
         chen.Send(15);
-        lin.Until(33);
+        QVERIFY(!lin.Until(33).isEmpty());
         QCOMPARE(Sum(lin.MessagesOf(26), -1), 120LL);   // 180 against 60
         QCOMPARE(Sum(lin.MessagesOf(26), 0), 120LL);
         QCOMPARE(Body(lin.MessagesOf(21).last()).value("POT_AMOUNT").toLongLong(), 120LL);
@@ -293,7 +293,7 @@ private slots:
         const QVariantMap turn = lin.MyTurn();
         QCOMPARE(turn.value("CALL_AMOUNT").toLongLong(), 275LL);
         lin.Send(16, {{"RAISE_AMOUNT", turn.value("BALANCE")}});
-        lin.Until(33);
+        QVERIFY(!lin.Until(33).isEmpty());
         const QVariantMap pot = Body(lin.MessagesOf(21).first());
         QCOMPARE(pot.value("POT_AMOUNT").toLongLong(), 1500LL);
         QCOMPARE(pot.value("MAIN_POT_AMOUNT").toLongLong(), 900LL);
@@ -464,7 +464,7 @@ private slots:
         QVERIFY(SeatLin(bench, lin));
         lin.MyTurn();
         lin.Send(15);
-        lin.Until(33);
+        QVERIFY(!lin.Until(33).isEmpty());
         const QList<QVariantMap> paid = lin.MessagesOf(26);
         QCOMPARE(paid.size(), 2);
         QCOMPARE(Body(paid.at(0)).value("SEAT_NO").toInt(), 2);
