@@ -5,10 +5,13 @@
 
 namespace
 {
-LobbyRowsModel::Column Column(const char *caption, LobbyRowsModel::SortKind kind,
+enum Shown { AsText, AsNumber };
+
+LobbyRowsModel::Column Column(const char *caption, LobbyRowsModel::SortKind kind, Shown shown = AsText,
                               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     LobbyRowsModel::Column column;
+    column.showsNumber = shown == AsNumber;
     // The captions of the form, in its own translation context.
     column.caption = QCoreApplication::translate("ContestLobbyWindowClass", caption);
     column.sortKind = kind;
@@ -25,26 +28,27 @@ QString Number(qint64 value)
 QVector<LobbyRowsModel::Column> ContestLobbyRows::PlayerColumns()
 {
     return {Column("玩家", LobbyRowsModel::ByText), Column("筹码", LobbyRowsModel::ByNumber),
-            Column("排名", LobbyRowsModel::ByNumber)};
+            Column("排名", LobbyRowsModel::ByNumber, AsNumber)};
 }
 
 QVector<LobbyRowsModel::Column> ContestLobbyRows::TableColumns()
 {
-    return {Column("牌桌", LobbyRowsModel::ByNumber), Column("人数", LobbyRowsModel::ByNumber),
-            Column("最多筹码", LobbyRowsModel::ByNumber), Column("最少筹码", LobbyRowsModel::ByNumber)};
+    return {Column("牌桌", LobbyRowsModel::ByNumber, AsNumber), Column("人数", LobbyRowsModel::ByNumber, AsNumber),
+            Column("最多筹码", LobbyRowsModel::ByNumber, AsNumber),
+            Column("最少筹码", LobbyRowsModel::ByNumber, AsNumber)};
 }
 
 QVector<LobbyRowsModel::Column> ContestLobbyRows::SatelliteColumns()
 {
-    return {Column("ID", LobbyRowsModel::ByNumber),      Column("日期", LobbyRowsModel::ByText),
+    return {Column("ID", LobbyRowsModel::ByNumber, AsNumber), Column("日期", LobbyRowsModel::ByText),
             Column("游戏", LobbyRowsModel::ByText),      Column("参赛金", LobbyRowsModel::ByText),
             Column("状态", LobbyRowsModel::ByText),      Column("报名人数", LobbyRowsModel::ByNumber)};
 }
 
 QVector<LobbyRowsModel::Column> ContestLobbyRows::TablePlayerColumns()
 {
-    return {Column("玩家", LobbyRowsModel::ByText, Qt::AlignCenter),
-            Column("筹码", LobbyRowsModel::ByNumber, Qt::AlignCenter)};
+    return {Column("玩家", LobbyRowsModel::ByText, AsText, Qt::AlignCenter),
+            Column("筹码", LobbyRowsModel::ByNumber, AsNumber, Qt::AlignCenter)};
 }
 
 qint64 ContestLobbyRows::ChipFigure(const QString &text)
@@ -74,7 +78,7 @@ QVector<LobbyRowsModel::Row> ContestLobbyRows::PlayerRows(const ContestPlayerLis
         LobbyRowsModel::Row row;
         row.key = player.GetPlayerId() != 0 ? player.GetPlayerId() : LobbyRowsModel::TextKey(player.GetUserNick());
         row.value = player.GetUserNick();
-        row.texts = {player.GetUserNick(), player.GetChipCount(), Number(player.GetRank())};
+        row.texts = {player.GetUserNick(), player.GetChipCount()};
         row.numbers = {0, ChipFigure(player.GetChipCount()), player.GetRank()};
         rows.append(std::move(row));
     }
@@ -89,8 +93,6 @@ QVector<LobbyRowsModel::Row> ContestLobbyRows::TableRows(const ContestTableInfoL
         LobbyRowsModel::Row row;
         row.key = table.GetTableId();
         row.value = table.GetTableId();
-        row.texts = {Number(table.GetTableId()), Number(table.GetPlayerCount()), Number(table.GetMaxChipCount()),
-                     Number(table.GetMinChipCount())};
         row.numbers = {table.GetTableId(), table.GetPlayerCount(), table.GetMaxChipCount(), table.GetMinChipCount()};
         rows.append(std::move(row));
     }
@@ -108,7 +110,7 @@ QVector<LobbyRowsModel::Row> ContestLobbyRows::SatelliteRows(const ContestList &
         row.key = satellite->GetContestId();
         row.value = satellite->GetContestId();
         const QStringList status = satellite->GetContestStatus().split(QLatin1Char(':'));
-        row.texts = {Number(satellite->GetContestId()),
+        row.texts = {QString(),
                      satellite->GetStartTime(),
                      satellite->GetContestName(),
                      satellite->GetRegisterFee(),
@@ -130,7 +132,7 @@ QVector<LobbyRowsModel::Row> ContestLobbyRows::TablePlayerRows(const QList<boost
         LobbyRowsModel::Row row;
         row.key = player->GetPlayerId();
         row.value = player->GetPlayerId();
-        row.texts = {player->GetUserNick(), Number(player->GetBalance())};
+        row.texts = {player->GetUserNick()};
         row.numbers = {0, player->GetBalance()};
         rows.append(std::move(row));
     }

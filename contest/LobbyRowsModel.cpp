@@ -1,26 +1,18 @@
 #include "LobbyRowsModel.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
+
+uint qHash(const LobbyRowsModel::KeyOfRow &key, uint seed)
+{
+    return qHash(key.key, seed) ^ uint(key.occurrence);
+}
 
 namespace
 {
-struct KeyOf
+LobbyRowsModel::KeyOfRow Of(const LobbyRowsModel::Row &row)
 {
-    qint64 key;
-    int occurrence;
-    bool operator==(const KeyOf &other) const { return key == other.key && occurrence == other.occurrence; }
-};
-
-uint qHash(const KeyOf &k, uint seed = 0)
-{
-    return ::qHash(k.key, seed) ^ uint(k.occurrence);
-}
-
-KeyOf Of(const LobbyRowsModel::Row &row)
-{
-    return KeyOf{row.key, row.occurrence};
+    return LobbyRowsModel::KeyOfRow{row.key, row.occurrence};
 }
 }
 
@@ -65,27 +57,26 @@ void LobbyRowsModel::SetRows(QVector<Row> rows)
 {
     QVector<Entry> entries;
     entries.reserve(rows.size());
-    QHash<qint64, int> seen;
-    seen.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
         Entry entry;
         entry.row = std::move(rows[i]);
+        entry.row.occurrence = 0;
         entry.arrival = i;
-        entry.row.occurrence = seen[entry.row.key]++;
         entries.append(std::move(entry));
     }
     Order(entries);
 
-    bool sameKeys = entries.size() == m_entries.size();
+    // The common refresh: the same rows in the same order. When the rows
+    // shown had no key twice, neither has a list of the same keys.
+    bool sameKeys = !m_hasRepeatedKeys && entries.size() == m_entries.size();
     for (int r = 0; sameKeys && r < entries.size(); ++r)
-        sameKeys = entries.at(r).row.SameKey(m_entries.at(r).row);
+        sameKeys = entries.at(r).row.key == m_entries.at(r).row.key;
     if (sameKeys) {
         int first = -1;
         int last = -1;
         for (int r = 0; r < entries.size(); ++r) {
             Entry &old = m_entries[r];
-            const Row &fresh = entries.at(r).row;
-            if (!old.row.SameCells(fresh)) {
+            if (!old.row.SameCells(entries.at(r).row)) {
                 if (first < 0)
                     first = r;
                 last = r;
@@ -95,34 +86,47 @@ void LobbyRowsModel::SetRows(QVector<Row> rows)
         ReportChanged(first, last);
         return;
     }
-    if (!MergeInOrder(entries))
-        Relayout(entries);
+
+    // A key listed again counts its occurrences in the order received.
+    QVector<int> byArrival(entries.size());
+    for (int i = 0; i < entries.size(); ++i)
+        byArrival[entries.at(i).arrival] = i;
+    QHash<KeyOfRow, int> freshPlace;
+    freshPlace.reserve(entries.size());
+    m_hasRepeatedKeys = false;
+    for (const int i : qAsConst(byArrival)) {
+        Row &row = entries[i].row;
+        while (freshPlace.contains(Of(row)))
+            ++row.occurrence;
+        m_hasRepeatedKeys = m_hasRepeatedKeys || row.occurrence > 0;
+        freshPlace.insert(Of(row), i);
+    }
+    if (!MergeInOrder(entries, freshPlace))
+        Relayout(entries, freshPlace);
 }
 
-bool LobbyRowsModel::MergeInOrder(QVector<Entry> &entries)
+bool LobbyRowsModel::MergeInOrder(QVector<Entry> &entries, const QHash<KeyOfRow, int> &freshPlace)
 {
-    QHash<KeyOf, int> freshPlace;
-    freshPlace.reserve(entries.size());
-    for (int i = 0; i < entries.size(); ++i)
-        freshPlace.insert(Of(entries.at(i).row), i);
     // The rows that stay must keep their order among themselves.
+    QVector<char> oldStays(m_entries.size(), 0);
+    QVector<char> freshStays(entries.size(), 0);
     int previous = -1;
-    QSet<KeyOf> staying;
-    for (const Entry &old : qAsConst(m_entries)) {
-        const auto it = freshPlace.constFind(Of(old.row));
+    for (int r = 0; r < m_entries.size(); ++r) {
+        const auto it = freshPlace.constFind(Of(m_entries.at(r).row));
         if (it == freshPlace.constEnd())
             continue;
         if (it.value() < previous)
             return false;
         previous = it.value();
-        staying.insert(Of(old.row));
+        oldStays[r] = 1;
+        freshStays[it.value()] = 1;
     }
     // Rows no longer listed go, a run at a time from the last one up.
     for (int r = m_entries.size() - 1; r >= 0; --r) {
-        if (staying.contains(Of(m_entries.at(r).row)))
+        if (oldStays.at(r))
             continue;
         int first = r;
-        while (first > 0 && !staying.contains(Of(m_entries.at(first - 1).row)))
+        while (first > 0 && !oldStays.at(first - 1))
             --first;
         beginRemoveRows(QModelIndex(), first, r);
         m_entries.remove(first, r - first + 1);
@@ -135,10 +139,9 @@ bool LobbyRowsModel::MergeInOrder(QVector<Entry> &entries)
     int changedLast = -1;
     int r = 0;
     for (int i = 0; i < entries.size();) {
-        if (staying.contains(Of(entries.at(i).row))) {
+        if (freshStays.at(i)) {
             Entry &old = m_entries[r];
-            const Row &fresh = entries.at(i).row;
-            if (!old.row.SameCells(fresh)) {
+            if (!old.row.SameCells(entries.at(i).row)) {
                 if (changedFirst < 0)
                     changedFirst = r;
                 changedLast = r;
@@ -149,17 +152,12 @@ bool LobbyRowsModel::MergeInOrder(QVector<Entry> &entries)
             continue;
         }
         int end = i;
-        while (end < entries.size() && !staying.contains(Of(entries.at(end).row)))
+        while (end < entries.size() && !freshStays.at(end))
             ++end;
         beginInsertRows(QModelIndex(), r, r + end - i - 1);
         for (int k = i; k < end; ++k)
             m_entries.insert(r + k - i, std::move(entries[k]));
         endInsertRows();
-        // The rows after the new ones moved down by as many.
-        if (changedFirst >= r) {
-            changedFirst += end - i;
-            changedLast += end - i;
-        }
         r += end - i;
         i = end;
     }
@@ -167,13 +165,9 @@ bool LobbyRowsModel::MergeInOrder(QVector<Entry> &entries)
     return true;
 }
 
-void LobbyRowsModel::Relayout(QVector<Entry> &entries)
+void LobbyRowsModel::Relayout(QVector<Entry> &entries, const QHash<KeyOfRow, int> &freshPlace)
 {
     emit layoutAboutToBeChanged();
-    QHash<KeyOf, int> freshPlace;
-    freshPlace.reserve(entries.size());
-    for (int i = 0; i < entries.size(); ++i)
-        freshPlace.insert(Of(entries.at(i).row), i);
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
@@ -218,7 +212,11 @@ void LobbyRowsModel::sort(int column, Qt::SortOrder order)
         Order(entries);
     else
         std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.arrival < b.arrival; });
-    Relayout(entries);
+    QHash<KeyOfRow, int> place;
+    place.reserve(entries.size());
+    for (int i = 0; i < entries.size(); ++i)
+        place.insert(Of(entries.at(i).row), i);
+    Relayout(entries, place);
 }
 
 int LobbyRowsModel::rowCount(const QModelIndex &parent) const
@@ -238,7 +236,12 @@ QVariant LobbyRowsModel::data(const QModelIndex &index, int role) const
     const Row &row = m_entries.at(index.row()).row;
     switch (role) {
     case Qt::DisplayRole:
-        return index.column() < MaxColumns ? row.texts[size_t(index.column())] : QString();
+        if (index.column() >= m_columns.size())
+            return QVariant();
+        // A figure is written out only when a view asks for it.
+        if (m_columns.at(index.column()).showsNumber)
+            return QString::number(row.numbers[size_t(index.column())]);
+        return row.texts[size_t(index.column())];
     case Qt::UserRole:
         return index.column() == 0 ? row.value : QVariant();
     }

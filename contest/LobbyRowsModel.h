@@ -2,6 +2,7 @@
 #define LOBBYROWSMODEL_H
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -27,6 +28,8 @@ public:
     {
         QString caption;
         SortKind sortKind = ByText;
+        // The cell shows its figure rather than a text.
+        bool showsNumber = false;
         Qt::Alignment headerAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     };
 
@@ -46,11 +49,17 @@ public:
         // The sort figure of each ByNumber column, by column.
         std::array<qint64, MaxColumns> numbers{};
 
-        bool SameKey(const Row &other) const { return key == other.key && occurrence == other.occurrence; }
         bool SameCells(const Row &other) const
         {
             return texts == other.texts && numbers == other.numbers && value == other.value;
         }
+    };
+
+    struct KeyOfRow
+    {
+        qint64 key;
+        int occurrence;
+        bool operator==(const KeyOfRow &other) const { return key == other.key && occurrence == other.occurrence; }
     };
 
     // The key of a row known only by a text.
@@ -88,16 +97,19 @@ private:
     void Order(QVector<Entry> &entries) const;
     // Puts the entries in place of the rows when the rows that stay keep
     // their order: removals, insertions and changed cells only.
-    bool MergeInOrder(QVector<Entry> &entries);
+    bool MergeInOrder(QVector<Entry> &entries, const QHash<KeyOfRow, int> &freshPlace);
     // Any other change: one new layout, the persistent indexes following
     // their keys.
-    void Relayout(QVector<Entry> &entries);
+    void Relayout(QVector<Entry> &entries, const QHash<KeyOfRow, int> &freshPlace);
     void ReportChanged(int first, int last);
 
     QVector<Column> m_columns;
     QVector<Entry> m_entries;
     int m_sortColumn;
     Qt::SortOrder m_sortOrder;
+    bool m_hasRepeatedKeys = false;
 };
+
+uint qHash(const LobbyRowsModel::KeyOfRow &key, uint seed = 0);
 
 #endif
