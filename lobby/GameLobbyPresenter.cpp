@@ -302,15 +302,17 @@ void GameLobbyPresenter::IndexContests()
 {
     // The first of an id in the scheduled list, else in the sit-and-go list:
     // inserted last to first, sit-and-goes before.
-    m_contestById.clear();
+    QHash<int, ContestPtr> index;
+    index.reserve((m_sngContestList ? m_sngContestList->size() : 0) + (m_contestList ? m_contestList->size() : 0));
     for (const ContestListPtr &list : {m_sngContestList, m_contestList}) {
         if (!list)
             continue;
         for (auto it = list->crbegin(); it != list->crend(); ++it) {
             if (*it)
-                m_contestById.insert((*it)->GetContestId(), *it);
+                index.insert((*it)->GetContestId(), *it);
         }
     }
+    m_contestById.swap(index);
 }
 
 void GameLobbyPresenter::OnDataRetrieved(boost::shared_ptr<BaseResponse> response)
