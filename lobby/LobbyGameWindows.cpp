@@ -7,6 +7,7 @@
 #include "GameTableWindow.h"
 #include "OmahaGameTableWindow.h"
 #include "TexasPokerGameTable.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -85,6 +86,13 @@ void LobbyGameWindows::Activate(QWidget *window)
         m_factories.activate(window);
 }
 
+void LobbyGameWindows::Place(QWidget *window) const
+{
+    const int open = m_texasCashWindows.size() + m_omahaCashWindows.size() + m_texasContestWindows.size()
+                     + m_omahaContestWindows.size() + m_contestLobbies.size();
+    WindowPlacement::Cascade(window, m_lobbyWindow, open + 1);
+}
+
 void LobbyGameWindows::ReleaseLater(const boost::shared_ptr<void> &window)
 {
     QMetaObject::invokeMethod(this, [window]() {}, Qt::QueuedConnection);
@@ -138,6 +146,7 @@ boost::shared_ptr<W> LobbyGameWindows::OpenTableWindow(QMap<long, boost::shared_
     // Stored before the table is handed over, so that whatever the window
     // signals from then on finds its entry.
     ConnectTableWindow(window.get(), game, kind);
+    Place(window.get());
     map.insert(id, window);
     window->SetGameTable(table);
     window->ShowWindow(true);
@@ -248,6 +257,7 @@ void LobbyGameWindows::PopulateContestLobby(boost::shared_ptr<Contest> contest)
     connect(w, &ContestLobbyWindow::SignalOpenSatelliteContest, this, &LobbyGameWindows::PopulateContestLobby);
     connect(w, &ContestLobbyWindow::SignalWatchTable, this, &LobbyGameWindows::OnSignalWatchTable);
     connect(w, &ContestLobbyWindow::SignalWatchOmahaTable, this, &LobbyGameWindows::OnSignalWatchOmahaTable);
+    Place(w);
     m_contestLobbies.insert(id, window);
     window->SetConnection(connection);
     window->SetContest(contest);

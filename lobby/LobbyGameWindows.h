@@ -114,6 +114,9 @@ private:
     // (registered with the presenter); null when it has no server.
     boost::shared_ptr<Connection> ContestConnection(const ContestPtr &contest);
     void Activate(QWidget *window);
+    // Puts a window about to open in its place: a step further than the
+    // lobby and every table and tournament lobby already open.
+    void Place(QWidget *window) const;
     // A window may drop its entry from inside its own close handling: the
     // last reference goes only once that handling is over.
     void ReleaseLater(const boost::shared_ptr<void> &window);

@@ -1,6 +1,7 @@
 #include "KarvemoApplication.h"
 
 #include "CommonInfoDialog.h"
+#include "DialogStacking.h"
 #include "LinkOpener.h"
 #include "MessageAutoDismiss.h"
 #include "PageLinkOpener.h"
@@ -13,6 +14,7 @@ KarvemoApplication::KarvemoApplication(int &argc, char **argv)
     : QApplication(argc, argv), m_pageOpener(new PageLinkOpener)
 {
     LocalTimeZone::Pin();
+    DialogStacking::Install();
     // Pages shown before the lobby (the login window's) may link to the
     // player pages and the contact dialog too; the lobby adds its own part.
     LinkOpener::Instance().SetPageOpener(m_pageOpener);

@@ -12,6 +12,7 @@
 #include "ResourcePaths.h"
 #include "WebPageUrls.h"
 #include "WindowFactory.h"
+#include "WindowPlacement.h"
 
 #include <QMouseEvent>
 #include <QUrl>
@@ -82,6 +83,7 @@ void LoginWindow::ShowGameLobby()
     TRACE_FUNCTION("LoginWindow::ShowGameLobby");
     m_lobbyWindow = CreateWindow<GameLobbyWindow>();
     m_lobbyWindow->SetConnection(m_presenter->GetConnection());
+    WindowPlacement::Centre(m_lobbyWindow.get(), this);
     static_cast<IGameLobbyView *>(m_lobbyWindow.get())->ShowWindow(true);
 }
 

@@ -1,0 +1,132 @@
+// On a real X server, with and without a window manager: a dialog that a
+// window waits for stays above the windows that are opened or raised after
+// it, and what the screen shows in its place is the dialog.
+#include "DialogStacking.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QWidget>
+#include <QtTest>
+
+namespace
+{
+QWidget *MakeWindow(const QColor &colour, const QRect &geometry, QWidget *parent = nullptr,
+                    Qt::WindowFlags flags = Qt::Window)
+{
+    QWidget *window = parent ? new QDialog(parent, flags) : new QWidget(nullptr, flags);
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, colour);
+    window->setPalette(palette);
+    window->setGeometry(geometry);
+    return window;
+}
+
+// The colour the screen shows in the middle of a window.
+QColor ShownAt(const QWidget *window)
+{
+    const QPoint middle = window->geometry().center();
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, middle.x(), middle.y(), 1, 1).toImage();
+    return shot.isNull() ? QColor() : QColor(shot.pixel(0, 0));
+}
+}
+
+class TestDialogStacking : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == "xcb", "needs a real X server");
+        DialogStacking::Install();
+        DialogStacking::Install();
+        QCOMPARE(qApp->findChildren<DialogStacking *>().size(), 1);
+    }
+
+    void dialogStaysOnTop_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::newRow("a window opens over it") << "open";
+        QTest::newRow("the window it blocks is raised") << "raise blocked";
+        QTest::newRow("another window is raised") << "raise other";
+        QTest::newRow("it is shown again after a window opened") << "show again";
+        QTest::newRow("the window it blocks was minimised") << "minimised";
+    }
+    void dialogStaysOnTop()
+    {
+        QFETCH(QString, after);
+        const QColor blockedColour(20, 40, 160), otherColour(180, 30, 30), dialogColour(30, 170, 60);
+        QScopedPointer<QWidget> blocked(MakeWindow(blockedColour, QRect(100, 100, 600, 400)));
+        blocked->show();
+        QVERIFY(QTest::qWaitForWindowExposed(blocked.data()));
+        QWidget *dialog = MakeWindow(dialogColour, QRect(300, 250, 200, 120), blocked.data(),
+                                     Qt::Dialog | Qt::FramelessWindowHint);
+        dialog->setWindowModality(Qt::WindowModal);
+        QScopedPointer<QWidget> other(MakeWindow(otherColour, QRect(150, 150, 600, 400)));
+        if (after != "open") {
+            other->show();
+            QVERIFY(QTest::qWaitForWindowExposed(other.data()));
+        }
+        if (after == "minimised") {
+            blocked->showMinimized();
+            QTRY_VERIFY(blocked->isMinimized());
+            dialog->show();
+            QTRY_VERIFY(!blocked->isMinimized());
+            QTRY_COMPARE(ShownAt(dialog), dialogColour);
+            return;
+        }
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(DialogStacking::IsWaitedFor(dialog));
+        QTRY_COMPARE(ShownAt(dialog), dialogColour);
+
+        if (after == "open") {
+            other->show();
+            QVERIFY(QTest::qWaitForWindowExposed(other.data()));
+        } else if (after == "raise blocked") {
+            blocked->raise();
+        } else if (after == "raise other") {
+            other->raise();
+        } else {
+            dialog->hide();
+            QScopedPointer<QWidget> third(MakeWindow(otherColour, QRect(120, 120, 600, 400)));
+            third->show();
+            QVERIFY(QTest::qWaitForWindowExposed(third.data()));
+            QTRY_COMPARE(ShownAt(dialog), otherColour);
+            dialog->show();
+            QTRY_COMPARE(ShownAt(dialog), dialogColour);
+            QTest::qWait(300);
+            QCOMPARE(ShownAt(dialog), dialogColour);
+            return;
+        }
+        QTRY_COMPARE(ShownAt(dialog), dialogColour);
+        QTest::qWait(300);
+        QCOMPARE(ShownAt(dialog), dialogColour);
+    }
+
+    // A dialog modal to nothing blocks nothing, and a window that is not
+    // modal is nobody's to wait for.
+    void whatIsWaitedFor()
+    {
+        QWidget window;
+        window.show();
+        QDialog modalToNothing;
+        modalToNothing.setWindowModality(Qt::WindowModal);
+        modalToNothing.show();
+        QVERIFY(!DialogStacking::IsWaitedFor(&modalToNothing));
+        QDialog free(&window);
+        free.show();
+        QVERIFY(!DialogStacking::IsWaitedFor(&free));
+        QDialog waited(&window);
+        waited.setWindowModality(Qt::WindowModal);
+        QVERIFY(!DialogStacking::IsWaitedFor(&waited));
+        waited.show();
+        QVERIFY(DialogStacking::IsWaitedFor(&waited));
+    }
+};
+
+QTEST_MAIN(TestDialogStacking)
+#include "tst_dialogstacking.moc"
