@@ -58,7 +58,8 @@ endfunction()
 # karvemo_add_test(<name> SOURCES <files...> LIBS <libs...> [XVFB] [TIMEOUT <s>])
 # One QtTest executable under ctest. Widgets run on the offscreen platform;
 # XVFB runs the test in a real X server, for tests that need pixels or a
-# real window.
+# real window, and once more as <name>_openbox (label "openbox") with a
+# window manager on that server, as players have one.
 function(karvemo_add_test name)
   cmake_parse_arguments(A "XVFB" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -68,18 +69,23 @@ function(karvemo_add_test name)
   # the font cache is shared, everything else of the user's is the test's own.
   set(env "KARVEMO_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots;KARVEMO_PROGRAM_DIR=${KARVEMO_PROGRAM_DIR};XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/tests/cache")
   set(state ${CMAKE_BINARY_DIR}/tests/state/${name})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
   if(A_XVFB)
     # Each X test gets an X server of its own (see RunTest.sh).
     add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/RunTest.sh ${state} x $<TARGET_FILE:${name}>)
+    add_test(NAME ${name}_openbox
+             COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/RunTest.sh ${state}_openbox wm $<TARGET_FILE:${name}>)
+    # Its screenshots go beside the others, in a folder of their own.
+    string(REPLACE "KARVEMO_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots;"
+           "KARVEMO_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots/openbox;" wm_env "${env}")
+    set_tests_properties(${name}_openbox PROPERTIES LABELS openbox ENVIRONMENT "${wm_env}" TIMEOUT ${A_TIMEOUT})
   else()
     add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/RunTest.sh ${state} - $<TARGET_FILE:${name}>)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
-  if(NOT A_TIMEOUT)
-    set(A_TIMEOUT 300)
-  endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${A_TIMEOUT})
   if(TARGET karvemo_data)
     add_dependencies(${name} karvemo_data)
   endif()

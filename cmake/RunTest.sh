@@ -1,9 +1,11 @@
 #!/bin/sh
 # Runs one test in a state folder of its own, so tests that run at the same
 # time never share settings files, single-instance locks or X displays.
-#   RunTest.sh <state folder> <x | - for none> <program> [args...]
+#   RunTest.sh <state folder> <x | wm | - for none> <program> [args...]
 # With "x" the test gets an X server of its own; the server picks a free
 # display number itself (-displayfd), so no two runs can race for one.
+# With "wm" a light window manager (openbox) runs on that server too, as
+# on a player's desktop.
 state=$1
 display=$2
 shift 2
@@ -39,8 +41,26 @@ while ! grep -q '[0-9]' "$numfile" 2>/dev/null; do
 done
 DISPLAY=":$(tr -dc '0-9' <"$numfile")"
 export DISPLAY
+wmpid=""
+if [ "$display" = "wm" ]; then
+    # The window manager is ready once it names itself on the root window.
+    openbox --sm-disable >"$state/openbox.log" 2>&1 &
+    wmpid=$!
+    tries=0
+    while ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        if ! kill -0 "$wmpid" 2>/dev/null || [ "$tries" -ge 200 ]; then
+            echo "RunTest.sh: the window manager did not start" >&2
+            cat "$state/openbox.log" >&2
+            kill "$wmpid" "$xpid" 2>/dev/null
+            exit 1
+        fi
+        tries=$((tries + 1))
+        sleep 0.05
+    done
+fi
 "$@"
 rc=$?
+[ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null && wait "$wmpid" 2>/dev/null
 kill "$xpid" 2>/dev/null
 wait "$xpid" 2>/dev/null
 exit $rc

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
 
@@ -364,6 +365,37 @@ bool PlaySession::WaitForWindowGone(qint64 pid, const QString &id, int timeoutMs
             return false;
         Pause(100);
     }
+}
+
+bool PlaySession::IsOnTop(const Window &window, const QStringList &mayCover) const
+{
+    const QStringList display = Run(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}).split(QLatin1Char(' '));
+    if (display.size() != 2)
+        return false;
+    const QRect screen(0, 0, display.at(0).toInt(), display.at(1).trimmed().toInt());
+    if (!screen.contains(window.geometry))
+        return false;
+    const QPoint middle = window.geometry.center();
+    Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(middle.x()),
+                                    QString::number(middle.y())});
+    QString found;
+    for (const QString &line : Run(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")})
+                                   .split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("WINDOW=")))
+            found = line.mid(7).trimmed();
+    }
+    if (found.isEmpty())
+        return false;
+    const QStringList allowed = QStringList(window.id) + mayCover;
+    if (allowed.contains(found))
+        return true;
+    const QString tree = Run(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), found});
+    for (const QString &id : allowed) {
+        const QString hex = QStringLiteral("0x") + QString::number(id.toULongLong(), 16);
+        if (tree.contains(QRegularExpression(QStringLiteral("\\s") + hex + QStringLiteral("\\s"))))
+            return true;
+    }
+    return false;
 }
 
 void PlaySession::Click(const Window &window, int x, int y) const

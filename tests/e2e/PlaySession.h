@@ -64,6 +64,11 @@ public:
     // the one named).
     Window WaitForWindow(qint64 pid, const QSize &size, int timeoutMs, const QString &other = QString()) const;
     bool WaitForWindowGone(qint64 pid, const QString &id, int timeoutMs) const;
+    // Whether the window lies wholly on the screen and nothing covers it
+    // but the windows named: the window the pointer finds in its middle is
+    // the window itself or one of those (with a window manager, the frame
+    // around it).
+    bool IsOnTop(const Window &window, const QStringList &mayCover = QStringList()) const;
     void Click(const Window &window, int x, int y) const;
     void DoubleClick(const Window &window, int x, int y) const;
     void Type(const QString &text) const;
