@@ -60,7 +60,7 @@ bool DialogStacking::eventFilter(QObject *watched, QEvent *event)
                 if (blocked && IsWaitedFor(window) && blocked->isMinimized())
                     blocked->showNormal();
             }
-            // Raising the dialogs tells them of their own new place.
+            // The dialogs raised here come back as their own ZOrderChange.
             if (!m_restacking)
                 RestackSoon();
         }
