@@ -21,6 +21,7 @@ const int TABLE_OF[] = {103, 201, 103, 301, 103, 201};
 const char *const NAMES[] = {"texas", "omaha", "lobby", "contest", "texas-view", "omaha-view"};
 const int MOST_REPEATS = 10000;
 const int MOST_ELEMENTS = 30000;     // in one message, repeats written out
+const int MOST_TEXT = 1 << 20;
 
 typedef std::mt19937 Dice;
 
@@ -218,14 +219,21 @@ QString LongText(int length, bool breakable)
     return text.left(length);
 }
 
-// Texts a server may put where a text belongs; kept to a few kilobytes.
+// A text too long to write out in the input: the target makes it.
+QJsonValue LongTextOf(int length, bool breakable)
+{
+    return QJsonObject{{"$text", length}, {"breakable", breakable}};
+}
+
+// Texts a server may put where a text belongs, up to a megabyte.
 QList<QJsonValue> HostileTexts()
 {
     return {"", " ", "0", "-1", "12", "abc", "9223372036854775808", "Finished", " River ", "Preflop", "Dealer",
             "1:open", "50/100", "127.0.0.1:7100", ":", "a:b:c", "12-31 25:61",
             "<b>bold</b><img src='http://127.0.0.1:9/x.png'><a href='javascript:void(0)'>link</a>",
             "<table><tr><td>unclosed", "<script>alert(1)</script>", "&lt;&amp;&#0;", "%1 %2 %n", "\u202e\u0000RTL",
-            "line\nbreak\r\nthird", QString::fromUtf8("林小宝🂡"), LongText(3000, true), LongText(2000, false)};
+            "line\nbreak\r\nthird", QString::fromUtf8("林小宝🂡"), LongText(3000, true), LongText(2000, false),
+            LongTextOf(MOST_TEXT, false), LongTextOf(MOST_TEXT, true), LongTextOf(200000, false)};
 }
 
 QList<QJsonValue> HostileNumbers()
@@ -474,6 +482,12 @@ QVariant Expanded(const QVariant &value, int &budget)
         QVariantMap map = value.toMap();
         if (map.contains("$repeat"))
             return Expanded(QVariantList{map}, budget);
+        if (map.contains("$text")) {
+            // A text counts in the budget by its size.
+            const int length = qBound(0, map.value("$text").toInt(), qMax(0, budget) * 100);
+            budget -= 1 + length / 100;
+            return LongText(length, map.value("breakable").toBool());
+        }
         for (auto it = map.begin(); it != map.end(); ++it) {
             // Nothing is asked of anybody else's machine.
             if ((it.key() == "IP" || it.key() == "HOST") && it->type() == QVariant::String && !it->toString().isEmpty())

@@ -15,7 +15,8 @@
 // unknown cards, long texts, markup, huge arrays), adds messages the
 // presenter receives, drops, repeats and reorders lines, and points lines at
 // another table. An array too long to write out is {"$repeat":n,"of":x},
-// which the target expands into n copies of x.
+// which the target expands into n copies of x; a long text is
+// {"$text":n,"breakable":b}, n characters of one word or of many.
 
 #include <QByteArray>
 #include <QList>
