@@ -202,8 +202,8 @@ void StandinGameServer::OnReceived(const StandinWire::Command &command)
     }
     if (!IsTableCommand(command.id))
         return;
-    StandinTable *table = m_tables.value(body.value(QStringLiteral("TABLE_ID")).toInt());
     const qint64 player = Speaker(command);
+    StandinTable *table = m_tournaments->Route(m_tables.value(body.value(QStringLiteral("TABLE_ID")).toInt()), player);
     if (!table || !player) {
         m_record.Write(QStringLiteral("refused"), {{QStringLiteral("client"), command.client},
                                                    {QStringLiteral("id"), command.id},

@@ -139,7 +139,7 @@ QVariantMap StandinLobby::JoinedTournaments(qint64 playerId) const
 QVariantMap StandinLobby::PlayersInTable(int tableId, int contestId) const
 {
     // A tournament's players are those at the table it plays at.
-    const StandinTable *table = contestId != -1 ? m_tournaments.TableOf(contestId) : m_tables.value(tableId);
+    const StandinTable *table = contestId != -1 ? m_tournaments.TableOf(contestId, tableId) : m_tables.value(tableId);
     QVariantList rows;
     if (table && table->Id() == tableId && table->GetSetup().contestId == contestId) {
         for (const StandinTable::SeatView &s : table->Seated()) {

@@ -43,6 +43,7 @@ StandinTable::StandinTable(const Setup &setup, StandinWorld &world, StandinWire 
     , m_nextAnte(setup.ante)
     , m_held(false)
     , m_holdForPlayers(false)
+    , m_finalTable(setup.contestId != -1)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this]() {
@@ -76,15 +77,76 @@ void StandinTable::SeatBot(const StandinWorld::Bot &bot, int seat)
 void StandinTable::SeatEntrant(qint64 id, const QString &userName, const QString &nick, int thumbnail, qint64 chips,
                                int seat, bool human)
 {
+    Entrant entrant;
+    entrant.id = id;
+    entrant.userName = userName;
+    entrant.nick = nick;
+    entrant.thumbnail = thumbnail;
+    entrant.chips = chips;
+    entrant.human = human;
+    SeatEntrant(entrant, seat);
+}
+
+void StandinTable::SeatEntrant(const Entrant &entrant, int seat)
+{
     Seat s;
     s.seat = seat;
-    s.id = id;
-    s.userName = userName;
-    s.nick = nick;
-    s.thumbnail = thumbnail;
-    s.chips = chips;
-    s.human = human;
+    s.id = entrant.id;
+    s.userName = entrant.userName;
+    s.nick = entrant.nick;
+    s.thumbnail = entrant.thumbnail;
+    s.chips = entrant.chips;
+    s.human = entrant.human;
     m_seats.insert(seat, s);
+    Record(QStringLiteral("seated"), {{QStringLiteral("player"), entrant.id}, {QStringLiteral("seat"), seat},
+                                      {QStringLiteral("chips"), entrant.chips}});
+    MaybeStartHand();
+}
+
+bool StandinTable::TakeEntrant(qint64 playerId, const QString &host, quint16 port, Entrant *taken)
+{
+    Seat *seat = SeatById(playerId);
+    if (IsCash() || !BetweenHands() || !seat || seat->leaving)
+        return false;
+    taken->id = seat->id;
+    taken->userName = seat->userName;
+    taken->nick = seat->nick;
+    taken->thumbnail = seat->thumbnail;
+    taken->chips = seat->chips + seat->refill;
+    taken->human = seat->human;
+    const int number = seat->seat;
+    m_seats.remove(number);
+    Broadcast(30, {{QStringLiteral("SEAT_NO"), number}});
+    QList<int> his;
+    for (auto it = m_clients.constBegin(); it != m_clients.constEnd(); ++it) {
+        if (it.value() == playerId)
+            his.append(it.key());
+    }
+    for (const int client : qAsConst(his)) {
+        m_wire.Send(client, 80, {{QStringLiteral("HOST"), host}, {QStringLiteral("PORT"), int(port)}});
+        m_clients.remove(client);
+    }
+    Record(QStringLiteral("moved-off"), {{QStringLiteral("player"), playerId}, {QStringLiteral("seat"), number},
+                                         {QStringLiteral("chips"), taken->chips}});
+    return true;
+}
+
+QList<int> StandinTable::FreeSeats() const
+{
+    QList<int> free;
+    for (const int number : SeatNumbers()) {
+        if (!m_seats.contains(number))
+            free.append(number);
+    }
+    return free;
+}
+
+qint64 StandinTable::ChipsInPlay() const
+{
+    qint64 chips = Pot();
+    for (const Seat &s : m_seats)
+        chips += s.chips + s.refill;
+    return chips;
 }
 
 StandinTable::Seat *StandinTable::SeatById(qint64 playerId)
@@ -286,7 +348,7 @@ QVariantMap StandinTable::Status(qint64 viewer) const
             {QStringLiteral("HAND"), HandText()},
             {QStringLiteral("TABLE_SN"), QString::number(m_setup.id)},
             {QStringLiteral("HAND_NO"), QString::number(handNo)},
-            {QStringLiteral("CONTEST_FINAL_TABLE"), IsCash() ? 0 : 1},
+            {QStringLiteral("CONTEST_FINAL_TABLE"), !IsCash() && m_finalTable ? 1 : 0},
             {QStringLiteral("PLAYERS_STATUS"), players}};
 }
 

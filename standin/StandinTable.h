@@ -129,6 +129,8 @@ public:
     qint64 Pot() const;
     int HandNumber() const { return m_handNo; }
     bool HandRunning() const { return m_stage != Idle && m_stage != Resetting; }
+    // No hand and no hand's end under way.
+    bool BetweenHands() const { return m_stage == Idle; }
     int DealerSeat() const { return m_dealer; }
     // The seat the table waits for now (0 between turns and hands).
     int ActingSeat() const { return m_acting; }
@@ -151,10 +153,36 @@ public:
     // Holds the first hand until every player seated here has come to the
     // table, or ms have passed.
     void HoldForPlayers(int ms);
+    // A message to every connection at the table.
+    void SendToAll(int id, const QVariantMap &body) { Broadcast(id, body); }
+
+    // A tournament table between hands: a player taken off to be seated at
+    // another table, with his chips. His connections here are told to go
+    // to host and port, and hear nothing more of this table.
+    struct Entrant
+    {
+        qint64 id = 0;
+        QString userName;
+        QString nick;
+        int thumbnail = 1;
+        qint64 chips = 0;
+        bool human = false;
+    };
+    bool TakeEntrant(qint64 playerId, const QString &host, quint16 port, Entrant *taken);
+    void SeatEntrant(const Entrant &entrant, int seat);
+    QList<int> FreeSeats() const;
+    // The last table of a tournament; its snapshots say so.
+    void SetFinalTable(bool final) { m_finalTable = final; }
+    bool IsFinalTable() const { return m_finalTable; }
+    // The chips on the table: in front of the players and in the middle.
+    qint64 ChipsInPlay() const;
 
 signals:
-    // A tournament table: a player with no chips left after a hand.
+    // A tournament table: a player with no chips left after a hand. Two
+    // out in one hand are told in the order they go out: the one who began
+    // the hand with fewer chips first.
     void PlayerOut(int tableId, qint64 playerId);
+    // A hand is over and its players without chips are gone.
     void HandEnded(int tableId, int handNo);
 
 private:
@@ -185,6 +213,7 @@ private:
         bool acted = false;        // since the last full bet or raise
         qint64 bet = 0;            // in this betting round
         qint64 stake = 0;          // in this hand
+        qint64 handStart = 0;      // chips when this hand began
         StandinCards cards;
         bool extraTimeGiven = false;
 
@@ -307,6 +336,7 @@ private:
     qint64 m_nextSmallBlind, m_nextBigBlind, m_nextAnte;
     bool m_held;
     bool m_holdForPlayers;
+    bool m_finalTable;
     QTimer m_timer;
     std::function<void()> m_step;
 };

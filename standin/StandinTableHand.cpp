@@ -156,6 +156,7 @@ void StandinTable::StartHand()
     m_raisesThisRound = 0;
     for (Seat &s : m_seats) {
         s.ClearHand();
+        s.handStart = s.chips;
         s.inHand = players.contains(s.seat);
         if (s.inHand && s.seat == big)
             s.waitForBigBlind = false;
@@ -671,8 +672,8 @@ void StandinTable::FinishHand()
         if (s.human && s.client >= 0 && !s.leaving)
             m_awaitingReset.insert(s.id);
     }
-    Schedule(m_timing.resetWaitMs, [this]() { AfterReset(); });
-    emit HandEnded(m_setup.id, m_handNo);
+    // Nobody to wait for: a table of the stand-in's players alone goes on.
+    Schedule(m_awaitingReset.isEmpty() && m_clients.isEmpty() ? 0 : m_timing.resetWaitMs, [this]() { AfterReset(); });
 }
 
 void StandinTable::ResetAnswered(qint64 playerId)
@@ -691,7 +692,7 @@ void StandinTable::AfterReset()
     m_board.clear();
     m_stackedBoard.clear();
     QList<int> gone;
-    QList<qint64> out;
+    QList<QPair<qint64, qint64>> out;   // chips at the hand's start, player
     QList<qint64> refills;
     for (Seat &s : m_seats) {
         s.chips += s.refill;
@@ -700,7 +701,7 @@ void StandinTable::AfterReset()
         if (s.leaving || (IsCash() && s.human && s.client < 0)) {
             gone.append(s.seat);
         } else if (s.chips <= 0 && !IsCash()) {
-            out.append(s.id);
+            out.append({s.handStart, s.id});
             gone.append(s.seat);
         } else if (s.chips <= 0 && !s.human) {
             // A stand-in player buys in again.
@@ -710,8 +711,11 @@ void StandinTable::AfterReset()
             refills.append(s.id);
         }
     }
-    for (const qint64 id : qAsConst(out))
-        emit PlayerOut(m_setup.id, id);
+    std::stable_sort(out.begin(), out.end(), [](const QPair<qint64, qint64> &a, const QPair<qint64, qint64> &b) {
+        return a.first < b.first;
+    });
+    for (const auto &player : qAsConst(out))
+        emit PlayerOut(m_setup.id, player.second);
     for (const int number : qAsConst(gone)) {
         if (!m_seats.contains(number))
             continue;
@@ -725,4 +729,5 @@ void StandinTable::AfterReset()
     for (const qint64 id : qAsConst(refills))
         SendToPlayer(id, 35, {});
     MaybeStartHand();
+    emit HandEnded(m_setup.id, m_handNo);
 }

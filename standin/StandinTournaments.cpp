@@ -3,6 +3,7 @@
 #include "StandinRecord.h"
 #include "StandinWire.h"
 
+#include <QDateTime>
 #include <QTimer>
 
 #include <algorithm>
@@ -12,10 +13,9 @@ namespace
 const int kHandsPerLevel = 6;
 const int kLevels = 8;
 const int kStartWaitMs = 10000;
-
-qint64 SmallBlindAt(int level) { return 10 * level; }
-qint64 BigBlindAt(int level) { return 20 * level; }
-qint64 AnteAt(int level) { return level > 3 ? 5 * (level - 3) : 0; }
+// The scheduled tournament's blinds double every two levels or so, so that
+// a field of stand-in players is down to one within minutes.
+const qint64 kScheduledBigBlinds[] = {20, 40, 60, 100, 150, 200, 300, 400, 600, 800, 1200, 1600, 2400, 3200, 5000, 8000};
 
 // What the places share: the entries of a full field, or the guarantee.
 qint64 PrizePool(const StandinWorld::Tournament &t) { return qMax(t.guaranteedPrize, t.entry * t.capacity); }
@@ -29,6 +29,9 @@ StandinTournaments::StandinTournaments(StandinWorld &world, StandinWire &wire, S
     , m_record(record)
     , m_makeTable(makeTable)
 {
+    m_scheduledPace.levelMs = 30000;
+    m_scheduledPace.breakEvery = 4;
+    m_scheduledPace.breakMs = 15000;
     for (const StandinWorld::Tournament &t : world.Tournaments()) {
         Run run;
         run.setup = t;
@@ -57,10 +60,50 @@ bool StandinTournaments::IsRunning(int contestId) const
     return run && run->state == Running;
 }
 
-StandinTable *StandinTournaments::TableOf(int contestId) const
+StandinTournamentFloor *StandinTournaments::Floor(int contestId) const
 {
     const Run *run = Find(contestId);
-    return run ? run->table : nullptr;
+    return run ? run->floor : nullptr;
+}
+
+StandinTable *StandinTournaments::TableOf(int contestId, int tableId) const
+{
+    const StandinTournamentFloor *floor = Floor(contestId);
+    return floor ? floor->Table(tableId) : nullptr;
+}
+
+StandinTable *StandinTournaments::Route(StandinTable *named, qint64 playerId) const
+{
+    const StandinTournamentFloor *floor = named ? Floor(named->GetSetup().contestId) : nullptr;
+    if (!floor || named->SeatOf(playerId) > 0)
+        return named;
+    StandinTable *now = floor->TableOf(playerId);
+    return now ? now : named;
+}
+
+void StandinTournaments::ScheduleStart(int ms)
+{
+    Run *run = Find(StandinWorld::DAILY_TOURNAMENT);
+    if (!run)
+        return;
+    run->setup.startTime = QDateTime::currentDateTime().addMSecs(ms).toString(QStringLiteral("MM-dd HH:mm"));
+    QTimer::singleShot(ms, this, [this]() { Start(StandinWorld::DAILY_TOURNAMENT); });
+}
+
+QList<StandinTournamentFloor::Level> StandinTournaments::Levels(const Run &run) const
+{
+    QList<StandinTournamentFloor::Level> levels;
+    if (run.setup.sng) {
+        for (int level = 1; level <= kLevels; ++level)
+            levels.append({10 * level, 20 * level, level > 3 ? 5 * (level - 3) : 0});
+        return levels;
+    }
+    int number = 0;
+    for (const qint64 big : kScheduledBigBlinds) {
+        ++number;
+        levels.append({big / 2, big, number > 3 ? big / 10 : 0});
+    }
+    return levels;
 }
 
 QString StandinTournaments::NickOf(qint64 playerId) const
@@ -93,6 +136,9 @@ QString StandinTournaments::Title(const Run &run) const
 
 qint64 StandinTournaments::Prize(const Run &run, int place) const
 {
+    // A qualifier's winner takes a seat in the tournament it leads to.
+    if (run.setup.satelliteOf)
+        return 0;
     const qint64 pool = PrizePool(run.setup);
     const QList<int> shares = run.setup.capacity <= 6 ? QList<int>{65, 35} : QList<int>{50, 30, 20};
     return place >= 1 && place <= shares.size() ? pool * shares.at(place - 1) / 100 : 0;
@@ -101,6 +147,8 @@ qint64 StandinTournaments::Prize(const Run &run, int place) const
 QString StandinTournaments::PrizeText(const Run &run) const
 {
     QStringList lines;
+    if (const StandinWorld::Tournament *target = m_world.FindTournament(run.setup.satelliteOf))
+        lines.append(QString::fromUtf8("第1名 %1参赛资格").arg(target->name));
     for (int place = 1; Prize(run, place) > 0; ++place)
         lines.append(QString::fromUtf8("第%1名 %2").arg(place).arg(Prize(run, place)));
     return lines.join(QLatin1Char(';')) + QLatin1Char(';');
@@ -112,7 +160,7 @@ int StandinTournaments::PlayerAction(const Run &run, qint64 playerId) const
     const bool registered = run.registered.contains(playerId);
     if (run.state == Registering)
         return registered ? 2 : run.registered.size() < run.setup.capacity ? 1 : 0;
-    if (run.state == Running && run.table && run.table->SeatOf(playerId) > 0)
+    if (run.state == Running && run.floor && run.floor->TableOf(playerId))
         return 3;
     return 0;
 }
@@ -152,7 +200,7 @@ QVariantMap StandinTournaments::Row(const Run &run) const
             {QStringLiteral("CONTEST_MIN_CAPACITY"), t.minCapacity},
             {QStringLiteral("CONTEST_REGISTER_COUNT"), run.registered.size()},
             {QStringLiteral("CONTEST_HAS_PRIZE"), true},
-            {QStringLiteral("CONTEST_HAS_SUBCONTEST"), false},
+            {QStringLiteral("CONTEST_HAS_SUBCONTEST"), !Satellites(run).isEmpty()},
             {QStringLiteral("CONTEST_TOTAL_PRIZE_NUM"), PrizePool(t)},
             {QStringLiteral("CONTEST_TOTAL_PRIZE"), QString::number(PrizePool(t))},
             {QStringLiteral("SERVER_LIST"),
@@ -186,7 +234,7 @@ QVariantList StandinTournaments::JoinedRows(qint64 playerId) const
 {
     QVariantList rows;
     for (const Run &run : m_runs) {
-        const bool still = run.state == Registering || (run.table && run.table->SeatOf(playerId) > 0);
+        const bool still = run.state == Registering || (run.state == Running && run.floor->TableOf(playerId));
         if (!run.registered.contains(playerId) || !still)
             continue;
         rows.append(QVariantMap{{QStringLiteral("CONTEST_ID"), run.setup.id},
@@ -204,11 +252,71 @@ void StandinTournaments::Heard(Run &run, int client, qint64 playerId)
     run.connections.insert(client, playerId);
     // A player of a running tournament who has not been told where his
     // table is hears it on the first tournament connection he uses.
-    if (run.state == Running && run.table && run.table->SeatOf(playerId) > 0 && !run.told.contains(playerId))
+    if (run.state == Running && run.floor && run.floor->TableOf(playerId) && !run.told.contains(playerId))
         QTimer::singleShot(0, this, [this, id = run.setup.id, playerId, client]() {
             if (Run *r = Find(id))
                 TellStart(*r, playerId, client);
         });
+}
+
+QVariantList StandinTournaments::Registers(const Run &run) const
+{
+    // Those still in by their chips, then those out by the place they
+    // were told.
+    QList<QPair<qint64, qint64>> order;
+    for (const qint64 id : qAsConst(run.registered)) {
+        if (!run.places.values().contains(id))
+            order.append({id, run.state != Running ? qint64(run.setup.initialChips)
+                              : run.floor->TableOf(id) ? run.floor->TableOf(id)->ChipsOf(id) : 0});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const QPair<qint64, qint64> &a, const QPair<qint64, qint64> &b) {
+        return a.second > b.second;
+    });
+    // The winner keeps his chips on the table he won at.
+    for (auto it = run.places.constBegin(); it != run.places.constEnd(); ++it) {
+        const StandinTable *at = run.floor ? run.floor->TableOf(it.value()) : nullptr;
+        order.append({it.value(), at ? at->ChipsOf(it.value()) : 0});
+    }
+    QVariantList registers;
+    int rank = 1;
+    for (const auto &entry : qAsConst(order)) {
+        const StandinWorld::Account *account = m_world.FindAccount(entry.first);
+        registers.append(QVariantMap{{QStringLiteral("PLAYER_ID"), entry.first},
+                                     {QStringLiteral("USERNAME"), account ? account->userName : NickOf(entry.first)},
+                                     {QStringLiteral("USERNICK"), NickOf(entry.first)},
+                                     {QStringLiteral("CHIP_COUNT"), QString::number(entry.second)},
+                                     {QStringLiteral("RANK"), rank++}});
+    }
+    return registers;
+}
+
+QVariantList StandinTournaments::Satellites(const Run &run) const
+{
+    // Qualifiers lead to a tournament until it starts.
+    QVariantList satellites;
+    if (run.state != Registering)
+        return satellites;
+    const QString server = QStringLiteral("%1:%2").arg(m_world.Host()).arg(m_world.Port());
+    for (const Run &q : m_runs) {
+        if (q.setup.satelliteOf != run.setup.id)
+            continue;
+        satellites.append(QVariantMap{{QStringLiteral("CONTEST_ID"), q.setup.id},
+                                      {QStringLiteral("CONTEST_NAME"), q.setup.name},
+                                      {QStringLiteral("CONTEST_TYPE"), q.setup.type},
+                                      {QStringLiteral("CONTEST_CAPACITY"), q.setup.capacity},
+                                      {QStringLiteral("GAME_CAPACITY"), q.setup.capacityCode},
+                                      {QStringLiteral("CONTEST_START_TIME"), q.setup.startTime},
+                                      {QStringLiteral("GAME_TYPE"), q.setup.gameType},
+                                      {QStringLiteral("GAME_LIMIT"), q.setup.gameLimit},
+                                      {QStringLiteral("CONTEST_REGISTER_FEE"),
+                                       QStringLiteral("%1+%2").arg(q.setup.entry).arg(q.setup.fee)},
+                                      {QStringLiteral("CONTEST_STATUS"), StatusText(q)},
+                                      {QStringLiteral("CONTEST_REGISTER_COUNT"), q.registered.size()},
+                                      {QStringLiteral("IP"), m_world.Host()},
+                                      {QStringLiteral("PORT"), int(m_world.Port())},
+                                      {QStringLiteral("SERVER_LIST"), QVariantList{server}}});
+    }
+    return satellites;
 }
 
 QVariantMap StandinTournaments::Detail(int client, int contestId, qint64 playerId)
@@ -218,63 +326,55 @@ QVariantMap StandinTournaments::Detail(int client, int contestId, qint64 playerI
         return {};
     Heard(*run, client, playerId);
     const StandinWorld::Tournament &t = run->setup;
-    QVariantList registers;
-    QList<QPair<qint64, qint64>> chips;
-    for (const qint64 id : qAsConst(run->registered))
-        chips.append({id, run->table ? run->table->ChipsOf(id) : qint64(t.initialChips)});
-    std::stable_sort(chips.begin(), chips.end(), [](const QPair<qint64, qint64> &a, const QPair<qint64, qint64> &b) {
-        return a.second > b.second;
-    });
-    int rank = 1;
-    for (const auto &entry : qAsConst(chips)) {
-        const StandinWorld::Account *account = m_world.FindAccount(entry.first);
-        registers.append(QVariantMap{{QStringLiteral("PLAYER_ID"), entry.first},
-                                     {QStringLiteral("USERNAME"), account ? account->userName : NickOf(entry.first)},
-                                     {QStringLiteral("USERNICK"), NickOf(entry.first)},
-                                     {QStringLiteral("CHIP_COUNT"), QString::number(entry.second)},
-                                     {QStringLiteral("RANK"), rank++}});
-    }
     QVariantList tables;
-    if (run->table) {
-        qint64 most = 0, least = -1;
-        int seated = 0;
-        for (const StandinTable::SeatView &s : run->table->Seated()) {
-            most = qMax(most, s.chips);
-            least = least < 0 ? s.chips : qMin(least, s.chips);
-            ++seated;
+    if (run->floor && run->state == Running) {
+        for (const StandinTable *table : run->floor->Tables()) {
+            qint64 most = 0, least = -1;
+            for (const StandinTable::SeatView &s : table->Seated()) {
+                most = qMax(most, s.chips);
+                least = least < 0 ? s.chips : qMin(least, s.chips);
+            }
+            tables.append(QVariantMap{{QStringLiteral("TABLE_ID"), table->Id()},
+                                      {QStringLiteral("PLAYER_COUNT"), table->Seated().size()},
+                                      {QStringLiteral("MAX_CHIP_COUNT"), most},
+                                      {QStringLiteral("MIN_CHIP_COUNT"), qMax<qint64>(0, least)}});
         }
-        tables.append(QVariantMap{{QStringLiteral("TABLE_ID"), run->table->Id()},
-                                  {QStringLiteral("PLAYER_COUNT"), seated},
-                                  {QStringLiteral("MAX_CHIP_COUNT"), most},
-                                  {QStringLiteral("MIN_CHIP_COUNT"), qMax<qint64>(0, least)}});
     }
+    const int levelSeconds = m_scheduledPace.levelMs / 1000;
     QVariantList levels;
-    for (int level = 1; level <= kLevels; ++level) {
-        levels.append(QVariantMap{{QStringLiteral("BET_LEVEL"), level},
-                                  {QStringLiteral("SMALL_BLIND_AMOUNT"), SmallBlindAt(level)},
-                                  {QStringLiteral("BIG_BLIND_AMOUNT"), BigBlindAt(level)},
-                                  {QStringLiteral("ANTE"), AnteAt(level)},
-                                  {QStringLiteral("BET_DURATION"), kHandsPerLevel}});
+    int number = 0;
+    for (const StandinTournamentFloor::Level &level : Levels(*run)) {
+        levels.append(QVariantMap{{QStringLiteral("BET_LEVEL"), ++number},
+                                  {QStringLiteral("SMALL_BLIND_AMOUNT"), level.smallBlind},
+                                  {QStringLiteral("BIG_BLIND_AMOUNT"), level.bigBlind},
+                                  {QStringLiteral("ANTE"), level.ante},
+                                  {QStringLiteral("BET_DURATION"), t.sng ? kHandsPerLevel : levelSeconds}});
     }
     const QString detail = t.sng ? QString::fromUtf8("坐满 %1 人即开赛;每桌 %2 人;每 %3 手升一级盲注;初始筹码 %4")
                                        .arg(t.capacity).arg(StandinWorld::SeatCount(t.capacityCode))
                                        .arg(kHandsPerLevel).arg(t.initialChips)
-                                 : QString::fromUtf8("开赛时间 %1;最少 %2 人开赛;初始筹码 %3")
-                                       .arg(t.startTime).arg(t.minCapacity).arg(t.initialChips);
-    return {{QStringLiteral("CONTEST_ID"), t.id},
-            {QStringLiteral("CONTEST_NAME"), t.name},
-            {QStringLiteral("CONTEST_CAPACITY"), t.capacity},
-            {QStringLiteral("CONTEST_MIN_CAPACITY"), t.minCapacity},
-            {QStringLiteral("GAME_CAPACITY"), t.capacityCode},
-            {QStringLiteral("JOIN_CONTEST_PREREQUISITE"), QString::fromUtf8("报名费 %1+%2").arg(t.entry).arg(t.fee)},
-            {QStringLiteral("CONTEST_TITLE"), Title(*run)},
-            {QStringLiteral("CONTEST_DETAIL"), detail},
-            {QStringLiteral("CONTEST_PLAYER_ACTION"), PlayerAction(*run, playerId)},
-            {QStringLiteral("CONTEST_INITIAL_CHIP"), t.initialChips},
-            {QStringLiteral("CONTEST_PRIZE"), PrizeText(*run)},
-            {QStringLiteral("CONTEST_REGISTERS"), registers},
-            {QStringLiteral("CONTEST_TABLES"), tables},
-            {QStringLiteral("CONTEST_BET_LIST"), levels}};
+                                 : QString::fromUtf8("开赛时间 %1;最少 %2 人开赛;每 %3 秒升一级盲注，每 %4 级休息 %5 秒;初始筹码 %6")
+                                       .arg(t.startTime).arg(t.minCapacity).arg(levelSeconds)
+                                       .arg(m_scheduledPace.breakEvery).arg(m_scheduledPace.breakMs / 1000)
+                                       .arg(t.initialChips);
+    QVariantMap body{{QStringLiteral("CONTEST_ID"), t.id},
+                     {QStringLiteral("CONTEST_NAME"), t.name},
+                     {QStringLiteral("CONTEST_CAPACITY"), t.capacity},
+                     {QStringLiteral("CONTEST_MIN_CAPACITY"), t.minCapacity},
+                     {QStringLiteral("GAME_CAPACITY"), t.capacityCode},
+                     {QStringLiteral("JOIN_CONTEST_PREREQUISITE"), QString::fromUtf8("报名费 %1+%2").arg(t.entry).arg(t.fee)},
+                     {QStringLiteral("CONTEST_TITLE"), Title(*run)},
+                     {QStringLiteral("CONTEST_DETAIL"), detail},
+                     {QStringLiteral("CONTEST_PLAYER_ACTION"), PlayerAction(*run, playerId)},
+                     {QStringLiteral("CONTEST_INITIAL_CHIP"), t.initialChips},
+                     {QStringLiteral("CONTEST_PRIZE"), PrizeText(*run)},
+                     {QStringLiteral("CONTEST_REGISTERS"), Registers(*run)},
+                     {QStringLiteral("CONTEST_TABLES"), tables},
+                     {QStringLiteral("CONTEST_BET_LIST"), levels}};
+    const QVariantList satellites = Satellites(*run);
+    if (!satellites.isEmpty())
+        body.insert(QStringLiteral("CONTEST_SATELLITE_LIST"), satellites);
+    return body;
 }
 
 QVariantMap StandinTournaments::Prerequisite(int client, int contestId, qint64 playerId)
@@ -345,7 +445,7 @@ void StandinTournaments::Return(int client, int contestId, qint64 playerId)
     if (!run)
         return;
     Heard(*run, client, playerId);
-    if (run->state == Running && run->table && run->table->SeatOf(playerId) > 0)
+    if (run->state == Running && run->floor && run->floor->TableOf(playerId))
         TellStart(*run, playerId, client);
 }
 
@@ -361,44 +461,58 @@ void StandinTournaments::Start(int contestId)
     if (!run || run->state != Registering)
         return;
     const StandinWorld::Tournament &t = run->setup;
+    // The stand-in's players fill a scheduled tournament at its start.
+    for (int i = 0; !t.sng && run->registered.size() < SCHEDULED_FIELD; ++i) {
+        const qint64 id = StandinWorld::MakeBot(200 + i).id;
+        if (!run->registered.contains(id))
+            run->registered.append(id);
+    }
+    QList<StandinTable::Entrant> entrants;
+    for (const qint64 id : qAsConst(run->registered)) {
+        const StandinWorld::Account *account = m_world.FindAccount(id);
+        StandinTable::Entrant e;
+        e.id = id;
+        e.userName = account ? account->userName : QStringLiteral("standin_%1").arg(id);
+        e.nick = NickOf(id);
+        e.thumbnail = account ? account->thumbnail : StandinWorld::MakeBot(int(id - 9001)).thumbnail;
+        e.chips = t.initialChips;
+        e.human = account != nullptr;
+        entrants.append(e);
+    }
     StandinTable::Setup setup;
-    setup.id = TableIdFor(contestId);
     setup.contestId = contestId;
     setup.category = t.gameType;
     setup.name = t.name;
-    setup.smallBlind = SmallBlindAt(1);
-    setup.bigBlind = BigBlindAt(1);
     setup.capacityCode = t.capacityCode;
     setup.limitType = t.gameLimit;
-    StandinTable *table = m_makeTable(setup);
-    run->table = table;
+    Pace pace;
+    pace.handsPerLevel = kHandsPerLevel;
+    if (!t.sng)
+        pace = m_scheduledPace;
+    delete run->floor;
+    run->floor = new StandinTournamentFloor(setup, Levels(*run), pace, m_makeTable, m_record, this);
+    run->floor->SetServer(m_world.Host(), m_world.Port());
+    connect(run->floor, &StandinTournamentFloor::PlayerOut, this, [this, contestId](StandinTable *table, qint64 id) {
+        if (Run *r = Find(contestId))
+            OnPlayerOut(*r, table, id);
+    });
+    connect(run->floor, &StandinTournamentFloor::Moved, this, [this, contestId](qint64 id, int, int) {
+        if (Run *r = Find(contestId))
+            TellMove(*r, id);
+    });
     run->state = Running;
-    run->remaining = run->registered.size();
-    run->level = 1;
-    run->handsAtLevel = 0;
+    run->remaining = entrants.size();
     run->told.clear();
     run->places.clear();
-    const QList<int> seats = table->SeatNumbers();
-    for (int i = 0; i < run->registered.size() && i < seats.size(); ++i) {
-        const qint64 id = run->registered.at(i);
-        const StandinWorld::Account *account = m_world.FindAccount(id);
-        const StandinWorld::Bot bot = StandinWorld::MakeBot(int(id - 9001));
-        table->SeatEntrant(id, account ? account->userName : QStringLiteral("standin_%1").arg(id),
-                           account ? account->nick : bot.nick, account ? account->thumbnail : bot.thumbnail,
-                           t.initialChips, seats.at(i), account != nullptr);
-    }
-    connect(table, &StandinTable::PlayerOut, this, [this, contestId](int, qint64 playerId) {
-        if (Run *r = Find(contestId))
-            OnPlayerOut(*r, playerId);
-    });
-    connect(table, &StandinTable::HandEnded, this, [this, contestId](int, int) {
-        if (Run *r = Find(contestId))
-            OnHandEnded(*r);
-    });
     // The first hand waits for the players to sit down at their tables.
-    table->HoldForPlayers(kStartWaitMs);
+    run->floor->Seat(entrants, kStartWaitMs);
+    QVariantList tables;
+    for (const StandinTable *table : run->floor->Tables())
+        tables.append(table->Id());
     m_record.Write(QStringLiteral("contest-start"), {{QStringLiteral("contest"), contestId},
-                                                     {QStringLiteral("table"), setup.id}});
+                                                     {QStringLiteral("table"), TableIdFor(contestId)},
+                                                     {QStringLiteral("tables"), tables},
+                                                     {QStringLiteral("entrants"), entrants.size()}});
     for (const qint64 id : qAsConst(run->registered)) {
         int client = -1;
         for (auto it = run->connections.constBegin(); it != run->connections.constEnd(); ++it) {
@@ -412,11 +526,12 @@ void StandinTournaments::Start(int contestId)
 
 void StandinTournaments::TellStart(Run &run, qint64 playerId, int client)
 {
-    if (!run.table || !m_wire.IsConnected(client))
+    const StandinTable *table = run.floor ? run.floor->TableOf(playerId) : nullptr;
+    if (!table || !m_wire.IsConnected(client))
         return;
-    const StandinTable::Setup &setup = run.table->GetSetup();
+    const StandinTable::Setup &setup = table->GetSetup();
     QVariantList players;
-    for (const StandinTable::SeatView &s : run.table->Seated()) {
+    for (const StandinTable::SeatView &s : table->Seated()) {
         const StandinWorld::Account *account = m_world.FindAccount(s.id);
         players.append(QVariantMap{{QStringLiteral("PLAYER_ID"), s.id},
                                    {QStringLiteral("USERNAME"), account ? account->userName : s.nick},
@@ -442,46 +557,71 @@ void StandinTournaments::TellStart(Run &run, qint64 playerId, int client)
                                                      {QStringLiteral("client"), client}});
 }
 
-void StandinTournaments::OnPlayerOut(Run &run, qint64 playerId)
+void StandinTournaments::TellMove(Run &run, qint64 playerId)
 {
+    // The player's tournament connections follow him to his new table's
+    // server.
+    for (auto it = run.connections.constBegin(); it != run.connections.constEnd(); ++it) {
+        if (it.value() == playerId && m_wire.IsConnected(it.key()))
+            m_wire.Send(it.key(), 80, {{QStringLiteral("HOST"), m_world.Host()},
+                                       {QStringLiteral("PORT"), int(m_world.Port())}});
+    }
+}
+
+QString StandinTournaments::Reward(Run &run, int place, qint64 playerId)
+{
+    Run *target = Find(run.setup.satelliteOf);
+    if (!target || place != 1) {
+        const qint64 prize = Prize(run, place);
+        m_world.GiveMoney(playerId, prize);
+        return prize > 0 ? QString::fromUtf8("您在%1中获得第%2名，奖金 %3。").arg(run.setup.name).arg(place).arg(prize)
+                         : QString::fromUtf8("您在%1中获得第%2名。").arg(run.setup.name).arg(place);
+    }
+    // The qualifier pays the winner's entry; one who cannot take the seat
+    // is given what it costs.
+    if (target->state == Registering && !target->registered.contains(playerId)
+        && target->registered.size() < target->setup.capacity) {
+        target->registered.append(playerId);
+        m_record.Write(QStringLiteral("registered-contest"), {{QStringLiteral("contest"), target->setup.id},
+                                                              {QStringLiteral("player"), playerId},
+                                                              {QStringLiteral("by"), run.setup.id}});
+        return QString::fromUtf8("您在%1中获得第1名，已报名%2。").arg(run.setup.name, target->setup.name);
+    }
+    const qint64 seat = target->setup.entry + target->setup.fee;
+    m_world.GiveMoney(playerId, seat);
+    return QString::fromUtf8("您在%1中获得第1名，奖金 %2。").arg(run.setup.name).arg(seat);
+}
+
+void StandinTournaments::OnPlayerOut(Run &run, StandinTable *table, qint64 playerId)
+{
+    if (run.places.values().contains(playerId))
+        return;
     const int place = run.remaining;
     run.remaining = qMax(1, run.remaining - 1);
     run.places.insert(place, playerId);
-    const qint64 prize = Prize(run, place);
-    m_world.GiveMoney(playerId, prize);
-    const QString text = prize > 0 ? QString::fromUtf8("您在%1中获得第%2名，奖金 %3。").arg(run.setup.name).arg(place).arg(prize)
-                                   : QString::fromUtf8("您在%1中获得第%2名。").arg(run.setup.name).arg(place);
-    run.table->SendToPlayer(playerId, 37, {{QStringLiteral("CONTEST_ID"), run.setup.id},
-                                           {QStringLiteral("PLAYER_ID"), playerId},
-                                           {QStringLiteral("CONTEST_RESULT_INFO"), text},
-                                           {QStringLiteral("CONTEST_NEW_TABLE_ID"), 0}});
+    const QString text = Reward(run, place, playerId);
+    table->SendToPlayer(playerId, 37, {{QStringLiteral("CONTEST_ID"), run.setup.id},
+                                       {QStringLiteral("PLAYER_ID"), playerId},
+                                       {QStringLiteral("CONTEST_RESULT_INFO"), text},
+                                       {QStringLiteral("CONTEST_NEW_TABLE_ID"), 0}});
     m_record.Write(QStringLiteral("contest-place"), {{QStringLiteral("contest"), run.setup.id},
                                                      {QStringLiteral("player"), playerId},
                                                      {QStringLiteral("place"), place},
-                                                     {QStringLiteral("prize"), prize}});
+                                                     {QStringLiteral("prize"), Prize(run, place)}});
     if (run.state != Running || place != 2)
         return;
     // One player is left: the winner.
-    for (const StandinTable::SeatView &s : run.table->Seated()) {
+    run.state = Finished;
+    run.floor->Stop();
+    for (const StandinTable::SeatView &s : run.floor->Players()) {
         if (s.chips > 0 && s.id != playerId) {
-            run.state = Finished;
-            run.table->SetHeld(true);
-            OnPlayerOut(run, s.id);
+            OnPlayerOut(run, run.floor->TableOf(s.id), s.id);
             break;
         }
     }
-    const int contestId = run.setup.id;
-    QTimer::singleShot(3000, this, [this, contestId]() { Reopen(contestId); });
-}
-
-void StandinTournaments::OnHandEnded(Run &run)
-{
-    if (run.state != Running || !run.table)
-        return;
-    if (++run.handsAtLevel >= kHandsPerLevel && run.level < kLevels) {
-        run.handsAtLevel = 0;
-        ++run.level;
-        run.table->RaiseBlinds(SmallBlindAt(run.level), BigBlindAt(run.level), AnteAt(run.level));
+    if (run.setup.sng) {
+        const int contestId = run.setup.id;
+        QTimer::singleShot(3000, this, [this, contestId]() { Reopen(contestId); });
     }
 }
 
@@ -493,4 +633,5 @@ void StandinTournaments::Reopen(int contestId)
     run->state = Registering;
     run->registered = run->setup.registeredAtStart;
     run->told.clear();
+    run->places.clear();
 }

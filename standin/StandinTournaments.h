@@ -2,6 +2,7 @@
 #define STANDINTOURNAMENTS_H
 
 #include "StandinTable.h"
+#include "StandinTournamentFloor.h"
 #include "StandinWorld.h"
 
 #include <QHash>
@@ -15,17 +16,19 @@ class StandinWire;
 
 // The stand-in's tournaments: their lobby (the description with the
 // player's own action, the sign-up conditions, registering and
-// withdrawing with the entry fee), and the sit-and-go tournaments, which
-// start when full: a table of their own with the entrants seated, each
-// player told on his tournament connections, the blinds rising every few
-// hands, the players out in turn told their place, the first places paid.
-// The scheduled tournament takes registrations but does not start here.
+// withdrawing with the entry fee) and their play. A sit-and-go starts when
+// full, the scheduled tournament when it is told to, filled with the
+// stand-in's players; each player is told on his tournament connections
+// where his table is and where he is moved; the floor (see
+// StandinTournamentFloor) keeps the tables, the levels and the breaks;
+// the players out in turn are told their place, the first places paid,
+// and a qualifier's winner is registered in the tournament it leads to.
 class StandinTournaments : public QObject
 {
     Q_OBJECT
 public:
-    // Makes a table for a tournament; the server keeps it.
-    typedef std::function<StandinTable *(const StandinTable::Setup &setup)> TableMaker;
+    typedef StandinTournamentFloor::TableMaker TableMaker;
+    typedef StandinTournamentFloor::Pace Pace;
 
     StandinTournaments(StandinWorld &world, StandinWire &wire, StandinRecord &record, const TableMaker &makeTable,
                        QObject *parent = nullptr);
@@ -43,10 +46,23 @@ public:
     void Return(int client, int contestId, qint64 playerId);
     void ClientGone(int client);
 
-    bool IsRunning(int contestId) const;
-    StandinTable *TableOf(int contestId) const;
+    // The daily tournament starts ms from now (its start time says when).
+    void ScheduleStart(int ms);
+    // How fast the daily tournament's levels and breaks come.
+    void SetScheduledPace(const Pace &pace) { m_scheduledPace = pace; }
 
-    static int TableIdFor(int contestId) { return contestId * 10 + 1; }
+    bool IsRunning(int contestId) const;
+    // A table of a tournament, by its id.
+    StandinTable *TableOf(int contestId, int tableId) const;
+    // Where a tournament player's table commands go: the table he sits at
+    // now, also when they name a table he was moved from.
+    StandinTable *Route(StandinTable *named, qint64 playerId) const;
+    // The floor of a running tournament (null before it starts).
+    StandinTournamentFloor *Floor(int contestId) const;
+
+    static int TableIdFor(int contestId) { return StandinTournamentFloor::TableIdFor(contestId, 1); }
+    // How many the scheduled tournament's players fill it to.
+    static const int SCHEDULED_FIELD = 45;
 
 private:
     enum State { Registering, Running, Finished };
@@ -56,10 +72,8 @@ private:
         StandinWorld::Tournament setup;
         State state = Registering;
         QList<qint64> registered;
-        StandinTable *table = nullptr;
+        StandinTournamentFloor *floor = nullptr;
         int remaining = 0;
-        int level = 1;
-        int handsAtLevel = 0;
         QSet<qint64> told;                 // players told where their table is
         QHash<int, qint64> connections;    // tournament connections and their players
         QMap<int, qint64> places;          // finishing place -> player
@@ -74,11 +88,15 @@ private:
     qint64 Prize(const Run &run, int place) const;
     int PlayerAction(const Run &run, qint64 playerId) const;
     QString Refusal(const Run &run, qint64 playerId) const;
+    QVariantList Registers(const Run &run) const;
+    QVariantList Satellites(const Run &run) const;
+    QList<StandinTournamentFloor::Level> Levels(const Run &run) const;
     void Heard(Run &run, int client, qint64 playerId);
     void Start(int contestId);
     void TellStart(Run &run, qint64 playerId, int client);
-    void OnPlayerOut(Run &run, qint64 playerId);
-    void OnHandEnded(Run &run);
+    void TellMove(Run &run, qint64 playerId);
+    void OnPlayerOut(Run &run, StandinTable *table, qint64 playerId);
+    QString Reward(Run &run, int place, qint64 playerId);
     void Reopen(int contestId);
     QString NickOf(qint64 playerId) const;
 
@@ -87,6 +105,7 @@ private:
     StandinRecord &m_record;
     TableMaker m_makeTable;
     QList<Run> m_runs;
+    Pace m_scheduledPace;
 };
 
 #endif

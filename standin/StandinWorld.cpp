@@ -114,7 +114,7 @@ StandinWorld::StandinWorld()
     table(202, 2, "奥马哈二号", 10, 20, 1, 4, 3, 2, 0);
 
     Tournament mtt;
-    mtt.id = 301;
+    mtt.id = DAILY_TOURNAMENT;
     mtt.name = QString::fromUtf8("每日锦标赛");
     mtt.type = QStringLiteral("2");
     mtt.capacity = 180;
@@ -169,6 +169,23 @@ StandinWorld::StandinWorld()
     nine.fee = 2;
     nine.registeredAtStart = {9106, 9107, 9108};
     m_tournaments.append(nine);
+
+    // Its qualifier: two play, the winner is registered in the daily
+    // tournament, his entry paid by what both put in.
+    Tournament qualifier;
+    qualifier.id = 403;
+    qualifier.sng = true;
+    qualifier.name = QString::fromUtf8("每日锦标赛资格赛");
+    qualifier.type = QStringLiteral("1");
+    qualifier.capacity = 2;
+    qualifier.minCapacity = 2;
+    qualifier.capacityCode = 3;
+    qualifier.startTime = QString::fromUtf8("坐满即开");
+    qualifier.entry = mtt.entry / 2;
+    qualifier.fee = mtt.fee / 2;
+    qualifier.registeredAtStart = {9109};
+    qualifier.satelliteOf = mtt.id;
+    m_tournaments.append(qualifier);
 }
 
 void StandinWorld::SetGameServer(const QString &host, quint16 port)

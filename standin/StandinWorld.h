@@ -85,7 +85,11 @@ public:
         qint64 guaranteedPrize = 0;
         int initialChips = 1500;
         QList<qint64> registeredAtStart;
+        int satelliteOf = 0;     // its winner is registered there
     };
+
+    // The scheduled tournament that plays when it is told to start.
+    static const int DAILY_TOURNAMENT = 301;
 
     StandinWorld();
 

@@ -3,14 +3,18 @@
 //
 //   karvemo-standin [--game-port N] [--web-port N] [--updates DIR]
 //                   [--record FILE] [--ready-file FILE] [--orders]
+//                   [--tournament-start SECONDS] [--think-ms N]
 //
 // --updates serves the files of DIR to the updater; --record writes every
 // received line and request (see StandinRecord); --ready-file is written
-// ("game=<port>", "web=<port>") once both listen. With --orders it reads
+// ("game=<port>", "web=<port>") once both listen. --tournament-start starts
+// the daily tournament that many seconds after the start; --think-ms is how
+// long the stand-in's own players think. With --orders it reads
 // orders from standard input and ends when the input ends:
 //   game off | game on | web off | web on | quit
 #include "StandinGameServer.h"
 #include "StandinRecord.h"
+#include "StandinTournaments.h"
 #include "StandinWebHost.h"
 #include "StandinWorld.h"
 
@@ -35,8 +39,21 @@ int main(int argc, char **argv)
     const QCommandLineOption record("record", "File that records every received line and request.", "file");
     const QCommandLineOption ready("ready-file", "File written with the two ports once listening.", "file");
     const QCommandLineOption orders("orders", "Read orders from standard input; end with it.");
-    parser.addOptions({gamePort, webPort, updates, record, ready, orders});
+    const QCommandLineOption tournamentStart(
+        "tournament-start", "Start the daily tournament this many seconds after the stand-in (default: never).",
+        "seconds");
+    const QCommandLineOption thinkMs("think-ms", "How long the stand-in's own players think (default: 900).", "ms");
+    parser.addOptions({gamePort, webPort, updates, record, ready, orders, tournamentStart, thinkMs});
     parser.process(application);
+    bool startOk = true;
+    bool thinkOk = true;
+    const int startSeconds = parser.isSet(tournamentStart) ? parser.value(tournamentStart).toInt(&startOk) : -1;
+    const int think = parser.isSet(thinkMs) ? parser.value(thinkMs).toInt(&thinkOk) : -1;
+    if (!startOk || !thinkOk || (parser.isSet(tournamentStart) && startSeconds < 0)
+        || (parser.isSet(thinkMs) && think < 0)) {
+        std::fprintf(stderr, "karvemo-standin: --tournament-start and --think-ms take a whole number, 0 or more\n");
+        return 1;
+    }
 
     StandinWorld world;
     StandinRecord recorder;
@@ -56,6 +73,13 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(updates))
         web.ServeUpdates(parser.value(updates));
+    if (think >= 0) {
+        StandinTable::Timing timing;
+        timing.botThinkMs = think;
+        game.SetTableTiming(timing);
+    }
+    if (startSeconds >= 0)
+        game.Tournaments().ScheduleStart(startSeconds * 1000);
 
     QTextStream out(stdout);
     out << "karvemo-standin: game server 127.0.0.1:" << game.Port() << ", web host " << web.BaseUrl() << ", "

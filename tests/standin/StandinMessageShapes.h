@@ -80,7 +80,13 @@ inline QMap<int, MessageShape> All()
          {"CONTEST_TABLES", MessageShape({{"TABLE_ID", "int"}, {"PLAYER_COUNT", "int"}, {"MAX_CHIP_COUNT", "int"},
                                           {"MIN_CHIP_COUNT", "int"}})},
          {"CONTEST_BET_LIST", MessageShape({{"BET_LEVEL", "int"}, {"SMALL_BLIND_AMOUNT", "int"},
-                                            {"BIG_BLIND_AMOUNT", "int"}, {"ANTE", "int"}, {"BET_DURATION", "int"}})}});
+                                            {"BIG_BLIND_AMOUNT", "int"}, {"ANTE", "int"}, {"BET_DURATION", "int"}})},
+         {"CONTEST_SATELLITE_LIST",
+          MessageShape({{"CONTEST_ID", "int"}, {"CONTEST_NAME", "text"}, {"CONTEST_TYPE", "text"},
+                        {"CONTEST_CAPACITY", "int"}, {"GAME_CAPACITY", "int"}, {"CONTEST_START_TIME", "text"},
+                        {"GAME_TYPE", "int"}, {"GAME_LIMIT", "int"}, {"CONTEST_REGISTER_FEE", "text"},
+                        {"CONTEST_STATUS", "text"}, {"CONTEST_REGISTER_COUNT", "int"}, {"IP", "text"},
+                        {"PORT", "int"}, {"SERVER_LIST", "list"}})}});
     s[23] = MessageShape({{"CONTEST_REG_ERROR", "int"}, {"CONTEST_REGISTER_RESULT", "text"}});
     s[24] = MessageShape({{"CONTEST_WITHDRAW_CODE", "int"}, {"CONTEST_WITHDRAW_RESULT", "text"}});
     s[42] = MessageShape({{"JOIN_CONTEST_PREREQUISITE", "text"}, {"CONTEST_REGISTER_RESULT", "text"},
@@ -93,6 +99,7 @@ inline QMap<int, MessageShape> All()
                                                            {"BALANCE", "number"}, {"SEAT_NO", "int"}})}});
     s[37] = MessageShape({{"CONTEST_RESULT_INFO", "text"}, {"CONTEST_ID", "int"}, {"PLAYER_ID", "int"},
                           {"CONTEST_NEW_TABLE_ID", "int"}});
+    s[80] = MessageShape({{"HOST", "text"}, {"PORT", "int"}});
     s[100] = MessageShape();
 
     // The table's messages.
@@ -146,6 +153,7 @@ inline QMap<int, MessageShape> All()
     s[-36] = s[36];
     s[45] = MessageShape({{"BLIND_LIST", "list"}},
                          {{"BLIND_LIST", MessageShape({{"PLAYER_ID", "int"}, {"BIG_BLIND_AMOUNT", "int"}})}});
+    s[49] = MessageShape({{"BREAKING_TYPE", "int"}});
     s[50] = MessageShape({{"ADD_BLIND", "text"}});
     s[82] = s[-82] = s[83] = s[-83] = s[84] = s[-84] = MessageShape();
     return s;

@@ -188,8 +188,8 @@ private slots:
         QTest::newRow("other game type") << 2 << QVariantMap{{"GAME_TYPE", 16}} << "GAME_TABLES" << 0;
         QTest::newRow("Texas increment") << 47 << QVariantMap{{"GAME_TYPE", 1}} << "GAME_TABLES" << 4;
         QTest::newRow("tournaments") << 22 << QVariantMap{{"CONTEST_IS_SNG", false}} << "CONTEST_LIST" << 2;
-        QTest::newRow("sit-and-go") << 22 << QVariantMap{{"CONTEST_IS_SNG", true}} << "CONTEST_LIST" << 2;
-        QTest::newRow("sit-and-go increment") << 48 << QVariantMap{{"CONTEST_IS_SNG", true}} << "CONTEST_LIST" << 2;
+        QTest::newRow("sit-and-go") << 22 << QVariantMap{{"CONTEST_IS_SNG", true}} << "CONTEST_LIST" << 3;
+        QTest::newRow("sit-and-go increment") << 48 << QVariantMap{{"CONTEST_IS_SNG", true}} << "CONTEST_LIST" << 3;
         QTest::newRow("joined by lin") << 38 << QVariantMap{{"PLAYER_ID", 10001}} << "JOINED_CONTEST" << 1;
         QTest::newRow("joined by chen") << 38 << QVariantMap{{"PLAYER_ID", 10002}} << "JOINED_CONTEST" << 0;
         QTest::newRow("players at a table") << 32 << QVariantMap{{"TABLE_ID", 102}, {"CONTEST_ID", -1}}

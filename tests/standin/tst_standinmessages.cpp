@@ -1,7 +1,8 @@
 // Every message the stand-in sends, held key by key against the protocol:
 // a session that logs in, reads the lobby's lists, registers and withdraws,
 // plays hands (every action, a newcomer's blind, a bust and a refill, chat,
-// sitting out and coming back), and plays a sit-and-go to its end.
+// sitting out and coming back), plays a sit-and-go to its end, and plays the
+// daily tournament until it has had a break and moved the player.
 #include "StandinBench.h"
 #include "StandinCards.h"
 #include "StandinMessageShapes.h"
@@ -173,12 +174,42 @@ private slots:
         l.Ask(32, {{"TABLE_ID", StandinTournaments::TableIdFor(401)}, {"PLAYER_ID", 10001}, {"CONTEST_ID", 401}});
         l.Ask(25, {{"CONTEST_ID", 401}, {"PLAYER_ID", 10001}});
 
+        // The daily tournament, quickly: lin is registered from the start.
+        StandinTournaments::Pace pace;
+        pace.levelMs = 1500;
+        pace.breakEvery = 1;
+        pace.breakMs = 500;
+        bench.server->Tournaments().SetScheduledPace(pace);
+        l.Ask(25, {{"CONTEST_ID", 301}, {"PLAYER_ID", 10001}});
+        bench.server->Tournaments().ScheduleStart(0);
+        const QVariantMap daily = Body(lobby.Until(28));
+        const int dailyTable = daily.value("TABLE_ID").toInt();
+        // His table's players shove, so that it is broken and he moved.
+        for (StandinTable *t : bench.server->Tournaments().Floor(301)->Tables())
+            t->SetBotPolicy(t->Id() == dailyTable ? &StandinBench::AllIn : &StandinBench::Passive);
+        StandinPlayer mtt(bench, 10001, dailyTable);
+        QVERIFY(mtt.Client().Connected());
+        for (const QVariant &e : daily.value("PLAYERS_STATUS").toList()) {
+            if (e.toMap().value("PLAYER_ID").toLongLong() == 10001)
+                mtt.SeatedAt(e.toMap().value("SEAT_NO").toInt());
+        }
+        mtt.Send(20, {{"CONTEST_ID", 301}, {"IS_CONTEST_TABLE", 1}});
+        QDeadlineTimer moving(60000);
+        while ((mtt.MessagesOf(80).isEmpty() || mtt.MessagesOf(49).isEmpty()) && !moving.hasExpired()) {
+            const QVariantMap turn = Body(mtt.Until(7, "PLAYER_ID", 10001LL, false, 200));
+            if (!turn.isEmpty() && !StandinPlayer::IsForced(turn))
+                mtt.Send(turn.value("CALL_AMOUNT").toLongLong() > 0 ? 15 : 14);
+        }
+        QVERIFY(!mtt.MessagesOf(80).isEmpty());
+        QVERIFY(!mtt.MessagesOf(49).isEmpty());
+        l.Ask(25, {{"CONTEST_ID", 301}, {"PLAYER_ID", 10001}});
+
         // Logged in again elsewhere: the old connection is ended.
         StandinPlayer again(bench, 10001, 103);
         QVERIFY(again.Login("lin", "lin8888"));
         lobby.Until(100);
 
-        for (StandinPlayer *p : {&lobby, &lin, &chen, &chenSeated, &player, &again})
+        for (StandinPlayer *p : {&lobby, &lin, &chen, &chenSeated, &player, &mtt, &again})
             Check(p->Client().Seen());
         if (!m_differences.isEmpty())
             qDebug().noquote() << m_differences.join('\n');

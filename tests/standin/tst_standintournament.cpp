@@ -1,14 +1,54 @@
-// A sit-and-go of the stand-in from the registration that fills it to its
-// winner: the start told on the player's tournament connection, the table
-// it moves the players to, the places and the prizes, and the next round.
+// The stand-in's tournaments from the registration to their winner: a
+// sit-and-go that starts when full, the daily tournament when told to, over
+// several tables with moves, rising blinds and a break; the start told on
+// the player's tournament connection, the places told in the order players
+// go out, the prizes, a qualifier's winner registered, the next round.
 #include "StandinBench.h"
 #include "StandinTournaments.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
+
+#include <memory>
 
 namespace
 {
 QVariantMap Body(const QVariantMap &message) { return StandinClient::Body(message); }
+
+int SeatIn(const QVariantMap &start, qint64 playerId)
+{
+    for (const QVariant &e : start.value("PLAYERS_STATUS").toList()) {
+        if (e.toMap().value("PLAYER_ID").toLongLong() == playerId)
+            return e.toMap().value("SEAT_NO").toInt();
+    }
+    return 0;
+}
+
+// Every ms, the chips at all the tournament's tables are held against what
+// its entrants were given; each moment they differ is kept.
+class ChipWatch
+{
+public:
+    ChipWatch(StandinTournaments &tournaments, int contestId, qint64 total)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, &tournaments, contestId, total]() {
+            const StandinTournamentFloor *floor = tournaments.Floor(contestId);
+            if (!floor)
+                return;
+            ++m_looks;
+            if (floor->ChipsInPlay() != total)
+                m_wrong.append(QString::number(floor->ChipsInPlay()));
+        });
+        m_timer.start(1);
+    }
+    int Looks() const { return m_looks; }
+    QStringList Wrong() const { return m_wrong; }
+
+private:
+    QTimer m_timer;
+    int m_looks = 0;
+    QStringList m_wrong;
+};
 }
 
 class TestStandinTournament : public QObject
@@ -96,6 +136,246 @@ private slots:
         // Once over, the tournament opens its next round.
         QTRY_COMPARE_WITH_TIMEOUT(Body(l.Ask(25, me)).value("CONTEST_PLAYER_ACTION").toInt(), 1, 20000);
         QVERIFY(Body(l.Ask(25, me)).value("CONTEST_TITLE").toString().split(';').value(2).contains("5/6"));
+    }
+
+    // Two players out in one hand: the one who began it with fewer chips
+    // goes out first and places lower.
+    void twoOutInOneHandPlaceByTheChipsTheyBeganWith()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        const int tableId = StandinTournaments::TableIdFor(401);
+        StandinPlayer lobby(bench, 10001, tableId);
+        QVERIFY(lobby.Login("lin", "lin8888"));
+        QCOMPARE(Body(lobby.Client().Ask(23, {{"CONTEST_ID", 401}, {"PLAYER_ID", 10001}})).value("CONTEST_REG_ERROR").toInt(), 0);
+        const QVariantMap start = Body(lobby.Until(28));
+        const int mySeat = SeatIn(start, 10001);
+        StandinTable &table = bench.Held(tableId, &StandinBench::AllIn);
+        // The same 9000 chips as six players of 1500, spread out; seat
+        // 9's holder wins everything the others put in.
+        const QList<int> seats{1, 2, 4, 6, 8, 9};
+        QMap<int, qint64> chips{{1, 500}, {2, 1000}, {4, 2000}, {6, 1500}, {8, 1000}, {9, 3000}};
+        const int winner = mySeat == 9 ? 1 : 9;
+        if (mySeat == 9)
+            std::swap(chips[1], chips[9]);
+        chips.insert(mySeat, chips.value(mySeat));
+        for (const int seat : seats)
+            table.SetChips(seat, chips.value(seat));
+        StandinTable::StackedHand hand;
+        const QStringList holes{"2c 3d", "4c 5d", "6c 7d", "8c 9h", "2h 3s", "4h 5s"};
+        for (int i = 0; i < seats.size(); ++i)
+            hand.hole.insert(seats.at(i), StandinCardText::ParseList(holes.at(i)));
+        hand.hole.insert(winner, StandinCardText::ParseList("As Ah"));
+        hand.board = StandinCardText::ParseList("Ad Ac Kh Qs Jd");
+        table.StackNextHand(hand);
+        QMap<qint64, qint64> began;
+        for (const StandinTable::SeatView &s : table.Seated())
+            began.insert(s.id, s.chips);
+
+        StandinPlayer player(bench, 10001, tableId);
+        QVERIFY(player.Client().Connected());
+        player.SeatedAt(mySeat);
+        player.Send(20, {{"CONTEST_ID", 401}, {"IS_CONTEST_TABLE", 1}});
+        player.Until(20);
+        table.SetHeld(false);
+        // I fold: the four others who shove lose to the aces.
+        const QVariantMap turn = player.MyTurn();
+        QVERIFY(!turn.isEmpty());
+        player.Send(15);
+        QTRY_COMPARE_WITH_TIMEOUT(table.Seated().size(), 2, 10000);
+        QMap<int, qint64> places;   // place -> player
+        for (const QVariant &row : Body(lobby.Client().Ask(25, {{"CONTEST_ID", 401}, {"PLAYER_ID", 10001}}))
+                                       .value("CONTEST_REGISTERS").toList()) {
+            if (row.toMap().value("RANK").toInt() > 2)
+                places.insert(row.toMap().value("RANK").toInt(), row.toMap().value("PLAYER_ID").toLongLong());
+        }
+        QCOMPARE(places.keys(), (QList<int>{3, 4, 5, 6}));
+        // Lower places began with fewer chips.
+        for (int place = 3; place < 6; ++place)
+            QVERIFY2(began.value(places.value(place)) >= began.value(places.value(place + 1)),
+                     qPrintable(QString("place %1 began with %2, place %3 with %4")
+                                    .arg(place).arg(began.value(places.value(place)))
+                                    .arg(place + 1).arg(began.value(places.value(place + 1)))));
+    }
+
+    // The daily tournament told to start: filled to 45 by the stand-in's
+    // players at five tables; levels rise, a break holds every table, the
+    // player is moved when his table breaks and keeps his chips, the last
+    // table is the final table, everybody is told his place in turn, and
+    // the registers rank them so; the chips never change in sum.
+    void scheduledTournamentToItsWinner()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        StandinTournaments &tournaments = bench.server->Tournaments();
+        StandinTournaments::Pace pace;
+        pace.levelMs = 2000;
+        pace.breakEvery = 2;
+        pace.breakMs = 1500;
+        tournaments.SetScheduledPace(pace);
+        StandinPlayer lobby(bench, 10002, 0);
+        QVERIFY(lobby.Login("chen", "chen6666"));
+        const QVariantMap me{{"CONTEST_ID", 301}, {"PLAYER_ID", 10002}};
+        QCOMPARE(Body(lobby.Client().Ask(23, me)).value("CONTEST_REG_ERROR").toInt(), 0);
+        QCOMPARE(bench.world.FindAccount(10002)->money, 14321LL - 110);
+        tournaments.ScheduleStart(100);
+        const QVariantMap start = Body(lobby.Until(28));
+        QCOMPARE(start.value("CONTEST_ID").toInt(), 301);
+        const int firstTable = start.value("TABLE_ID").toInt();
+        const StandinTournamentFloor *floor = tournaments.Floor(301);
+        QVERIFY(floor);
+        QCOMPARE(floor->Tables().size(), 5);
+        QCOMPARE(floor->Players().size(), StandinTournaments::SCHEDULED_FIELD);
+        ChipWatch watch(tournaments, 301, 1500LL * StandinTournaments::SCHEDULED_FIELD);
+        const QVariantMap detail = Body(lobby.Client().Ask(25, me));
+        QCOMPARE(detail.value("CONTEST_REGISTERS").toList().size(), StandinTournaments::SCHEDULED_FIELD);
+        QCOMPARE(detail.value("CONTEST_TABLES").toList().size(), 5);
+        QVERIFY(!detail.contains("CONTEST_SATELLITE_LIST"));
+        // My table's players shove, the others call: mine breaks first.
+        for (StandinTable *table : floor->Tables())
+            table->SetBotPolicy(table->Id() == firstTable ? &StandinBench::AllIn : &StandinBench::Passive);
+
+        std::unique_ptr<StandinPlayer> player(new StandinPlayer(bench, 10002, firstTable));
+        QVERIFY(player->Client().Connected());
+        player->SeatedAt(SeatIn(start, 10002));
+        player->Send(20, {{"CONTEST_ID", 301}, {"IS_CONTEST_TABLE", 1}});
+        QElapsedTimer clock;
+        clock.start();
+        QStringList blinds;
+        qint64 breakAt = -1, dealtAfterBreak = -1;
+        int movedTo = 0;
+        qint64 chipsWhenMoved = -1;
+        bool finalSeen = false, notFinalSeen = false;
+        QString result;
+        QDeadlineTimer deadline(120000);
+        while (result.isEmpty() && !deadline.hasExpired()) {
+            const int from = player->Messages().size();
+            const QVariantMap turn = Body(player->Until(7, "PLAYER_ID", 10002LL, false, 100));
+            if (!turn.isEmpty() && !StandinPlayer::IsForced(turn))
+                player->Send(turn.value("CALL_AMOUNT").toLongLong() > 0 ? 15 : 14);
+            bool moved = false;
+            for (int i = from; i < player->Messages().size(); ++i) {
+                const QVariantMap &m = player->Messages().at(i);
+                const QVariantMap body = Body(m);
+                switch (m.value("CMD_ID").toInt()) {
+                case 50: blinds.append(body.value("ADD_BLIND").toString()); break;
+                case 49:
+                    QCOMPARE(body.value("BREAKING_TYPE").toInt(), 0);
+                    if (breakAt < 0)
+                        breakAt = clock.elapsed();
+                    break;
+                case 8:
+                    if (breakAt >= 0 && dealtAfterBreak < 0)
+                        dealtAfterBreak = clock.elapsed();
+                    break;
+                case 20:
+                    if (body.value("CONTEST_FINAL_TABLE").toInt() == 1) {
+                        finalSeen = true;
+                        QCOMPARE(floor->Tables().size(), 1);
+                    } else {
+                        notFinalSeen = true;
+                    }
+                    break;
+                case 37: result = body.value("CONTEST_RESULT_INFO").toString(); break;
+                case 80:
+                    QCOMPARE(m.value("CMD_STATUS").toInt(), 1);
+                    QCOMPARE(body.value("HOST").toString(), QString("127.0.0.1"));
+                    QCOMPARE(body.value("PORT").toInt(), int(bench.server->Port()));
+                    moved = true;
+                    break;
+                default: break;
+                }
+            }
+            if (moved && !movedTo) {
+                // As the client: a new connection, the status asked with
+                // the table it knew.
+                chipsWhenMoved = floor->TableOf(10002)->ChipsOf(10002);
+                player.reset(new StandinPlayer(bench, 10002, firstTable));
+                QVERIFY(player->Client().Connected());
+                player->Send(20, {{"CONTEST_ID", 301}, {"IS_CONTEST_TABLE", 1}});
+                const QVariantMap status = Body(player->Until(20));
+                movedTo = status.value("TABLE_ID").toInt();
+                QVERIFY(movedTo != firstTable);
+                for (const QVariant &p : status.value("PLAYERS_STATUS").toList()) {
+                    if (p.toMap().value("PLAYER_ID").toLongLong() == 10002) {
+                        player->SeatedAt(p.toMap().value("SEAT_NO").toInt());
+                        QCOMPARE(p.toMap().value("BALANCE").toLongLong(), chipsWhenMoved);
+                    }
+                }
+                QVERIFY(player->Seat() > 0);
+                // The lobby's tournament connection is sent after him.
+                const QVariantMap follow = lobby.Until(80);
+                QCOMPARE(Body(follow).value("PORT").toInt(), int(bench.server->Port()));
+                // Now everybody shoves, and it ends soon.
+                for (StandinTable *table : floor->Tables())
+                    table->SetBotPolicy(&StandinBench::AllIn);
+            }
+        }
+        QVERIFY2(!result.isEmpty(), qPrintable(player->Dump().right(3000)));
+        QVERIFY2(blinds.contains("20/40"), qPrintable(blinds.join(", ")));
+        QVERIFY(movedTo > 0);
+        QVERIFY(notFinalSeen);
+        QVERIFY(breakAt >= 0);
+        QVERIFY2(dealtAfterBreak < 0 || dealtAfterBreak - breakAt >= pace.breakMs - 100,
+                 qPrintable(QString("dealt %1 ms into the break").arg(dealtAfterBreak - breakAt)));
+
+        // To the end; then the places, the registers and the prizes.
+        QTRY_VERIFY_WITH_TIMEOUT(!tournaments.IsRunning(301), 60000);
+        QVERIFY2(watch.Wrong().isEmpty(), qPrintable(watch.Wrong().mid(0, 10).join(", ")));
+        QVERIFY(watch.Looks() > 100);
+        const QVariantList registers = Body(lobby.Client().Ask(25, me)).value("CONTEST_REGISTERS").toList();
+        QCOMPARE(registers.size(), StandinTournaments::SCHEDULED_FIELD);
+        int myPlace = 0;
+        for (int i = 0; i < registers.size(); ++i) {
+            const QVariantMap row = registers.at(i).toMap();
+            QCOMPARE(row.value("RANK").toInt(), i + 1);
+            if (row.value("PLAYER_ID").toLongLong() == 10002)
+                myPlace = i + 1;
+            QCOMPARE(row.value("CHIP_COUNT").toString(), QString(i == 0 ? QString::number(1500 * 45) : "0"));
+        }
+        QVERIFY2(result.contains(QString::fromUtf8("第%1名").arg(myPlace)), qPrintable(result));
+        const qint64 prize = myPlace == 1 ? 9000 : myPlace == 2 ? 5400 : myPlace == 3 ? 3600 : 0;
+        QCOMPARE(bench.world.FindAccount(10002)->money, 14321LL - 110 + prize);
+        Q_UNUSED(finalSeen);
+    }
+
+    // The qualifier is listed with the daily tournament while it takes
+    // registrations; its winner is registered there, his entry paid.
+    void qualifierWinnerIsRegistered()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        StandinPlayer lobby(bench, 10002, 0);
+        QVERIFY(lobby.Login("chen", "chen6666"));
+        const QVariantMap daily = Body(lobby.Client().Ask(25, {{"CONTEST_ID", 301}, {"PLAYER_ID", 10002}}));
+        const QVariantList satellites = daily.value("CONTEST_SATELLITE_LIST").toList();
+        QCOMPARE(satellites.size(), 1);
+        QCOMPARE(satellites.first().toMap().value("CONTEST_ID").toInt(), 403);
+        QCOMPARE(daily.value("CONTEST_PLAYER_ACTION").toInt(), 1);
+        QCOMPARE(Body(lobby.Client().Ask(23, {{"CONTEST_ID", 403}, {"PLAYER_ID", 10002}})).value("CONTEST_REG_ERROR").toInt(), 0);
+        const QVariantMap start = Body(lobby.Until(28));
+        const int tableId = start.value("TABLE_ID").toInt();
+        StandinTable &table = bench.Held(tableId, &StandinBench::AllIn);
+        const int mySeat = SeatIn(start, 10002);
+        StandinTable::StackedHand hand;
+        hand.hole.insert(mySeat, StandinCardText::ParseList("As Ah"));
+        hand.hole.insert(mySeat == 2 ? 8 : 2, StandinCardText::ParseList("7c 2d"));
+        hand.board = StandinCardText::ParseList("Ad Kc 9h 5s 3d");
+        table.StackNextHand(hand);
+        StandinPlayer player(bench, 10002, tableId);
+        QVERIFY(player.Client().Connected());
+        player.SeatedAt(mySeat);
+        player.Send(20, {{"CONTEST_ID", 403}, {"IS_CONTEST_TABLE", 1}});
+        player.Until(20);
+        table.SetHeld(false);
+        const QVariantMap turn = player.MyTurn();
+        QVERIFY(!turn.isEmpty());
+        player.Send(13, {{"CALL_AMOUNT", turn.value("CALL_AMOUNT")}});
+        const QString text = Body(player.Until(37)).value("CONTEST_RESULT_INFO").toString();
+        QVERIFY2(text.contains(QString::fromUtf8("第1名")) && text.contains(QString::fromUtf8("每日锦标赛")), qPrintable(text));
+        // Registered without paying again: only the qualifier's 55 is gone.
+        QCOMPARE(bench.world.FindAccount(10002)->money, 14321LL - 55);
+        QCOMPARE(Body(lobby.Client().Ask(25, {{"CONTEST_ID", 301}, {"PLAYER_ID", 10002}})).value("CONTEST_PLAYER_ACTION").toInt(), 2);
     }
 };
 
