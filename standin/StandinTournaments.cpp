@@ -30,7 +30,7 @@ StandinTournaments::StandinTournaments(StandinWorld &world, StandinWire &wire, S
     , m_makeTable(makeTable)
 {
     m_scheduledPace.levelMs = 30000;
-    m_scheduledPace.breakEvery = 4;
+    m_scheduledPace.breakEvery = 3;
     m_scheduledPace.breakMs = 15000;
     for (const StandinWorld::Tournament &t : world.Tournaments()) {
         Run run;

@@ -215,16 +215,18 @@ void GameTablePresenter::OnSignalBreakingTime(boost::shared_ptr<BaseResponse> re
     boost::shared_ptr<BreakingTimeResponse> breaking = ResponseAs<BreakingTimeResponse>(response);
     if (!breaking)
         return;
+    // The codes as the server sends them: 0 a break, 1 and 2 a split of
+    // the tables, 3 the tournament called off.
     QString text;
     switch (breaking->GetBreakingType()) {
-    case 1:
+    case 0:
         text = Text("Breaking time.");
         break;
+    case 1:
     case 2:
-    case 3:
         text = Text("Split time.");
         break;
-    case 4:
+    case 3:
         text = Text("Contest canceled.");
         break;
     default:
