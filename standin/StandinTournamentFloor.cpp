@@ -194,8 +194,10 @@ void StandinTournamentFloor::Balance(StandinTable *table)
     int freeElsewhere = 0;
     for (StandinTable *t : live)
         freeElsewhere += t == fewest ? 0 : t->FreeSeats().size();
-    if (players <= (live.size() - 1) * seatsPerTable && fewest->BetweenHands()
-        && freeElsewhere >= fewest->Seated().size()) {
+    // A table to be broken takes no more players meanwhile.
+    if (players <= (live.size() - 1) * seatsPerTable) {
+        if (!fewest->BetweenHands() || freeElsewhere < fewest->Seated().size())
+            return;
         // Each of its players to the table with the most free seats.
         for (const StandinTable::SeatView &s : fewest->Seated())
             Move(fewest, s.id, Smallest(fewest));

@@ -19,7 +19,9 @@ struct StandinBench
 
     bool Start()
     {
-        record.Open(QString());
+        // STANDIN_BENCH_RECORD names a file for what the stand-in did, to
+        // look at when a test fails; by default nothing is written.
+        record.Open(qEnvironmentVariable("STANDIN_BENCH_RECORD"));
         server.reset(new StandinGameServer(world, record));
         StandinTable::Timing timing;
         timing.botThinkMs = 1;
