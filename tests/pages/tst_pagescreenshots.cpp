@@ -27,11 +27,34 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QContextMenuEvent>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
 #include <QWebView>
 #include <QtTest>
 #include <functional>
 
 using namespace PagesTest;
+
+namespace
+{
+// Notes every text the web engine looks up, and translates nothing itself.
+class RecordingTranslator : public QTranslator
+{
+public:
+    mutable QList<QPair<QByteArray, QByteArray>> asked;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *disambiguation, int) const override
+    {
+        const QPair<QByteArray, QByteArray> text(source, disambiguation);
+        if (qstrcmp(context, "QWebPage") == 0 && !asked.contains(text))
+            asked << text;
+        return QString();
+    }
+};
+}
 
 class TestPageScreenshots : public QObject
 {
@@ -176,6 +199,90 @@ private slots:
             QVERIFY2(text.contains(chinese), qPrintable(text));
         QVERIFY2(texts.contains(QString::fromUtf8("查找范围：")), qPrintable(texts.join('|')));
         QVERIFY2(texts.contains(QString::fromUtf8("打开图片")), qPrintable(texts.join('|')));
+    }
+
+    // The menus of the embedded pages are the web engine's own: on a text,
+    // a link, a picture and a text box they read in Chinese, and so do the
+    // page's navigation actions and a form's own buttons.
+    void pageMenus_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<int>("items");
+        QTest::newRow("selected text") << "#text" << 1;
+        QTest::newRow("link") << "#link" << 5;
+        QTest::newRow("picture") << "#picture" << 4;
+        QTest::newRow("text box") << "#box" << 7;
+    }
+    void pageMenus()
+    {
+        QFETCH(QString, element);
+        QFETCH(int, items);
+        QWebView view;
+        view.resize(600, 400);
+        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        view.setHtml("<html><body><p id=text>牌桌</p><a id=link href='http://127.0.0.1/'>link</a><br>"
+                     "<img id=picture width=50 height=50 src='data:image/gif;base64,R0lGODlhAQABAAAAACw='><br>"
+                     "<input id=box value='abc'></body></html>");
+        QVERIFY(loaded.count() > 0 || loaded.wait(5000));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QWebPage *page = view.page();
+        QWebElement target = page->mainFrame()->findFirstElement(element);
+        QVERIFY(!target.isNull());
+        if (element == "#box")
+            target.setFocus();
+        page->triggerAction(QWebPage::SelectAll);
+        const QPoint at = target.geometry().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.mapToGlobal(at));
+        page->swallowContextMenuEvent(&event);
+        page->updatePositionDependentActions(at);
+        QScopedPointer<QMenu> menu(page->createStandardContextMenu());
+        QVERIFY(menu);
+        QStringList texts;
+        std::function<void(QMenu *)> collect = [&](QMenu *m) {
+            for (QAction *action : m->actions()) {
+                if (action->isSeparator() || !action->isVisible())
+                    continue;
+                texts << action->text();
+                if (action->menu())
+                    collect(action->menu());
+            }
+        };
+        collect(menu.data());
+        QVERIFY2(texts.size() >= items, qPrintable(texts.join('|')));
+        for (QWebPage::WebAction action : {QWebPage::Back, QWebPage::Forward, QWebPage::Stop, QWebPage::Reload})
+            texts << page->action(action)->text();
+        static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+        for (const QString &text : texts)
+            QVERIFY2(text.contains(chinese), qPrintable(text));
+    }
+
+    // What the engine writes on a form by itself (a file chooser's button
+    // and its note, the default captions of a form's buttons): every text
+    // it looks up while drawing the form has a Chinese translation.
+    void formTexts()
+    {
+        RecordingTranslator recorder;
+        QCoreApplication::installTranslator(&recorder);
+        {
+            QWebView view;
+            view.resize(600, 200);
+            QSignalSpy loaded(&view, &QWebView::loadFinished);
+            view.setHtml("<html><body><form><input type=file><input type=submit><input type=reset></form>"
+                         "</body></html>");
+            QVERIFY(loaded.count() > 0 || loaded.wait(5000));
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            Save(&view, "pages_web_form.png");
+        }
+        QCoreApplication::removeTranslator(&recorder);
+        QVERIFY2(recorder.asked.size() >= 3, qPrintable(QString::number(recorder.asked.size())));
+        static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+        for (const QPair<QByteArray, QByteArray> &text : recorder.asked) {
+            const QString shown = QCoreApplication::translate("QWebPage", text.first.constData(),
+                                                              text.second.isEmpty() ? nullptr : text.second.constData());
+            QVERIFY2(shown.contains(chinese), text.first.constData());
+        }
     }
 };
 
