@@ -63,6 +63,22 @@
         <source>Blind is increased to: </source>
         <translation>盲注已升至：</translation>
     </message>
+    <message>
+        <source>Your think time ran out: you checked, and you sit out from the next hand.</source>
+        <translation>您的思考时间已到：已为您让牌，下一局起您暂离座位。</translation>
+    </message>
+    <message>
+        <source>Your think time ran out: you folded, and you sit out from the next hand.</source>
+        <translation>您的思考时间已到：已为您弃牌，下一局起您暂离座位。</translation>
+    </message>
+    <message>
+        <source>You did not buy in again, so you left your seat.</source>
+        <translation>您没有再次带入游戏币，已离开座位。</translation>
+    </message>
+    <message>
+        <source>You have no chips left, so you sit out; buy in again to play on.</source>
+        <translation>您的游戏币已输光，已暂离座位；请再次带入游戏币后继续游戏。</translation>
+    </message>
 </context>
 <context>
     <name>OmahaGameTableWindow</name>

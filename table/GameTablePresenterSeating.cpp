@@ -231,6 +231,9 @@ void GameTablePresenter::QuitGameTable(int reason)
         m_table->removePlayer(seat);
         m_table->SetMyPosition(0);
         PutAwayMySeatChoices(view);
+        // Leaving because the renewal was not taken is not the player's click.
+        if (reason == 1)
+            view->AppendChatMessage(Text("You did not buy in again, so you left your seat."));
     }
 }
 
@@ -248,8 +251,13 @@ void GameTablePresenter::OnSignalRenewMoney(boost::shared_ptr<BaseResponse> resp
 {
     TRACE_FUNCTION("OnSignalRenewMoney");
     Q_UNUSED(response);
-    if (boost::shared_ptr<IGameTableView> view = m_view.lock())
-        view->ShowRenewMoneyDialog();
+    boost::shared_ptr<IGameTableView> view = m_view.lock();
+    if (!view)
+        return;
+    // The offer sits me out until I buy in again; a watcher is offered nothing.
+    if (IsValidSeat(GetMyPosition()))
+        view->AppendChatMessage(Text("You have no chips left, so you sit out; buy in again to play on."));
+    view->ShowRenewMoneyDialog();
 }
 
 void GameTablePresenter::RenewMoney(qint64 money)

@@ -502,8 +502,12 @@ void GameTablePresenter::OnHighlightCurrentPlayer()
         CheckAction();
     else
         FoldAction();
-    if (boost::shared_ptr<IGameTableView> view = m_view.lock())
+    if (boost::shared_ptr<IGameTableView> view = m_view.lock()) {
         view->SetSitOutNextHand(true);
+        view->AppendChatMessage(
+            m_canCheck ? Text("Your think time ran out: you checked, and you sit out from the next hand.")
+                       : Text("Your think time ran out: you folded, and you sit out from the next hand."));
+    }
 }
 
 void GameTablePresenter::OnGetExtraThinkTime(boost::shared_ptr<BaseResponse> response)

@@ -308,9 +308,12 @@ private slots:
         QTest::addColumn<int>("reason");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("watching, window closed") << false << 0 << QStringList{};
-        QTest::newRow("seated, refill cancelled") << true << 1
-                                                  << QStringList{"ClearPlayerSeat(3)", "RemovePlayer(3)",
-                                                                 "ResetSitOutNextHand", "ShowSitOutNextHand(0)", "ShowIAmBack(0)", "ShowWaitForBlind(0)"};
+        const QStringList leftSeat{"ClearPlayerSeat(3)",    "RemovePlayer(3)", "ResetSitOutNextHand",
+                                   "ShowSitOutNextHand(0)", "ShowIAmBack(0)",  "ShowWaitForBlind(0)"};
+        QTest::newRow("seated, window closed") << true << 0 << leftSeat;
+        // Leaving by itself, the table says why.
+        QTest::newRow("seated, refill cancelled")
+            << true << 1 << leftSeat + QStringList{"AppendChatMessage(You did not buy in again, so you left your seat.)"};
     }
 
     void quitGameTable()
@@ -359,7 +362,10 @@ private slots:
         bench.Seat(seats);
         bench.presenter->OnSignalRenewMoney(Message(35, {}));
         bench.presenter->OnSignalRefreshMoney(Message(36, {{"MONEY_TAKEN", 900}}, status));
-        QCOMPARE(bench.view->calls, QStringList{"ShowRenewMoneyDialog"} + shown);
+        QCOMPARE(bench.view->calls,
+                 QStringList({"AppendChatMessage(You have no chips left, so you sit out; buy in again to play on.)",
+                              "ShowRenewMoneyDialog"})
+                     + shown);
         QCOMPARE(bench.At(3)->GetBalance(), chips);
         bench.presenter->RenewMoney(900);
         QCOMPARE(bench.Sent(36).first().body.value("USER_MONEY").toLongLong(), 900LL);

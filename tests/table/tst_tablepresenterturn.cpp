@@ -518,14 +518,16 @@ private slots:
     {
         QTest::addColumn<QVariantList>("actions");
         QTest::addColumn<int>("command");
-        QTest::newRow("check allowed") << QVariantList{4, 5} << 14;
-        QTest::newRow("check not allowed") << QVariantList{2, 5} << 15;
+        QTest::addColumn<QString>("done");
+        QTest::newRow("check allowed") << QVariantList{4, 5} << 14 << "checked";
+        QTest::newRow("check not allowed") << QVariantList{2, 5} << 15 << "folded";
     }
 
     void countdownRunsOutOnMyTurn()
     {
         QFETCH(QVariantList, actions);
         QFETCH(int, command);
+        QFETCH(QString, done);
         Bench bench;
         QVERIFY(bench.Start());
         bench.Seat({Seat(3, MY_ID, 1000), Seat(5, 1005, 1000)});
@@ -545,6 +547,10 @@ private slots:
         QCOMPARE(bench.SentUntilNow(command).size(), 1);
         QCOMPARE(bench.view->Count("SetSitOutNextHand(1)"), 1);
         QCOMPARE(bench.SentUntilNow(83).size(), 1);
+        // The chat says why, once.
+        QCOMPARE(bench.view->Starting("AppendChatMessage"),
+                 QStringList{QString("AppendChatMessage(Your think time ran out: you %1, and you sit out from the "
+                                     "next hand.)").arg(done)});
         // The next instruction of mine has its own time-out.
         Act(bench, Instruction(MY_ID, 3, actions, {{"CALL_AMOUNT", 20}}));
         for (int tick = 1; tick <= 18; ++tick)

@@ -347,6 +347,67 @@ private slots:
         QVERIFY(!back->isVisible());
     }
 
+    // The client sits me out when my think time runs out, and the chat says
+    // what it did for me.
+    void thinkTimeRunsOutAndTheChatSaysWhy_data()
+    {
+        QTest::addColumn<bool>("omaha");
+        QTest::addColumn<QVariantList>("actions");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("done");
+        for (const bool omaha : {false, true}) {
+            const QString game = omaha ? "omaha" : "texas";
+            QTest::newRow(qPrintable(game + ": check allowed")) << omaha << QVariantList{4, 3, 5} << 14 << "checked";
+            QTest::newRow(qPrintable(game + ": a bet to call")) << omaha << QVariantList{2, 3, 5} << 15 << "folded";
+        }
+    }
+    void thinkTimeRunsOutAndTheChatSaysWhy()
+    {
+        QFETCH(bool, omaha);
+        QFETCH(QVariantList, actions);
+        QFETCH(int, command);
+        QFETCH(QString, done);
+        Play play;
+        QVERIFY(play.Open(omaha));
+        play.peer.reply(83, 1, {});
+        QVERIFY(play.SitMe(980, 30));
+        play.presenter->SetTimerInterval(GameTablePresenter::HighlightTimer, 10);
+        play.MyTurn(actions, 980, 20, 40);
+        QVERIFY(play.peer.waitForCommand(command));
+        QVERIFY(play.peer.waitForCommand(83));
+        QVERIFY(play.W<QCheckBox>("label_checkBox_Leave")->isChecked());
+        const QStringList chat = play.window->GetChatHistory();
+        QCOMPARE(chat.size(), 1);
+        QVERIFY2(chat.last().contains(
+                     QString("Your think time ran out: you %1, and you sit out from the next hand.").arg(done)),
+                 qPrintable(chat.last()));
+    }
+
+    // The renewal counts down on its OK button, one step a second; when it
+    // runs out I leave my seat, and the chat says why.
+    void renewalCountsDownAndTheChatSaysWhy_data() { AddBothGames(); }
+    void renewalCountsDownAndTheChatSaysWhy()
+    {
+        QFETCH(bool, omaha);
+        Play play;
+        QVERIFY(play.Open(omaha));
+        play.peer.reply(83, 1, {});
+        QVERIFY(play.SitMe(0, 30));
+        play.peer.send(35, {{"TABLE_ID", TABLE_ID}});
+        QTRY_VERIFY(play.window->GetBuyInDialog() && play.window->GetBuyInDialog()->isVisible());
+        MoneyEditWindow *dialog = play.window->GetBuyInDialog();
+        QVERIFY(play.window->GetChatHistory().join("\n").contains(
+            "You have no chips left, so you sit out; buy in again to play on."));
+        QPushButton *ok = dialog->findChild<QPushButton *>("pushButton_ok");
+        QTRY_COMPARE_WITH_TIMEOUT(ok->text(), QString("OK(10)"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(ok->text(), QString("OK(9)"), 3000);
+        QVERIFY(dialog->isVisible());
+        dialog->SetCountDownInterval(10);
+        QVERIFY(play.peer.waitForCommand(30));
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(play.window->GetChatHistory().last().contains("You did not buy in again, so you left your seat."));
+    }
+
     // A player whose renewal ran out left his seat; sitting again he starts
     // with a newcomer's boxes: nothing he did not ask for goes to the
     // server, and his choice not to wait for the big blind stays.
