@@ -60,6 +60,13 @@ bool IsChecked(const QAbstractButton *button)
     return button && button->isChecked();
 }
 
+// Only a change: every call lays the tree out again, at thousands of rows.
+void SetShown(QTreeWidgetItem *row, bool shown)
+{
+    if (row->isHidden() == shown)
+        row->setHidden(!shown);
+}
+
 bool IsSorted(const QTreeWidget *tree)
 {
     const bool ascending = tree->header()->sortIndicatorOrder() == Qt::AscendingOrder;
@@ -137,6 +144,12 @@ void ContestListsPanel::Initialize()
         if (entry.first)
             connect(entry.first, &QAbstractButton::clicked, this, entry.second, Qt::UniqueConnection);
     }
+    // Every row is one line of the same height (its size hint): the trees
+    // need not measure thousands of rows at every change.
+    for (QTreeWidget *tree : {m_widgets.contestTree, m_widgets.sngTree}) {
+        if (tree)
+            tree->setUniformRowHeights(true);
+    }
     if (QTreeWidget *tree = m_widgets.contestTree) {
         connect(tree, &QTreeWidget::itemClicked, this, &ContestListsPanel::OnClickContestList, Qt::UniqueConnection);
         connect(tree, &QTreeWidget::itemSelectionChanged, this, &ContestListsPanel::OnClickContestList,
@@ -174,6 +187,13 @@ void ContestListsPanel::PopulateContestsView(ContestListPtr contests)
     if (!contests || !m_widgets.contestTree)
         return;
     MergeInto<ContestTableTreeWidgetItem>(m_widgets.contestTree, *contests);
+    // The rows' styles read their tournaments from the list just merged.
+    m_listedContests.clear();
+    m_listedContests.reserve(contests->size());
+    for (auto it = contests->crbegin(); it != contests->crend(); ++it) {
+        if (*it)
+            m_listedContests.insert((*it)->GetContestId(), *it);
+    }
     RefreshContestList();
 }
 
@@ -197,12 +217,10 @@ void ContestListsPanel::RefreshContestList()
     options.onlyOpen = IsChecked(m_widgets.openContests);
     options.myContestIds = MyContestIds();
     for (QTreeWidgetItem *row : RowsOf(tree)) {
-        row->setHidden(false);
-        if (!ContestRowFilter::IsMttRowShown(FactsOf(row), options, m_contestTypeFilter)) {
-            row->setHidden(true);
-            continue;
-        }
-        UpdateContestItemStyle(row, StatusColumn);
+        const bool shown = ContestRowFilter::IsMttRowShown(FactsOf(row), options, m_contestTypeFilter);
+        SetShown(row, shown);
+        if (shown)
+            UpdateContestItemStyle(row, StatusColumn);
     }
     tree->viewport()->update();
 }
@@ -218,7 +236,7 @@ void ContestListsPanel::RefreshSngList()
     options.onlyOpen = IsChecked(m_widgets.openContests);
     options.myContestIds = MyContestIds();
     for (QTreeWidgetItem *row : RowsOf(tree))
-        row->setHidden(!ContestRowFilter::IsSngRowShown(FactsOf(row), options, m_sngFilter));
+        SetShown(row, ContestRowFilter::IsSngRowShown(FactsOf(row), options, m_sngFilter));
     tree->viewport()->update();
 }
 
@@ -226,7 +244,10 @@ void ContestListsPanel::UpdateContestItemStyle(QTreeWidgetItem *item, int column
 {
     if (!item || column != StatusColumn)
         return;
-    const ContestPtr contest = FindContest(item->data(0, Qt::UserRole).toInt());
+    const int contestId = item->data(0, Qt::UserRole).toInt();
+    ContestPtr contest = m_listedContests.value(contestId);
+    if (!contest)
+        contest = FindContest(contestId);
     if (!contest)
         return;
     const ContestRowStyle style = ContestRowStyle::For(*contest, MyContestIds());

@@ -4,6 +4,7 @@
 #include "Contest.h"
 #include "SngFilter.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QVector>
@@ -112,6 +113,8 @@ private:
 
     Widgets m_widgets;
     Source m_source;
+    // The scheduled list last merged, by id (the first of an id).
+    QHash<int, ContestPtr> m_listedContests;
     int m_contestTypeFilter;
     SngFilter m_sngFilter;
 };

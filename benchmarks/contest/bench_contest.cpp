@@ -21,9 +21,9 @@
 #include "GameLobbyPresenter.h"
 #include "GameLobbyWindow.h"
 #include "GetContestInfoResponse.h"
-#include "MessageCipher.h"
 #include "Player.h"
 #include "SessionData.h"
+#include "TestPeer.h"
 #include "WindowFactory.h"
 #include "ui_ContestLobbyWindow.h"
 #include "ui_GameLobbyWindow.h"
@@ -32,17 +32,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QJsonDocument>
 #include <QPixmap>
 #include <QThreadPool>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <vector>
-#include <zlib.h>
 
 namespace
 {
@@ -306,30 +303,10 @@ void LobbyListFigures()
     }
 }
 
-QString EncipherBytes(const QByteArray &bytes)
-{
-    const int padded = (bytes.size() + 15) / 16 * 16;
-    QByteArray buffer(padded, '\0');
-    std::memcpy(buffer.data(), bytes.constData(), size_t(bytes.size()));
-    unsigned char *data = reinterpret_cast<unsigned char *>(buffer.data());
-    MessageCipher::CreateCipherContext(MessageCipher::BuildCipherKey().toUtf8()).EncryptBuffer(data, padded, data);
-    return MessageCipher::Base64Encode(data, padded);
-}
-
+// The line as a server writes it, by the test peer's own cipher and zlib.
 QString Line(const QVariantMap &body, bool compressed)
 {
-    const QByteArray json = QJsonDocument::fromVariant(
-                                QVariantMap{{"CMD_ID", 25}, {"CMD_STATUS", 1}, {"CMD_TYPE", 1}, {"CMD_BODY", body}})
-                                .toJson(QJsonDocument::Compact);
-    if (!compressed)
-        return EncipherBytes(json) + "\r\n";
-    uLongf size = compressBound(uLong(json.size()));
-    QByteArray stream(int(size), '\0');
-    compress2(reinterpret_cast<Bytef *>(stream.data()), &size, reinterpret_cast<const Bytef *>(json.constData()),
-              uLong(json.size()), Z_DEFAULT_COMPRESSION);
-    stream.resize(int(size));
-    return QString("!%1!%2!%3!").arg(json.size()).arg(stream.size()).arg(QString::fromUtf8(json).size())
-        + EncipherBytes(stream) + "\n";
+    return QString::fromUtf8(compressed ? TestPeer::compressedLine(25, body) : TestPeer::plainLine(25, body));
 }
 
 void LineFigures()
