@@ -441,6 +441,11 @@ void TestContestLobbyWindow::refreshKeepsWhatThePlayerChose()
     }
     QCOMPARE(form->tableList->currentIndex().data(Qt::UserRole).toInt(), chosenTable);
     QCOMPARE(m_window->GetPresenter()->GetSelectedTableId(), chosenTable);
+    // The players of the chosen table are still asked for.
+    m_server->clearReceived();
+    m_window->GetPresenter()->SetIntervals(0, 20);
+    QVERIFY(m_server->waitForCommand(32));
+    QCOMPARE(m_server->received(32).first().body.value("TABLE_ID").toInt(), chosenTable);
 }
 
 // A table that breaks up is no longer chosen: its players go from the list
@@ -461,6 +466,12 @@ void TestContestLobbyWindow::chosenTableGone()
     QVERIFY(!form->tableList->currentIndex().isValid());
     QCOMPARE(m_window->GetPresenter()->GetSelectedTableId(), int(ContestLobbyPresenter::NO_TABLE));
     QVERIFY(Rows(form->tablePlayerList).isEmpty());
+    // Polled every 20 ms, nothing is asked while the next record is awaited.
+    m_window->GetPresenter()->SetIntervals(150, 20);
+    Reply(Detail({{"CONTEST_TABLES", QVariantList{QVariantMap{{"TABLE_ID", 31}, {"PLAYER_COUNT", 6}}}}}));
+    m_server->clearReceived();
+    QVERIFY(m_server->waitForCommand(25));
+    QVERIFY(m_server->received(32).isEmpty());
 }
 
 void TestContestLobbyWindow::watchingATable_data()
