@@ -259,13 +259,14 @@ void ContestListsPanel::UpdateContestItemStyle(QTreeWidgetItem *item, int column
     font.setItalic(style.italic);
     font.setBold(style.bold);
     const QBrush colour(style.colour);
-    // Only what changed is set: each change is a signal of the tree's model.
+    // Only a change is set: each is a signal of the tree's model. The cells
+    // of a row are styled together, so the first tells for all.
+    if (!item->data(0, Qt::FontRole).isNull() && item->font(0) == font && item->foreground(0) == colour)
+        return;
     const int columns = item->treeWidget() ? item->treeWidget()->columnCount() : item->columnCount();
     for (int i = 0; i < columns; ++i) {
-        if (item->data(i, Qt::FontRole).isNull() || item->font(i) != font)
-            item->setFont(i, font);
-        if (item->foreground(i) != colour)
-            item->setForeground(i, colour);
+        item->setFont(i, font);
+        item->setForeground(i, colour);
     }
 }
 
