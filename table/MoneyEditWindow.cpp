@@ -87,7 +87,10 @@ void MoneyEditWindow::ShowWithCounter(bool show, bool countDown)
     if (m_presenter)
         m_presenter->RetrieveJoinGamePrerequisite();
     if (countDown && m_counterTimer) {
+        // The count shows from the moment the offer opens: a player who
+        // looks at once sees how long it stays.
         m_counter = CountDownSteps;
+        ShowCounter();
         m_counterTimer->start(m_countDownMs);
     }
     setWindowModality(Qt::WindowModal);
@@ -243,11 +246,15 @@ void MoneyEditWindow::OnCancelButtonClicked()
     emit SignalTakenMoneyCancel(m_quitOnCancel);
 }
 
+void MoneyEditWindow::ShowCounter()
+{
+    m_ui->pushButton_ok->setText(tr("OK") + "(" + QString::number(m_counter) + ")");
+}
+
 void MoneyEditWindow::OnBackCounter()
 {
-    if (m_counter > 0) {
-        m_ui->pushButton_ok->setText(tr("OK") + "(" + QString::number(m_counter) + ")");
-        --m_counter;
+    if (--m_counter > 0) {
+        ShowCounter();
         return;
     }
     m_counterTimer->stop();

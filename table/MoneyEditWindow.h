@@ -71,6 +71,9 @@ private slots:
     void OnBackCounter();
 
 private:
+    // The OK button with the seconds still to go.
+    void ShowCounter();
+
     QScopedPointer<Ui_MoneyEditWindow> m_ui;
     boost::shared_ptr<MoneyEditPresenter> m_presenter;
     qint64 m_moneyTaken = 0;

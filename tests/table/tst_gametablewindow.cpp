@@ -587,8 +587,9 @@ private slots:
         dialog->SetQuitOnCancel(1);
         dialog->ShowWithCounter(true, true);
         QPushButton *ok = dialog->findChild<QPushButton *>("pushButton_ok");
-        QCOMPARE(ok->text(), QString::fromUtf8("确定"));
-        for (int step = 10; step >= 1; --step) {
+        // The count shows as the dialog opens, then one step a tick.
+        QCOMPARE(ok->text(), QString("OK(10)"));
+        for (int step = 9; step >= 1; --step) {
             QMetaObject::invokeMethod(dialog.get(), "OnBackCounter");
             QCOMPARE(ok->text(), QString("OK(%1)").arg(step));
             QCOMPARE(cancelled.count(), 0);

@@ -398,8 +398,9 @@ private slots:
         MoneyEditWindow *dialog = play.window->GetBuyInDialog();
         QVERIFY(play.window->GetChatHistory().join("\n").contains(
             "You have no chips left, so you sit out; buy in again to play on."));
+        // The count is there as the offer opens, and goes on a step a second.
         QPushButton *ok = dialog->findChild<QPushButton *>("pushButton_ok");
-        QTRY_COMPARE_WITH_TIMEOUT(ok->text(), QString("OK(10)"), 3000);
+        QCOMPARE(ok->text(), QString("OK(10)"));
         QTRY_COMPARE_WITH_TIMEOUT(ok->text(), QString("OK(9)"), 3000);
         QVERIFY(dialog->isVisible());
         dialog->SetCountDownInterval(10);
