@@ -6,33 +6,25 @@
 // answered. An Omaha table's buy-in after a few messages, the sit-and-go
 // that starts when the player registers as its last player, and the lobby's
 // connection dropping.
+#include "PlayPlaces.h"
 #include "PlaySession.h"
 
 #include <QStandardPaths>
 #include <QtTest>
 #include <algorithm>
 
+using namespace PlayPlaces;
+
 namespace
 {
-const QSize kLoginWindow(501, 326);
-const QSize kMessageDialog(344, 179);
-const QSize kLobbyWindow(1024, 738);
-const QSize kWelcomeWindow(710, 350);
 const QSize kContestLobby(835, 526);
 const QSize kJoinContest(342, 349);
-const QSize kBuyInDialog(393, 332);
-const QPoint kUserNameField(175, 259);
-const QPoint kPasswordField(175, 281);
-const QPoint kWelcomeClose(684, 12);
-// The message dialog's lone OK button, and its OK and Cancel of a question.
-const QPoint kMessageOk(171, 154);
+// The OK and Cancel of a question.
 const QPoint kQuestionOk(100, 154);
 const QPoint kQuestionCancel(240, 154);
-// Inside the lobby: the Omaha and sit-and-go tabs, the first row of a list,
-// and a place on that row near its left end, which a window opened a
-// step lower and to the right leaves free.
-const QPoint kOmahaTab(284, 178);
-const QPoint kSngTab(455, 178);
+// Inside the lobby: the first row of a list, and a place on that row near
+// its left end, which a window opened a step lower and to the right leaves
+// free.
 const QPoint kFirstRow(150, 312);
 const QPoint kFirstRowLeft(22, 312);
 // Inside the tournament lobby: its register and close buttons; inside the
@@ -41,26 +33,12 @@ const QPoint kRegister(771, 487);
 const QPoint kContestLobbyClose(791, 9);
 const QPoint kJoinOk(111, 314);
 // Inside a table window: its close button, the add-chips button, the button
-// to its lobby, seat 9's sit button; inside the buy-in dialog its Cancel
-// button.
+// to its lobby; inside the buy-in dialog its Cancel button.
 const QPoint kTableClose(989, 9);
 const QPoint kAddChips(915, 593);
 const QPoint kTableToLobby(915, 707);
-const QPoint kSeat9(623, 135);
 const QPoint kBuyInCancel(337, 309);
 const int kSixSeatSitAndGo = 401;
-const int kMe = 10001;
-
-bool IsGame(const QVariantMap &record, int id)
-{
-    return record.value("kind") == "game" && record.value("id").toInt() == id;
-}
-
-bool IsAnswer(const QVariantMap &record, int id, int status)
-{
-    return record.value("kind") == "answer" && record.value("id").toInt() == id &&
-           record.value("status").toInt() == status;
-}
 }
 
 class TestDialogsOnTop : public QObject
@@ -128,6 +106,20 @@ private:
     {
         m_session->Click(dialog, button.x(), button.y());
         return m_session->WaitForWindowGone(m_client, dialog.id, 5000);
+    }
+
+    // The window's close button asks first: the question comes up on top
+    // and takes the answer.
+    bool CloseAnswering(const PlaySession::Window &window, const QPoint &close, const QPoint &answer,
+                        const QString &what)
+    {
+        m_session->Click(window, close.x(), close.y());
+        const PlaySession::Window question = WaitForNew(kMessageDialog, {}, 5000);
+        if (question.id.isEmpty()) {
+            qWarning().noquote() << what << "took no click";
+            return false;
+        }
+        return OnTop(question, what + "'s question") && Answer(question, answer);
     }
 
 private slots:
@@ -220,11 +212,7 @@ private slots:
         QVERIFY2(Answer(buyIn, kBuyInCancel), "the click did not answer the dialog");
 
         // The table closes after its question, and leaves the lobby free.
-        m_session->Click(table, kTableClose.x(), kTableClose.y());
-        const PlaySession::Window question = WaitForNew(kMessageDialog, {}, 5000);
-        QVERIFY2(!question.id.isEmpty(), "the table took no click");
-        QVERIFY(OnTop(question, "the table's question"));
-        m_session->Click(question, kQuestionOk.x(), kQuestionOk.y());
+        QVERIFY(CloseAnswering(table, kTableClose, kQuestionOk, "the table"));
         QVERIFY(m_session->WaitForWindowGone(m_client, table.id, 5000));
     }
 
@@ -270,11 +258,7 @@ private slots:
         QVERIFY2(Answer(message, kMessageOk), "the click did not answer the dialog");
 
         // The tournament lobby is no longer blocked: its close button asks.
-        m_session->Click(contestLobby, kContestLobbyClose.x(), kContestLobbyClose.y());
-        const PlaySession::Window question = WaitForNew(kMessageDialog, {}, 5000);
-        QVERIFY2(!question.id.isEmpty(), "the tournament lobby took no click");
-        QVERIFY(OnTop(question, "the tournament lobby's question"));
-        QVERIFY2(Answer(question, kQuestionCancel), "the click did not answer the dialog");
+        QVERIFY(CloseAnswering(contestLobby, kContestLobbyClose, kQuestionCancel, "the tournament lobby"));
         QVERIFY(m_session->IsRunning(m_client));
     }
 

@@ -6,6 +6,7 @@
 // web host that is down stops the updater with its message, a game server
 // that is down gives the login's message; nothing crashes and the settings
 // stay as they were.
+#include "PlayPlaces.h"
 #include "PlaySession.h"
 
 #include <QCryptographicHash>
@@ -14,41 +15,26 @@
 #include <QtTest>
 #include <algorithm>
 
+using namespace PlayPlaces;
+
 namespace
 {
-const QSize kLoginWindow(501, 326);
-const QSize kMessageDialog(344, 179);
-const QSize kLobbyWindow(1024, 738);
 const QSize kRegisterWindow(508, 648);
-const QSize kWelcomeWindow(710, 350);
-// Places inside the login window: the two fields; inside the message dialog:
-// its OK button.
-const QPoint kUserNameField(175, 259);
-const QPoint kPasswordField(175, 281);
-const QPoint kMessageOk(171, 154);
 // The login window's link to the registration page; in that window the first
 // field of the stand-in's form, and the close button.
 const QPoint kRegisterLink(110, 306);
 const QPoint kRegisterNameField(94, 112);
 const QPoint kRegisterClose(483, 10);
-// Inside the lobby window: the five list tabs and the first row of the
+// Inside the lobby window: the other two list tabs and the first row of the
 // Texas hold'em list.
 const QPoint kTexasTab(113, 178);
-const QPoint kOmahaTab(284, 178);
-const QPoint kSngTab(455, 178);
 const QPoint kContestTab(628, 178);
 const QPoint kFirstTexasRow(150, 312);
-// The close button of the welcome page's window.
-const QPoint kWelcomeClose(684, 12);
-// Inside a nine-seat table window: seat 9's sit button (free at every
-// Texas hold'em table of the stand-in), the wait-for-the-big-blind box and
-// the call/check button; inside the buy-in dialog its OK button.
-const QSize kBuyInDialog(393, 332);
-const QPoint kSeat9(623, 135);
+// Inside a table window: the wait-for-the-big-blind box and the call/check
+// button; inside the buy-in dialog its OK button.
 const QPoint kWaitForBigBlind(575, 621);
 const QPoint kCallCheck(607, 685);
 const QPoint kBuyInOk(225, 309);
-const int kMe = 10001;
 
 QByteArray FileMd5(const QString &path)
 {
@@ -58,17 +44,6 @@ QByteArray FileMd5(const QString &path)
     QCryptographicHash md5(QCryptographicHash::Md5);
     md5.addData(&file);
     return md5.result().toHex();
-}
-
-bool IsGame(const QVariantMap &record, int id)
-{
-    return record.value("kind") == "game" && record.value("id").toInt() == id;
-}
-
-bool IsAnswer(const QVariantMap &record, int id, int status)
-{
-    return record.value("kind") == "answer" && record.value("id").toInt() == id &&
-           record.value("status").toInt() == status;
 }
 
 bool IsAction(const QVariantMap &record)
