@@ -380,6 +380,47 @@ private slots:
         QCOMPARE(LastDialog(window.get()) != nullptr, refused);
     }
 
+    // What is typed in the box, key by key, goes out whole, its last
+    // character included, whether sent with Return or the button.
+    void typedLineIsSentWhole_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("withReturn");
+        QTest::newRow("Chinese at the end, Return") << QString::fromUtf8("hello table 你好") << true;
+        QTest::newRow("Chinese at the end, button") << QString::fromUtf8("hello table 你好") << false;
+        QTest::newRow("Chinese alone") << QString::fromUtf8("你好") << true;
+        QTest::newRow("one letter") << "a" << true;
+    }
+    void typedLineIsSentWhole()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, withReturn);
+        boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
+        window->SetGameTable(Table(-1));
+        window->ShowWindow(true);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        TableChatPanel *chat = window->findChild<TableChatPanel *>();
+        QSignalSpy sending(chat, &TableChatPanel::SignalSendChat);
+        QTextEdit *input = Child<QTextEdit>(window, "lineEdit_ChatInput");
+        QTest::mouseClick(input, Qt::LeftButton);
+        // Key by key as a keyboard sends them; a character no key names
+        // comes as its text alone.
+        for (const QChar c : typed) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(input, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, input, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        if (withReturn)
+            QTest::keyClick(input, Qt::Key_Return);
+        else
+            QTest::mouseClick(Child<QPushButton>(window, "pushButton_sendChat"), Qt::LeftButton);
+        QCOMPARE(sending.count(), 1);
+        QCOMPARE(sending.at(0).at(0).toString(), typed);
+        QVERIFY(input->toPlainText().isEmpty());
+    }
+
     void emoticonGoesAtTheEnd()
     {
         boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
