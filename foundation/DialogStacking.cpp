@@ -52,6 +52,8 @@ bool DialogStacking::eventFilter(QObject *watched, QEvent *event)
     if ((type == QEvent::Show || type == QEvent::ZOrderChange) && watched->isWidgetType()) {
         QWidget *window = static_cast<QWidget *>(watched);
         if (IsStackedWindow(window)) {
+            if (type == QEvent::Show && !m_shown.contains(window))
+                m_shown.append(window);
             if (type == QEvent::Show && window->windowModality() != Qt::NonModal) {
                 m_dialogs.removeAll(window);
                 m_dialogs.append(window);
@@ -82,6 +84,11 @@ void DialogStacking::Restack()
 {
     m_pending = false;
     m_restacking = true;
+    for (const QPointer<QWidget> &window : m_shown) {
+        if (window && window->isVisible())
+            window->raise();
+    }
+    m_shown.clear();
     QList<QPointer<QWidget>> kept;
     for (const QPointer<QWidget> &dialog : m_dialogs) {
         if (!dialog || !dialog->isVisible())

@@ -15,7 +15,9 @@ class QWidget;
 // dialog stays above its own window, but a newly opened window still covers
 // it. So whenever a window is shown or raised, the dialogs that block a
 // window are raised after it, in the order they were shown, the latest on
-// top. A window the player brings to the front himself is left in front.
+// top. A window shown again after it was hidden comes up in front, as a new
+// one does (without a window manager it would stay where it lay). A window
+// the player brings to the front himself is left in front.
 // A minimised window comes back when a dialog it waits for is shown: a
 // window manager hides the dialog with it.
 class DialogStacking : public QObject
@@ -38,6 +40,7 @@ private:
     void Restack();
 
     QList<QPointer<QWidget>> m_dialogs;   // in the order they were shown
+    QList<QPointer<QWidget>> m_shown;     // windows shown since the last restack
     bool m_pending = false;
     bool m_restacking = false;
 };

@@ -107,6 +107,24 @@ private slots:
         QCOMPARE(ShownAt(dialog), dialogColour);
     }
 
+    // A window hidden and shown again comes up in front of the windows
+    // opened meanwhile, as a new one does.
+    void windowShownAgainInFront()
+    {
+        const QColor againColour(200, 180, 20), otherColour(180, 30, 30);
+        QScopedPointer<QWidget> again(MakeWindow(againColour, QRect(100, 100, 400, 300)));
+        again->show();
+        QVERIFY(QTest::qWaitForWindowExposed(again.data()));
+        again->hide();
+        QScopedPointer<QWidget> other(MakeWindow(otherColour, QRect(150, 150, 600, 400)));
+        other->show();
+        QVERIFY(QTest::qWaitForWindowExposed(other.data()));
+        again->show();
+        QTRY_COMPARE(ShownAt(again.data()), againColour);
+        QTest::qWait(300);
+        QCOMPARE(ShownAt(again.data()), againColour);
+    }
+
     // A dialog modal to nothing blocks nothing, and a window that is not
     // modal is nobody's to wait for.
     void whatIsWaitedFor()
