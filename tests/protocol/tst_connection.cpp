@@ -375,11 +375,15 @@ void TestConnection::reconnectCountAfterRefusals()
     m_connection->SetMaxRetries(100);
     QSignalSpy lost(m_connection.get(), &Connection::SignalDisconnected);
     QSignalSpy reconnected(m_connection.get(), &Connection::SignalReconnected);
+    // The loss and two refused attempts; the port opens again as the second
+    // refusal is told, so the third attempt gets through whatever the load.
+    QObject reopening;
+    connect(m_connection.get(), &Connection::SignalDisconnected, &reopening, [&] {
+        if (lost.count() == 3)
+            m_peer->refuse(false);
+    });
     m_peer->refuse(true);
     m_peer->closeAll();
-    // The loss and two refused attempts.
-    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 3, WAIT);
-    m_peer->refuse(false);
     QVERIFY(reconnected.wait(WAIT));
     QCOMPARE(lost.count(), 3);
     QCOMPARE(reconnected.at(0).at(0).value<long>(), 3L);
