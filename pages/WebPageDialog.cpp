@@ -69,6 +69,9 @@ void WebPageDialog::LoadMenuPage(const QUrl &url)
 // keeps the page the player was reading.
 void WebPageDialog::showEvent(QShowEvent *event)
 {
+    // The dialog's own placement over the window that opened it: without a
+    // window manager nobody else places it.
+    QDialog::showEvent(event);
     if (!event->spontaneous())
         Load(PageUrl());
 }

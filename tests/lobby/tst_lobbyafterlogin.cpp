@@ -111,6 +111,14 @@ private slots:
         QVERIFY(m_web.waitForRequest("/gamec/html/hall/welcome.html"));
         QVERIFY(m_web.waitForRequest("/gamec/html/hall/star.html"));
         QCOMPARE(lobby->findChildren<SystemMessageWindow *>().size(), 1);
+        // It opens over the lobby, as a window manager would place it, and
+        // not in a corner of the screen over the lobby's own header.
+        SystemMessageWindow *welcome = lobby->findChild<SystemMessageWindow *>();
+        QVERIFY(QTest::qWaitForWindowExposed(welcome));
+        QTRY_VERIFY2_WITH_TIMEOUT(lobby->frameGeometry().contains(welcome->frameGeometry()),
+                                  qPrintable(QString("welcome at %1,%2, lobby at %3,%4")
+                                                 .arg(welcome->x()).arg(welcome->y()).arg(lobby->x()).arg(lobby->y())),
+                                  5000);
         QTRY_VERIFY_WITH_TIMEOUT(child("webView_2")->isVisible(), 5000);
 
         // The tournament tab lists the server's tournaments.
