@@ -97,6 +97,7 @@ void StandinTable::SeatEntrant(const Entrant &entrant, int seat)
     s.thumbnail = entrant.thumbnail;
     s.chips = entrant.chips;
     s.human = entrant.human;
+    s.arriving = entrant.human && entrant.following;
     m_seats.insert(seat, s);
     Record(QStringLiteral("seated"), {{QStringLiteral("player"), entrant.id}, {QStringLiteral("seat"), seat},
                                       {QStringLiteral("chips"), entrant.chips}});
@@ -126,6 +127,7 @@ bool StandinTable::TakeEntrant(qint64 playerId, const QString &host, quint16 por
         m_wire.Send(client, 80, {{QStringLiteral("HOST"), host}, {QStringLiteral("PORT"), int(port)}});
         m_clients.remove(client);
     }
+    taken->following = !his.isEmpty();
     Record(QStringLiteral("moved-off"), {{QStringLiteral("player"), playerId}, {QStringLiteral("seat"), number},
                                          {QStringLiteral("chips"), taken->chips}});
     return true;
@@ -380,6 +382,7 @@ void StandinTable::Handle(int client, qint64 playerId, int id, const QVariantMap
     if (Seat *seat = SeatById(playerId)) {
         if (seat->human && seat->client < 0) {
             seat->client = client;
+            seat->arriving = false;
             bool everybody = true;
             for (const Seat &s : qAsConst(m_seats))
                 everybody = everybody && (!s.human || s.client >= 0);
@@ -392,6 +395,11 @@ void StandinTable::Handle(int client, qint64 playerId, int id, const QVariantMap
     switch (id) {
     case 20:
         m_wire.Send(client, 20, Status(playerId));
+        // A player who comes (back) while it is his turn is told so again.
+        if (const Seat *seat = SeatById(playerId)) {
+            if (seat->human && seat->seat == m_acting && HandRunning() && m_awaitedSeat == 0)
+                m_wire.Send(client, 7, Instruction(*seat, OptionsFor(*seat).actions));
+        }
         // Somebody watches: the stand-in players play for him.
         MaybeStartHand();
         break;
@@ -453,12 +461,15 @@ void StandinTable::Handle(int client, qint64 playerId, int id, const QVariantMap
 void StandinTable::ClientGone(int client)
 {
     m_clients.remove(client);
+    bool actingGone = false;
     for (Seat &seat : m_seats) {
-        if (seat.human && seat.client == client)
+        if (seat.human && seat.client == client) {
             seat.client = -1;
+            actingGone = actingGone || seat.seat == m_acting;
+        }
     }
     // A player whose connection is gone is not waited for.
-    if (m_acting && m_seats.contains(m_acting) && m_seats.value(m_acting).human && m_seats.value(m_acting).client < 0)
+    if (actingGone)
         Schedule(0, [this, seat = m_acting]() { TurnTimedOut(seat); });
 }
 

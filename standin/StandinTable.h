@@ -167,6 +167,7 @@ public:
         int thumbnail = 1;
         qint64 chips = 0;
         bool human = false;
+        bool following = false;    // a connection of his is on its way
     };
     bool TakeEntrant(qint64 playerId, const QString &host, quint16 port, Entrant *taken);
     void SeatEntrant(const Entrant &entrant, int seat);
@@ -199,6 +200,7 @@ private:
         int stars = 1;
         bool human = false;
         int client = -1;           // the connection that took the seat
+        bool arriving = false;     // moved here, his connection on its way
         qint64 chips = 0;
         qint64 refill = 0;         // chips to add before the next hand
         bool away = false;

@@ -361,9 +361,10 @@ void StandinTable::GiveTurn(int number)
     if (seat.human)
         Record(QStringLiteral("turn"), {{QStringLiteral("hand"), m_handNo}, {QStringLiteral("seat"), number},
                                         {QStringLiteral("player"), seat.id}});
+    // A player on his way from another table has his time like anybody.
     if (!seat.human)
         Schedule(m_timing.botThinkMs, [this, number]() { BotActs(number); });
-    else if (seat.client < 0)
+    else if (seat.client < 0 && !seat.arriving)
         Schedule(0, [this, number]() { TurnTimedOut(number); });
     else
         Schedule(m_timing.turnMs, [this, number]() { TurnTimedOut(number); });
@@ -376,6 +377,7 @@ void StandinTable::TurnTimedOut(int number)
     Seat &seat = m_seats[number];
     // The table checks or folds for a player who does not act, and sits him out.
     seat.away = seat.human;
+    seat.arriving = false;
     Apply(seat, OptionsFor(seat).toCall > 0 ? 15 : 14, 0);
     NextTurn();
 }

@@ -131,7 +131,24 @@ bool PlayBench::Open(const StandinTable::Setup &setup)
     return QTest::qWaitForWindowExposed(m_window.get());
 }
 
+void PlayBench::Follow(GameTableWindow *window, int tableId)
+{
+    // Not the bench's: the one who opened it closes it.
+    m_window = boost::shared_ptr<GameTableWindow>(window, [](GameTableWindow *) {});
+    m_tableId = tableId;
+}
+
 QList<QVariantMap> PlayBench::Received(int id) const
+{
+    QList<QVariantMap> found;
+    for (const QVariantMap &record : Recorded(QStringLiteral("game"))) {
+        if (record.value(QStringLiteral("id")).toInt() == id)
+            found.append(record.value(QStringLiteral("body")).toMap());
+    }
+    return found;
+}
+
+QList<QVariantMap> PlayBench::Recorded(const QString &kind) const
 {
     QList<QVariantMap> found;
     QFile file(m_dir.filePath(QStringLiteral("record.jsonl")));
@@ -139,9 +156,8 @@ QList<QVariantMap> PlayBench::Received(int id) const
         return found;
     for (const QByteArray &line : file.readAll().split('\n')) {
         const QVariantMap record = QJsonDocument::fromJson(line).toVariant().toMap();
-        if (record.value(QStringLiteral("kind")) == QLatin1String("game")
-            && record.value(QStringLiteral("id")).toInt() == id)
-            found.append(record.value(QStringLiteral("body")).toMap());
+        if (record.value(QStringLiteral("kind")) == kind)
+            found.append(record);
     }
     return found;
 }

@@ -42,6 +42,9 @@ public:
     // The table window on one of the stand-in's tables, shown.
     bool Open(int tableId);
     bool Open(const StandinTable::Setup &setup);
+    // A table window opened by another (the lobby), watched and clicked as
+    // the bench's own; tableId is the stand-in's table it shows.
+    void Follow(GameTableWindow *window, int tableId);
     GameTableWindow &Window() { return *m_window; }
     StandinTable &Table() { return *m_server->Table(m_tableId); }
     StandinGameServer &Server() { return *m_server; }
@@ -50,6 +53,8 @@ public:
 
     // Every line the stand-in received from this process with this id.
     QList<QVariantMap> Received(int id) const;
+    // What the stand-in recorded of this kind ("contest-place", "hand", ...).
+    QList<QVariantMap> Recorded(const QString &kind) const;
 
     template <typename T> T *Find(const QString &name) const
     {
