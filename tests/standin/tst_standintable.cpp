@@ -705,6 +705,26 @@ private slots:
         QCOMPARE(table.SeatOf(10001), 0);
         QCOMPARE(bench.world.FindAccount(10001)->money, 125800LL - 25);
     }
+
+    // Back on a new connection while it is his turn, a player asking for
+    // the table is told again that it is his turn.
+    void turnToldAgainOnANewConnection()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        bench.Held(103, &StandinBench::Passive);
+        StandinPlayer lin(bench, 10001, 103);
+        QVERIFY(SeatLin(bench, lin));
+        const QVariantMap turn = lin.MyTurn();
+        QVERIFY(!turn.isEmpty());
+        StandinPlayer again(bench, 10001, 103);
+        QVERIFY(again.Client().Connected());
+        again.Send(20, {{"IS_CONTEST_TABLE", 0}});
+        again.Until(20);
+        const QVariantMap told = Body(again.Until(7, "PLAYER_ID", 10001LL, false, 2000));
+        QCOMPARE(told.value("SEAT_NO").toInt(), 5);
+        QCOMPARE(told.value("CALL_AMOUNT"), turn.value("CALL_AMOUNT"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStandinTable)

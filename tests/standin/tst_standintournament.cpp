@@ -6,6 +6,7 @@
 #include "StandinBench.h"
 #include "StandinTournaments.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -349,6 +350,43 @@ private slots:
         QVERIFY2(result.contains(QString::fromUtf8("第%1名").arg(myPlace)), qPrintable(result));
         const qint64 prize = myPlace == 1 ? 9000 : myPlace == 2 ? 5400 : myPlace == 3 ? 3600 : 0;
         QCOMPARE(bench.world.FindAccount(10002)->money, 14321LL - 110 + prize);
+    }
+
+    // What the lobby's list, the tournament lobby and its rules say of the
+    // daily tournament agree: the prize pool and its places, the start time
+    // once it is told to start, its qualifier both ways.
+    void dailyTournamentDataAgrees()
+    {
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        const QString before = QDateTime::currentDateTime().addSecs(3600).toString("MM-dd HH:mm");
+        bench.server->Tournaments().ScheduleStart(3600 * 1000);
+        StandinPlayer lobby(bench, 10002, 0);
+        QVERIFY(lobby.Login("chen", "chen6666"));
+        QVariantMap row;
+        for (const QVariant &r : Body(lobby.Client().Ask(22, {{"CONTEST_IS_SNG", false}, {"PLAYER_ID", 10002}}))
+                                     .value("CONTEST_LIST").toList()) {
+            if (r.toMap().value("CONTEST_ID").toInt() == 301)
+                row = r.toMap();
+        }
+        QVERIFY(!row.isEmpty());
+        QCOMPARE(row.value("CONTEST_HAS_SUBCONTEST").toBool(), true);
+        const QVariantMap detail = Body(lobby.Client().Ask(25, {{"CONTEST_ID", 301}, {"PLAYER_ID", 10002}}));
+        qint64 places = 0;
+        for (const QString &line : detail.value("CONTEST_PRIZE").toString().split(';', Qt::SkipEmptyParts))
+            places += line.section(' ', -1).toLongLong();
+        QCOMPARE(places, row.value("CONTEST_TOTAL_PRIZE_NUM").toLongLong());
+        QCOMPARE(row.value("CONTEST_TOTAL_PRIZE").toString(), QString::number(places));
+        const QString startTime = row.value("CONTEST_START_TIME").toString();
+        // The minute may turn while it is asked.
+        QVERIFY2(startTime == before || startTime == QDateTime::currentDateTime().addSecs(3600).toString("MM-dd HH:mm"),
+                 qPrintable(startTime));
+        QVERIFY(detail.value("CONTEST_DETAIL").toString().contains(startTime));
+        QVERIFY(detail.value("CONTEST_TITLE").toString().contains(startTime));
+        const QVariantMap qualifier = detail.value("CONTEST_SATELLITE_LIST").toList().value(0).toMap();
+        QVERIFY(qualifier.value("CONTEST_NAME").toString().contains(QString::fromUtf8("资格赛")));
+        const QVariantMap rules = Body(lobby.Client().Ask(25, {{"CONTEST_ID", qualifier.value("CONTEST_ID")}, {"PLAYER_ID", 10002}}));
+        QVERIFY(rules.value("CONTEST_PRIZE").toString().contains(detail.value("CONTEST_NAME").toString()));
     }
 
     // The qualifier is listed with the daily tournament while it takes
