@@ -74,19 +74,6 @@ void StandinTable::SeatBot(const StandinWorld::Bot &bot, int seat)
     m_seats.insert(seat, s);
 }
 
-void StandinTable::SeatEntrant(qint64 id, const QString &userName, const QString &nick, int thumbnail, qint64 chips,
-                               int seat, bool human)
-{
-    Entrant entrant;
-    entrant.id = id;
-    entrant.userName = userName;
-    entrant.nick = nick;
-    entrant.thumbnail = thumbnail;
-    entrant.chips = chips;
-    entrant.human = human;
-    SeatEntrant(entrant, seat);
-}
-
 void StandinTable::SeatEntrant(const Entrant &entrant, int seat)
 {
     Seat s;

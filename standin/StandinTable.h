@@ -113,9 +113,6 @@ public:
     QList<int> SeatNumbers() const;
 
     void SeatBot(const StandinWorld::Bot &bot, int seat);
-    // A tournament's player, seated with the tournament's chips.
-    void SeatEntrant(qint64 id, const QString &userName, const QString &nick, int thumbnail, qint64 chips, int seat,
-                     bool human);
 
     // A table command from a connection that speaks for playerId.
     void Handle(int client, qint64 playerId, int id, const QVariantMap &body);
@@ -170,6 +167,7 @@ public:
         bool following = false;    // a connection of his is on its way
     };
     bool TakeEntrant(qint64 playerId, const QString &host, quint16 port, Entrant *taken);
+    // A tournament's player, seated with his tournament chips.
     void SeatEntrant(const Entrant &entrant, int seat);
     QList<int> FreeSeats() const;
     // The last table of a tournament; its snapshots say so.
