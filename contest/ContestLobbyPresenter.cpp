@@ -1,6 +1,7 @@
 #include "ContestLobbyPresenter.h"
 
 #include "Connection.h"
+#include "ContestLobbyRows.h"
 #include "FunctionTrace.h"
 #include "GetContestInfoCommand.h"
 #include "GetContestInfoResponse.h"
@@ -55,6 +56,8 @@ void ContestLobbyPresenter::Initialize()
     TRACE_FUNCTION("ContestLobbyPresenter::Initialize");
     static const int registered = qRegisterMetaType<ContestPtr>("SharedContestPtr");
     Q_UNUSED(registered);
+    // The lists of a large record are made where it is read, off this thread.
+    GetContestInfoResponse::SetPreparer(&ContestLobbyRows::Prepare);
 }
 
 void ContestLobbyPresenter::SetConnection(const boost::shared_ptr<Connection> &connection)

@@ -138,3 +138,19 @@ QVector<LobbyRowsModel::Row> ContestLobbyRows::TablePlayerRows(const QList<boost
     }
     return rows;
 }
+
+boost::shared_ptr<const ContestPrepared> ContestLobbyRows::Prepare(const Contest &record)
+{
+    boost::shared_ptr<Prepared> prepared(new Prepared);
+    if (const ContestPlayerListPtr players = record.GetRegisters())
+        prepared->players = LobbyRowsModel::Prepared(PlayerRows(*players));
+    if (const ContestTableInfoListPtr tables = record.GetTables())
+        prepared->tables = LobbyRowsModel::Prepared(TableRows(*tables));
+    return prepared;
+}
+
+boost::shared_ptr<const ContestLobbyRows::Prepared> ContestLobbyRows::PreparedOf(const Contest &record)
+{
+    const boost::shared_ptr<const Prepared> ready = boost::dynamic_pointer_cast<const Prepared>(record.GetPrepared());
+    return ready ? ready : boost::static_pointer_cast<const Prepared>(Prepare(record));
+}

@@ -14,6 +14,19 @@
 class ContestLobbyRows
 {
 public:
+    // The players' and tables' lists of a record, made where it was read.
+    class Prepared : public ContestPrepared
+    {
+    public:
+        LobbyRowsModel::Prepared players;
+        LobbyRowsModel::Prepared tables;
+    };
+
+    // Made for every tournament record read ahead, on the thread reading it.
+    static boost::shared_ptr<const ContestPrepared> Prepare(const Contest &record);
+    // The record's prepared lists, made here when it came without.
+    static boost::shared_ptr<const Prepared> PreparedOf(const Contest &record);
+
     static QVector<LobbyRowsModel::Column> PlayerColumns();
     static QVector<LobbyRowsModel::Column> TableColumns();
     static QVector<LobbyRowsModel::Column> SatelliteColumns();

@@ -181,10 +181,10 @@ void ContestLobbyWindow::UpdateContestInfo(ContestPtr detail)
     prizes.removeAll(QString());
     SetLines(m_form->PrizeList, prizes);
 
-    const ContestTableInfoListPtr tables = detail->GetTables();
-    m_tables->Populate(tables ? ContestLobbyRows::TableRows(*tables) : QVector<LobbyRowsModel::Row>());
-    const ContestPlayerListPtr players = detail->GetRegisters();
-    m_players->Populate(players ? ContestLobbyRows::PlayerRows(*players) : QVector<LobbyRowsModel::Row>());
+    // Made where the record was read, a pool thread for a large one.
+    const boost::shared_ptr<const ContestLobbyRows::Prepared> rows = ContestLobbyRows::PreparedOf(*detail);
+    m_tables->Populate(rows->tables);
+    m_players->Populate(rows->players);
 
     const ContestListPtr satellites = detail->GetSatelliteList();
     const bool hasSatellites = satellites && !satellites->isEmpty();

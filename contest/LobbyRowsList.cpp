@@ -30,12 +30,12 @@ void LobbyRowsList::OnCurrentChanged()
         emit SignalChosen();
 }
 
-void LobbyRowsList::Populate(QVector<LobbyRowsModel::Row> rows)
+void LobbyRowsList::Populate(const LobbyRowsModel::Prepared &rows)
 {
     qint64 chosen = 0;
     const bool hadChoice = ChosenKey(&chosen);
     m_populating = true;
-    m_model->SetRows(std::move(rows));
+    m_model->SetRows(rows);
     qint64 now = 0;
     const bool lost = hadChoice && (!ChosenKey(&now) || now != chosen);
     if (lost) {
@@ -49,7 +49,7 @@ void LobbyRowsList::Populate(QVector<LobbyRowsModel::Row> rows)
 
 void LobbyRowsList::Clear()
 {
-    Populate(QVector<LobbyRowsModel::Row>());
+    Populate(LobbyRowsModel::Prepared());
 }
 
 bool LobbyRowsList::ChosenKey(qint64 *key) const

@@ -19,7 +19,8 @@ class LobbyRowsList : public QObject
 public:
     LobbyRowsList(QTreeView *view, const QVector<LobbyRowsModel::Column> &columns, QObject *parent = nullptr);
 
-    void Populate(QVector<LobbyRowsModel::Row> rows);
+    void Populate(QVector<LobbyRowsModel::Row> rows) { Populate(LobbyRowsModel::Prepared(std::move(rows))); }
+    void Populate(const LobbyRowsModel::Prepared &rows);
     void Clear();
 
     // The Qt::UserRole value of the chosen row; invalid when none is chosen.

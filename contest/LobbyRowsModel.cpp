@@ -1,6 +1,7 @@
 #include "LobbyRowsModel.h"
 
 #include <QHash>
+#include <QThreadPool>
 #include <algorithm>
 
 uint qHash(const LobbyRowsModel::KeyOfRow &key, uint seed)
@@ -14,6 +15,45 @@ LobbyRowsModel::KeyOfRow Of(const LobbyRowsModel::Row &row)
 {
     return LobbyRowsModel::KeyOfRow{row.key, row.occurrence};
 }
+
+// FNV-1a, 64 bits.
+const quint64 PrintBasis = 14695981039346656037ULL;
+
+quint64 Mix(quint64 print, quint64 value)
+{
+    for (int i = 0; i < 8; ++i) {
+        print ^= (value >> (8 * i)) & 0xff;
+        print *= 1099511628211ULL;
+    }
+    return print;
+}
+
+quint64 Mix(quint64 print, const QString &text)
+{
+    print = Mix(print, quint64(text.size()));
+    for (const QChar c : text) {
+        print ^= c.unicode();
+        print *= 1099511628211ULL;
+    }
+    return print;
+}
+
+quint64 Print(const LobbyRowsModel::Row &row)
+{
+    quint64 print = Mix(PrintBasis, quint64(row.value.userType()));
+    print = row.value.userType() == QMetaType::QString ? Mix(print, row.value.toString())
+                                                        : Mix(print, quint64(row.value.toLongLong()));
+    for (const QString &text : row.texts)
+        print = Mix(print, text);
+    for (const qint64 number : row.numbers)
+        print = Mix(print, quint64(number));
+    return print;
+}
+
+bool SameRow(const LobbyRowsModel::Row *a, const LobbyRowsModel::Row *b)
+{
+    return a->key == b->key && a->occurrence == b->occurrence && a->print == b->print;
+}
 }
 
 qint64 LobbyRowsModel::TextKey(const QString &text)
@@ -22,160 +62,188 @@ qint64 LobbyRowsModel::TextKey(const QString &text)
     return -1 - qint64(qHash(text));
 }
 
+LobbyRowsModel::Prepared::Prepared(QVector<Row> rows) : m_rows(std::move(rows))
+{
+    // A key listed again counts its occurrences in the order received.
+    m_place.reserve(m_rows.size());
+    for (int i = 0; i < m_rows.size(); ++i) {
+        Row &row = m_rows[i];
+        row.arrival = i;
+        row.occurrence = 0;
+        while (m_place.contains(Of(row)))
+            ++row.occurrence;
+        m_hasRepeatedKeys = m_hasRepeatedKeys || row.occurrence > 0;
+        m_place.insert(Of(row), i);
+        row.print = Print(row);
+    }
+}
+
 LobbyRowsModel::LobbyRowsModel(const QVector<Column> &columns, QObject *parent)
     : QAbstractTableModel(parent), m_columns(columns.mid(0, MaxColumns)), m_sortColumn(-1), m_sortOrder(Qt::AscendingOrder)
 {
 }
 
-bool LobbyRowsModel::Less(const Entry &left, const Entry &right) const
+bool LobbyRowsModel::Less(const Row *left, const Row *right) const
 {
     if (m_sortColumn >= 0 && m_sortColumn < m_columns.size()) {
         const int c = m_sortColumn;
         int order = 0;
         if (m_columns.at(c).sortKind == ByNumber) {
-            const qint64 a = left.row.numbers[size_t(c)];
-            const qint64 b = right.row.numbers[size_t(c)];
+            const qint64 a = left->numbers[size_t(c)];
+            const qint64 b = right->numbers[size_t(c)];
             order = a < b ? -1 : a > b ? 1 : 0;
         } else {
-            const QString &a = left.row.texts[size_t(c)];
-            const QString &b = right.row.texts[size_t(c)];
+            const QString &a = left->texts[size_t(c)];
+            const QString &b = right->texts[size_t(c)];
             order = a < b ? -1 : b < a ? 1 : 0;
         }
         if (order != 0)
             return m_sortOrder == Qt::AscendingOrder ? order < 0 : order > 0;
     }
-    return left.arrival < right.arrival;
+    return left->arrival < right->arrival;
 }
 
-void LobbyRowsModel::Order(QVector<Entry> &entries) const
+QVector<const LobbyRowsModel::Row *> LobbyRowsModel::Ordered(const Prepared &rows) const
 {
+    QVector<const Row *> shown;
+    shown.reserve(rows.Rows().size());
+    for (const Row &row : rows.Rows())
+        shown.append(&row);
     if (m_sortColumn >= 0)
-        std::sort(entries.begin(), entries.end(), [this](const Entry &a, const Entry &b) { return Less(a, b); });
+        std::sort(shown.begin(), shown.end(), [this](const Row *a, const Row *b) { return Less(a, b); });
+    return shown;
 }
 
-void LobbyRowsModel::SetRows(QVector<Row> rows)
+void LobbyRowsModel::Adopt(const Prepared &rows)
 {
-    QVector<Entry> entries;
-    entries.reserve(rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        Entry entry;
-        entry.row = std::move(rows[i]);
-        entry.row.occurrence = 0;
-        entry.arrival = i;
-        entries.append(std::move(entry));
-    }
-    Order(entries);
+    Prepared before = m_rows;
+    m_rows = rows;
+    // Ten thousand rows take a while to free; nothing here looks at them
+    // again, and their texts are shared through atomic counts.
+    if (before.Rows().size() > 256 && !before.Rows().isSharedWith(m_rows.Rows()))
+        QThreadPool::globalInstance()->start([before = std::move(before)]() mutable { before = Prepared(); });
+}
 
-    // The common refresh: the same rows in the same order. When the rows
-    // shown had no key twice, neither has a list of the same keys.
-    bool sameKeys = !m_hasRepeatedKeys && entries.size() == m_entries.size();
-    for (int r = 0; sameKeys && r < entries.size(); ++r)
-        sameKeys = entries.at(r).row.key == m_entries.at(r).row.key;
+void LobbyRowsModel::SetRows(const Prepared &rows)
+{
+    QVector<const Row *> shown = Ordered(rows);
+
+    // The common refresh: the same rows in the same order.
+    bool sameKeys = shown.size() == m_shown.size();
+    for (int r = 0; sameKeys && r < shown.size(); ++r)
+        sameKeys = shown.at(r)->key == m_shown.at(r)->key && shown.at(r)->occurrence == m_shown.at(r)->occurrence;
     if (sameKeys) {
         int first = -1;
         int last = -1;
-        for (int r = 0; r < entries.size(); ++r) {
-            Entry &old = m_entries[r];
-            if (!old.row.SameCells(entries.at(r).row)) {
+        for (int r = 0; r < shown.size(); ++r) {
+            if (!SameRow(m_shown.at(r), shown.at(r))) {
                 if (first < 0)
                     first = r;
                 last = r;
             }
-            old = std::move(entries[r]);
         }
+        m_shown = std::move(shown);
+        Adopt(rows);
         ReportChanged(first, last);
         return;
     }
-
-    // A key listed again counts its occurrences in the order received.
-    QVector<int> byArrival(entries.size());
-    for (int i = 0; i < entries.size(); ++i)
-        byArrival[entries.at(i).arrival] = i;
-    QHash<KeyOfRow, int> freshPlace;
-    freshPlace.reserve(entries.size());
-    m_hasRepeatedKeys = false;
-    for (const int i : qAsConst(byArrival)) {
-        Row &row = entries[i].row;
-        while (freshPlace.contains(Of(row)))
-            ++row.occurrence;
-        m_hasRepeatedKeys = m_hasRepeatedKeys || row.occurrence > 0;
-        freshPlace.insert(Of(row), i);
-    }
-    if (!MergeInOrder(entries, freshPlace))
-        Relayout(entries, freshPlace);
+    if (!MergeInOrder(rows, shown))
+        Relayout(rows, std::move(shown));
 }
 
-bool LobbyRowsModel::MergeInOrder(QVector<Entry> &entries, const QHash<KeyOfRow, int> &freshPlace)
+bool LobbyRowsModel::MergeInOrder(const Prepared &rows, const QVector<const Row *> &shown)
 {
+    // The place of each of the list's rows among those shown.
+    QVector<int> placeShown;
+    if (m_sortColumn >= 0) {
+        placeShown.resize(shown.size());
+        for (int i = 0; i < shown.size(); ++i)
+            placeShown[shown.at(i)->arrival] = i;
+    }
+    auto freshPlace = [&](const Row *row) {
+        const int arrival = rows.PlaceOf(Of(*row));
+        return arrival < 0 || placeShown.isEmpty() ? arrival : placeShown.at(arrival);
+    };
     // The rows that stay must keep their order among themselves.
-    QVector<char> oldStays(m_entries.size(), 0);
-    QVector<char> freshStays(entries.size(), 0);
+    QVector<char> oldStays(m_shown.size(), 0);
+    QVector<char> freshStays(shown.size(), 0);
     int previous = -1;
-    for (int r = 0; r < m_entries.size(); ++r) {
-        const auto it = freshPlace.constFind(Of(m_entries.at(r).row));
-        if (it == freshPlace.constEnd())
+    for (int r = 0; r < m_shown.size(); ++r) {
+        const int place = freshPlace(m_shown.at(r));
+        if (place < 0)
             continue;
-        if (it.value() < previous)
+        if (place < previous)
             return false;
-        previous = it.value();
+        previous = place;
         oldStays[r] = 1;
-        freshStays[it.value()] = 1;
+        freshStays[place] = 1;
     }
     // Rows no longer listed go, a run at a time from the last one up.
-    for (int r = m_entries.size() - 1; r >= 0; --r) {
+    for (int r = m_shown.size() - 1; r >= 0; --r) {
         if (oldStays.at(r))
             continue;
         int first = r;
         while (first > 0 && !oldStays.at(first - 1))
             --first;
         beginRemoveRows(QModelIndex(), first, r);
-        m_entries.remove(first, r - first + 1);
+        m_shown.remove(first, r - first + 1);
         endRemoveRows();
         r = first;
     }
     // Then the rows are walked together with the list: the rows that stay
-    // are updated, the list's new rows come in runs.
+    // are updated, the list's new rows come in runs. Both lists are kept
+    // until the walk is done, the rows shown pointing into either.
     int changedFirst = -1;
     int changedLast = -1;
     int r = 0;
-    for (int i = 0; i < entries.size();) {
+    for (int i = 0; i < shown.size();) {
         if (freshStays.at(i)) {
-            Entry &old = m_entries[r];
-            if (!old.row.SameCells(entries.at(i).row)) {
+            if (!SameRow(m_shown.at(r), shown.at(i))) {
                 if (changedFirst < 0)
                     changedFirst = r;
                 changedLast = r;
             }
-            old = std::move(entries[i]);
+            m_shown[r] = shown.at(i);
             ++r;
             ++i;
             continue;
         }
         int end = i;
-        while (end < entries.size() && !freshStays.at(end))
+        while (end < shown.size() && !freshStays.at(end))
             ++end;
         beginInsertRows(QModelIndex(), r, r + end - i - 1);
+        m_shown.insert(r, end - i, nullptr);
         for (int k = i; k < end; ++k)
-            m_entries.insert(r + k - i, std::move(entries[k]));
+            m_shown[r + k - i] = shown.at(k);
         endInsertRows();
         r += end - i;
         i = end;
     }
+    Adopt(rows);
     ReportChanged(changedFirst, changedLast);
     return true;
 }
 
-void LobbyRowsModel::Relayout(QVector<Entry> &entries, const QHash<KeyOfRow, int> &freshPlace)
+void LobbyRowsModel::Relayout(const Prepared &rows, QVector<const Row *> shown)
 {
     emit layoutAboutToBeChanged();
+    QVector<int> placeShown;
+    if (m_sortColumn >= 0) {
+        placeShown.resize(shown.size());
+        for (int i = 0; i < shown.size(); ++i)
+            placeShown[shown.at(i)->arrival] = i;
+    }
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
     for (const QModelIndex &index : from) {
-        const int row = freshPlace.value(Of(m_entries.at(index.row()).row), -1);
+        int row = rows.PlaceOf(Of(*m_shown.at(index.row())));
+        if (row >= 0 && !placeShown.isEmpty())
+            row = placeShown.at(row);
         to.append(row < 0 ? QModelIndex() : createIndex(row, index.column()));
     }
-    m_entries = std::move(entries);
+    m_shown = std::move(shown);
+    Adopt(rows);
     changePersistentIndexList(from, to);
     emit layoutChanged();
 }
@@ -189,8 +257,8 @@ void LobbyRowsModel::ReportChanged(int first, int last)
 
 int LobbyRowsModel::RowOf(qint64 key) const
 {
-    for (int r = 0; r < m_entries.size(); ++r) {
-        if (m_entries.at(r).row.key == key && m_entries.at(r).row.occurrence == 0)
+    for (int r = 0; r < m_shown.size(); ++r) {
+        if (m_shown.at(r)->key == key && m_shown.at(r)->occurrence == 0)
             return r;
     }
     return -1;
@@ -198,7 +266,7 @@ int LobbyRowsModel::RowOf(qint64 key) const
 
 qint64 LobbyRowsModel::KeyAt(int row) const
 {
-    return row >= 0 && row < m_entries.size() ? m_entries.at(row).row.key : 0;
+    return row >= 0 && row < m_shown.size() ? m_shown.at(row)->key : 0;
 }
 
 void LobbyRowsModel::sort(int column, Qt::SortOrder order)
@@ -207,21 +275,12 @@ void LobbyRowsModel::sort(int column, Qt::SortOrder order)
         return;
     m_sortColumn = column < m_columns.size() ? column : -1;
     m_sortOrder = order;
-    QVector<Entry> entries = m_entries;
-    if (m_sortColumn >= 0)
-        Order(entries);
-    else
-        std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.arrival < b.arrival; });
-    QHash<KeyOfRow, int> place;
-    place.reserve(entries.size());
-    for (int i = 0; i < entries.size(); ++i)
-        place.insert(Of(entries.at(i).row), i);
-    Relayout(entries, place);
+    Relayout(m_rows, Ordered(m_rows));
 }
 
 int LobbyRowsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_entries.size();
+    return parent.isValid() ? 0 : m_shown.size();
 }
 
 int LobbyRowsModel::columnCount(const QModelIndex &parent) const
@@ -231,9 +290,9 @@ int LobbyRowsModel::columnCount(const QModelIndex &parent) const
 
 QVariant LobbyRowsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_entries.size())
+    if (!index.isValid() || index.row() >= m_shown.size())
         return QVariant();
-    const Row &row = m_entries.at(index.row()).row;
+    const Row &row = *m_shown.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
         if (index.column() >= m_columns.size())

@@ -43,16 +43,16 @@ public:
         // a count of its own for the second.
         qint64 key = 0;
         int occurrence = 0;
+        // The place in the list received.
+        int arrival = 0;
         // Under Qt::UserRole in the first column.
         QVariant value;
         std::array<QString, MaxColumns> texts;
         // The sort figure of each ByNumber column, by column.
         std::array<qint64, MaxColumns> numbers{};
-
-        bool SameCells(const Row &other) const
-        {
-            return texts == other.texts && numbers == other.numbers && value == other.value;
-        }
+        // A 64-bit hash of the cells above: rows of the same key and print
+        // show the same.
+        quint64 print = 0;
     };
 
     struct KeyOfRow
@@ -62,14 +62,38 @@ public:
         bool operator==(const KeyOfRow &other) const { return key == other.key && occurrence == other.occurrence; }
     };
 
+    // A list made ready to be shown, on any thread: its rows in the order
+    // received, their occurrences counted, their prints taken and each
+    // row's place by key. Shared, never changed once made.
+    class Prepared
+    {
+    public:
+        Prepared() = default;
+        explicit Prepared(QVector<Row> rows);
+
+        const QVector<Row> &Rows() const { return m_rows; }
+        // The place of a row of that key in the list received, or -1.
+        int PlaceOf(const KeyOfRow &key) const { return m_place.value(key, -1); }
+        bool HasRepeatedKeys() const { return m_hasRepeatedKeys; }
+
+    private:
+        QVector<Row> m_rows;
+        QHash<KeyOfRow, int> m_place;
+        bool m_hasRepeatedKeys = false;
+    };
+
     // The key of a row known only by a text.
     static qint64 TextKey(const QString &text);
 
     explicit LobbyRowsModel(const QVector<Column> &columns, QObject *parent = nullptr);
 
     // Makes the rows those of the list, in place.
-    void SetRows(QVector<Row> rows);
-    void Clear() { SetRows(QVector<Row>()); }
+    void SetRows(QVector<Row> rows) { SetRows(Prepared(std::move(rows))); }
+    // The same for a list made ready elsewhere: what is left here is
+    // comparing keys and prints, and telling the views what changed. The
+    // rows no longer shown are freed on the thread pool.
+    void SetRows(const Prepared &rows);
+    void Clear() { SetRows(Prepared()); }
 
     // The row of that key, or -1.
     int RowOf(qint64 key) const;
@@ -86,28 +110,26 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    struct Entry
-    {
-        Row row;
-        // The place in the list received.
-        int arrival = 0;
-    };
-
-    bool Less(const Entry &left, const Entry &right) const;
-    void Order(QVector<Entry> &entries) const;
-    // Puts the entries in place of the rows when the rows that stay keep
+    bool Less(const Row *left, const Row *right) const;
+    // The rows of the list in the order shown: that received, or the
+    // player's sort.
+    QVector<const Row *> Ordered(const Prepared &rows) const;
+    // Puts the rows in place of those shown when the rows that stay keep
     // their order: removals, insertions and changed cells only.
-    bool MergeInOrder(QVector<Entry> &entries, const QHash<KeyOfRow, int> &freshPlace);
+    bool MergeInOrder(const Prepared &rows, const QVector<const Row *> &shown);
     // Any other change: one new layout, the persistent indexes following
     // their keys.
-    void Relayout(QVector<Entry> &entries, const QHash<KeyOfRow, int> &freshPlace);
+    void Relayout(const Prepared &rows, QVector<const Row *> shown);
     void ReportChanged(int first, int last);
+    // Keeps the list, letting go of the one shown before off this thread.
+    void Adopt(const Prepared &rows);
 
     QVector<Column> m_columns;
-    QVector<Entry> m_entries;
+    // The rows shown point into this list.
+    Prepared m_rows;
+    QVector<const Row *> m_shown;
     int m_sortColumn;
     Qt::SortOrder m_sortOrder;
-    bool m_hasRepeatedKeys = false;
 };
 
 uint qHash(const LobbyRowsModel::KeyOfRow &key, uint seed = 0);

@@ -114,9 +114,19 @@ void Contest::SetTotalPrizeNum(qint64 value) { m_totalPrizeNum = value; }
 QString Contest::GetTotalPrize() const { return m_totalPrize; }
 void Contest::SetTotalPrize(const QString &value) { m_totalPrize = ServerText::Bounded(value, ServerText::NameLength); }
 ContestPlayerListPtr Contest::GetRegisters() const { return m_registers; }
-void Contest::SetRegisters(const ContestPlayerListPtr &value) { m_registers = value; }
+void Contest::SetRegisters(const ContestPlayerListPtr &value)
+{
+    m_registers = value;
+    m_prepared.reset();
+}
+boost::shared_ptr<const ContestPrepared> Contest::GetPrepared() const { return m_prepared; }
+void Contest::SetPrepared(const boost::shared_ptr<const ContestPrepared> &value) { m_prepared = value; }
 ContestTableInfoListPtr Contest::GetTables() const { return m_tables; }
-void Contest::SetTables(const ContestTableInfoListPtr &value) { m_tables = value; }
+void Contest::SetTables(const ContestTableInfoListPtr &value)
+{
+    m_tables = value;
+    m_prepared.reset();
+}
 ContestBetListPtr Contest::GetBetList() const { return m_betList; }
 void Contest::SetBetList(const ContestBetListPtr &value) { m_betList = value; }
 ContestPrizeListPtr Contest::GetPrizeList() const { return m_prizeList; }

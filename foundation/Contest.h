@@ -3,6 +3,7 @@
 
 #include "ContestBet.h"
 #include "ContestPlayer.h"
+#include "ContestPrepared.h"
 #include "ContestPrize.h"
 #include "ContestServer.h"
 #include "ContestTableInfo.h"
@@ -107,6 +108,10 @@ public:
     void SetSatelliteList(const ContestListPtr &value);
     ContestServerListPtr GetServerList() const;
     void SetServerList(const ContestServerListPtr &value);
+    // Made of this record for its window where it was read; null when none.
+    // Setting the registered players or the tables lets go of it.
+    boost::shared_ptr<const ContestPrepared> GetPrepared() const;
+    void SetPrepared(const boost::shared_ptr<const ContestPrepared> &value);
 
 private:
     int m_contestId;
@@ -145,6 +150,7 @@ private:
     ContestPrizeListPtr m_prizeList;
     ContestListPtr m_satelliteList;
     ContestServerListPtr m_serverList;
+    boost::shared_ptr<const ContestPrepared> m_prepared;
 };
 
 #endif

@@ -32,9 +32,19 @@ GetContestInfoResponse::GetContestInfoResponse()
 {
 }
 
+std::atomic<ContestPrepared::Maker> GetContestInfoResponse::s_preparer{nullptr};
+
+void GetContestInfoResponse::SetPreparer(ContestPrepared::Maker maker)
+{
+    s_preparer.store(maker);
+}
+
 void GetContestInfoResponse::ReadAhead()
 {
-    m_readAhead.Keep(GetMap(), Read());
+    const ContestPtr contest = Read();
+    if (const ContestPrepared::Maker maker = s_preparer.load())
+        contest->SetPrepared(maker(*contest));
+    m_readAhead.Keep(GetMap(), contest);
 }
 
 ContestPtr GetContestInfoResponse::GetContest() const

@@ -5,6 +5,8 @@
 #include "Contest.h"
 #include "ReadAhead.h"
 
+#include <atomic>
+
 // The full description of one tournament for its lobby window.
 class GetContestInfoResponse : public BaseResponse
 {
@@ -21,10 +23,15 @@ public:
     // message is unchanged, hands over that record instead of reading it.
     void ReadAhead();
 
+    // What the record read ahead is given for its window, made on the same
+    // thread; none by default. Set from the GUI thread, read on any.
+    static void SetPreparer(ContestPrepared::Maker maker);
+
 private:
     ContestPtr Read() const;
 
     ::ReadAhead<ContestPtr> m_readAhead;
+    static std::atomic<ContestPrepared::Maker> s_preparer;
 };
 
 #endif

@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <thread>
 
 namespace
 {
@@ -32,6 +33,15 @@ QString Keys(const LobbyRowsModel &model)
     return keys.join(QLatin1Char(' '));
 }
 
+// "first-last" of each report of changed rows.
+QString ChangedSpans(const QSignalSpy &spy)
+{
+    QStringList spans;
+    for (const QList<QVariant> &signal : spy)
+        spans << QStringLiteral("%1-%2").arg(signal.at(0).toModelIndex().row()).arg(signal.at(1).toModelIndex().row());
+    return spans.join(QLatin1Char(' '));
+}
+
 QString Spans(const QSignalSpy &spy)
 {
     QStringList spans;
@@ -49,6 +59,7 @@ private slots:
     void merge_data();
     void merge();
     void sortHoldsForLaterLists();
+    void listsPreparedOnAnotherThread();
 };
 
 void TestLobbyRowsModel::merge_data()
@@ -123,6 +134,45 @@ void TestLobbyRowsModel::sortHoldsForLaterLists()
     QCOMPARE(Keys(model), QString("5 4 3 2 1"));
     model.sort(-1);
     QCOMPARE(Keys(model), QString("5 2 3 1 4"));
+}
+
+// Lists made ready on another thread, as a large record's are on the pool:
+// applying them reports only the rows whose cells changed, and the rows shown
+// are those of the latest list.
+void TestLobbyRowsModel::listsPreparedOnAnotherThread()
+{
+    auto elsewhere = [](const QString &keys) {
+        LobbyRowsModel::Prepared prepared;
+        std::thread([&] { prepared = LobbyRowsModel::Prepared(Rows(keys)); }).join();
+        return prepared;
+    };
+    QStringList many;
+    for (int i = 1; i <= 1000; ++i)
+        many << QString::number(i);
+    LobbyRowsModel model({LobbyRowsModel::Column(), LobbyRowsModel::Column()});
+    model.SetRows(elsewhere(many.join(QLatin1Char(' '))));
+    QCOMPARE(model.rowCount(), 1000);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy relayouts(&model, &QAbstractItemModel::layoutChanged);
+
+    // The same cells in rows made anew report nothing.
+    model.SetRows(elsewhere(many.join(QLatin1Char(' '))));
+    QCOMPARE(changes.size(), 0);
+    many[499] += QLatin1Char('*');
+    model.SetRows(elsewhere(many.join(QLatin1Char(' '))));
+    QCOMPARE(ChangedSpans(changes), QString("499-499"));
+    QCOMPARE(model.index(499, 0).data().toString(), QString("n500 changed"));
+    QCOMPARE(model.index(500, 0).data().toString(), QString("n501"));
+    // A change of the value alone is a change too.
+    LobbyRowsModel::Prepared same = elsewhere("1 2");
+    model.SetRows(same);
+    changes.clear();
+    QVector<LobbyRowsModel::Row> rows = Rows("1 2");
+    rows[1].value = QStringLiteral("two");
+    model.SetRows(LobbyRowsModel::Prepared(rows));
+    QCOMPARE(ChangedSpans(changes), QString("1-1"));
+    QCOMPARE(model.index(1, 0).data(Qt::UserRole).toString(), QString("two"));
+    QCOMPARE(relayouts.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestLobbyRowsModel)

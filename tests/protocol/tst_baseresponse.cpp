@@ -22,6 +22,15 @@ QByteArray ManyMembers(int members, const QByteArray &extra = QByteArray())
     return "{\"CMD_ID\":9,\"CMD_BODY\":{" + body + extra + "}}";
 }
 
+// Where the last record's window lists were made.
+QAtomicPointer<QThread> g_preparedOn;
+
+boost::shared_ptr<const ContestPrepared> PrepareHere(const Contest &)
+{
+    g_preparedOn.store(QThread::currentThread());
+    return boost::shared_ptr<const ContestPrepared>(new ContestPrepared);
+}
+
 QByteArray EnvelopeOfLength(int length, int id = 2)
 {
     const QByteArray head = "{\"CMD_ID\":" + QByteArray::number(id) + ",\"CMD_STATUS\":1,\"CMD_BODY\":{\"PAD\":\"";
@@ -187,6 +196,8 @@ void TestBaseResponse::tournamentsReadOnThePool()
         registers << QVariantMap{{"PLAYER_ID", 5000 + i}, {"USERNICK", QString("p%1").arg(i)}, {"RANK", i + 1}};
     }
     const boost::shared_ptr<Connection> owner = Connection::CreateConnection("127.0.0.1", 9);
+    g_preparedOn.store(nullptr);
+    GetContestInfoResponse::SetPreparer(&PrepareHere);
     QSignalSpy lists(owner.get(), &Connection::SignalGetContestList);
     QSignalSpy records(owner.get(), &Connection::SignalGetContestInfo);
     for (const QByteArray &line :
@@ -219,6 +230,14 @@ void TestBaseResponse::tournamentsReadOnThePool()
     QCOMPARE(contest->GetRegisters()->size(), 1500);
     QCOMPARE(contest->GetRegisters()->last().GetUserNick(), QString("p1499"));
     QCOMPARE(record->GetContest()->GetRegisters()->size(), 1500);
+    // What its window shows of it was made on the pool too.
+    GetContestInfoResponse::SetPreparer(nullptr);
+    QVERIFY(contest->GetPrepared());
+    QVERIFY(g_preparedOn.load());
+    QVERIFY(g_preparedOn.load() != QThread::currentThread());
+    // A record whose lists are set anew holds nothing made of the old ones.
+    contest->SetRegisters(ContestPlayerListPtr(new ContestPlayerList));
+    QVERIFY(!contest->GetPrepared());
 }
 
 void TestBaseResponse::oversizedHeader_data()
