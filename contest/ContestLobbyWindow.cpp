@@ -32,6 +32,23 @@ QStringList Fields(const QString &text)
     return text.split(QLatin1Char(';'), Qt::KeepEmptyParts);
 }
 
+// Fits the label's text again only when the text or the label's width
+// changed: fitting lays the text out several times and sets its font anew.
+void FitTitle(QLabel *label, const QString &text)
+{
+    static const char *const FittedText = "karvemoFittedText";
+    static const char *const FittedShown = "karvemoFittedShown";
+    static const char *const FittedWidth = "karvemoFittedWidth";
+    const QVariant fitted = label->property(FittedText);
+    if (fitted.isValid() && fitted.toString() == text && label->property(FittedShown).toString() == label->text()
+        && label->property(FittedWidth).toInt() == label->width())
+        return;
+    TextFit::FitLabel(label, text);
+    label->setProperty(FittedText, text);
+    label->setProperty(FittedShown, label->text());
+    label->setProperty(FittedWidth, label->width());
+}
+
 // Makes the list's lines those given, changing only the lines that differ,
 // so that the list keeps its scroll position and chosen line.
 void SetLines(QListWidget *list, const QStringList &lines)
@@ -105,8 +122,22 @@ ContestLobbyWindow::ContestLobbyWindow(QWidget *parent, Qt::WindowFlags flags)
 
 void ContestLobbyWindow::FitColumns()
 {
-    for (QTreeView *tree : {m_form->tvPlayerList, m_form->tableList, m_form->tablePlayerList, m_form->satellite_list})
-        TextFit::FitColumns(tree);
+    for (LobbyRowsList *list : {m_players, m_tables, m_tablePlayers, m_satellites}) {
+        list->TakeViewChanged();
+        TextFit::FitColumns(list->View());
+    }
+}
+
+void ContestLobbyWindow::FitChangedColumns(const QVector<bool> &hiddenBefore)
+{
+    int i = 0;
+    for (LobbyRowsList *list : {m_players, m_tables, m_tablePlayers, m_satellites}) {
+        // Both asked, so that neither is left for the next time.
+        const bool changed = list->TakeViewChanged();
+        if (changed || list->View()->isHidden() != hiddenBefore.value(i))
+            TextFit::FitColumns(list->View());
+        ++i;
+    }
 }
 
 ContestLobbyWindow::~ContestLobbyWindow()
@@ -164,11 +195,10 @@ void ContestLobbyWindow::UpdateContestInfo(ContestPtr detail)
 
     const QStringList title = Fields(detail->GetContestTitle());
     if (title.size() >= 4) {
-        TextFit::FitLabel(m_form->lable_contestTitle, title.at(0));
-        TextFit::FitLabel(m_form->lable_contestFee, title.at(1));
-        TextFit::FitLabel(m_form->lable_conteststatus, title.at(2));
-        TextFit::FitLabel(m_form->lable_scroll_info,
-                          title.at(1) + QLatin1Char(' ') + title.at(0) + QLatin1Char(' ') + title.at(3));
+        FitTitle(m_form->lable_contestTitle, title.at(0));
+        FitTitle(m_form->lable_contestFee, title.at(1));
+        FitTitle(m_form->lable_conteststatus, title.at(2));
+        FitTitle(m_form->lable_scroll_info, title.at(1) + QLatin1Char(' ') + title.at(0) + QLatin1Char(' ') + title.at(3));
     }
 
     const int action = detail->GetPlayerAction();
@@ -186,6 +216,8 @@ void ContestLobbyWindow::UpdateContestInfo(ContestPtr detail)
     m_tables->Populate(rows->tables);
     m_players->Populate(rows->players);
 
+    const QVector<bool> hiddenBefore = {m_form->tvPlayerList->isHidden(), m_form->tableList->isHidden(),
+                                        m_form->tablePlayerList->isHidden(), m_form->satellite_list->isHidden()};
     const ContestListPtr satellites = detail->GetSatelliteList();
     const bool hasSatellites = satellites && !satellites->isEmpty();
     m_satellites->Populate(hasSatellites ? ContestLobbyRows::SatelliteRows(*satellites)
@@ -194,7 +226,7 @@ void ContestLobbyWindow::UpdateContestInfo(ContestPtr detail)
     m_form->tablePlayerList->setVisible(!hasSatellites);
     m_form->satellite_list->setVisible(hasSatellites);
     m_form->label_5->setVisible(hasSatellites);
-    FitColumns();
+    FitChangedColumns(hiddenBefore);
 }
 
 void ContestLobbyWindow::ShowResult(const QString &text)

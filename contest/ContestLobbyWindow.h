@@ -95,6 +95,9 @@ private:
     void ShowResult(const QString &text);
     // No column of the lists wider together than its view.
     void FitColumns();
+    // The same for the lists whose rows in view may have changed, or which
+    // were shown or hidden.
+    void FitChangedColumns(const QVector<bool> &hiddenBefore);
 
     Ui_ContestLobbyWindowClass *m_form;
     long m_contestId;

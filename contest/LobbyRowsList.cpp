@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QTreeView>
 
 LobbyRowsList::LobbyRowsList(QTreeView *view, const QVector<LobbyRowsModel::Column> &columns, QObject *parent)
@@ -22,6 +23,21 @@ LobbyRowsList::LobbyRowsList(QTreeView *view, const QVector<LobbyRowsModel::Colu
     connect(m_view, &QAbstractItemView::clicked, this, &LobbyRowsList::SignalChosen);
     connect(m_view, &QAbstractItemView::doubleClicked, this, &LobbyRowsList::SignalActivated);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &LobbyRowsList::OnCurrentChanged);
+
+    auto changed = [this] { m_viewChanged = true; };
+    connect(m_model, &QAbstractItemModel::dataChanged, this, changed);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, changed);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(m_model, &QAbstractItemModel::modelReset, this, changed);
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, changed);
+}
+
+bool LobbyRowsList::TakeViewChanged()
+{
+    const bool changed = m_viewChanged;
+    m_viewChanged = false;
+    return changed;
 }
 
 void LobbyRowsList::OnCurrentChanged()

@@ -30,6 +30,10 @@ public:
     // Chooses the row of that key, as a click would; false when none has it.
     bool Choose(qint64 key);
 
+    // Whether the rows or cells in view may have changed (a change of the
+    // rows, a scroll) since the last call; true the first time.
+    bool TakeViewChanged();
+
     QTreeView *View() const { return m_view; }
     LobbyRowsModel *Model() const { return m_model; }
 
@@ -46,6 +50,7 @@ private:
     QTreeView *m_view;
     LobbyRowsModel *m_model;
     bool m_populating = false;
+    bool m_viewChanged = true;
 };
 
 #endif

@@ -76,6 +76,10 @@ LobbyRowsModel::Prepared::Prepared(QVector<Row> rows) : m_rows(std::move(rows))
         m_place.insert(Of(row), i);
         row.print = Print(row);
     }
+    // The rows never change from here on: these stay valid in every copy.
+    m_inOrder.reserve(m_rows.size());
+    for (const Row &row : qAsConst(m_rows))
+        m_inOrder.append(&row);
 }
 
 LobbyRowsModel::LobbyRowsModel(const QVector<Column> &columns, QObject *parent)
@@ -105,12 +109,10 @@ bool LobbyRowsModel::Less(const Row *left, const Row *right) const
 
 QVector<const LobbyRowsModel::Row *> LobbyRowsModel::Ordered(const Prepared &rows) const
 {
-    QVector<const Row *> shown;
-    shown.reserve(rows.Rows().size());
-    for (const Row &row : rows.Rows())
-        shown.append(&row);
-    if (m_sortColumn >= 0)
-        std::sort(shown.begin(), shown.end(), [this](const Row *a, const Row *b) { return Less(a, b); });
+    if (m_sortColumn < 0)
+        return rows.InOrder();
+    QVector<const Row *> shown = rows.InOrder();
+    std::sort(shown.begin(), shown.end(), [this](const Row *a, const Row *b) { return Less(a, b); });
     return shown;
 }
 

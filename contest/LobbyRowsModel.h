@@ -72,12 +72,16 @@ public:
         explicit Prepared(QVector<Row> rows);
 
         const QVector<Row> &Rows() const { return m_rows; }
+        // The rows in the order received, made here so that a list shown in
+        // that order costs its view no copy.
+        const QVector<const Row *> &InOrder() const { return m_inOrder; }
         // The place of a row of that key in the list received, or -1.
         int PlaceOf(const KeyOfRow &key) const { return m_place.value(key, -1); }
         bool HasRepeatedKeys() const { return m_hasRepeatedKeys; }
 
     private:
         QVector<Row> m_rows;
+        QVector<const Row *> m_inOrder;
         QHash<KeyOfRow, int> m_place;
         bool m_hasRepeatedKeys = false;
     };

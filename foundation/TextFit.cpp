@@ -246,8 +246,10 @@ void TextFit::FitColumns(QTreeView *tree)
     int total = 0;
     int totalNeeded = 0;
     for (int i = 0; i < columns.size(); ++i) {
-        widths << Width(tree, columns, i);
+        // Measured once: a stretched last column's width is what it needs.
         needs << Needed(tree, columns[i]);
+        const bool stretched = header->stretchLastSection() && i == columns.size() - 1;
+        widths << (stretched ? needs.last() : header->sectionSize(columns[i]));
         total += widths.last();
         totalNeeded += needs.last();
     }

@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace
@@ -141,10 +142,17 @@ QVariantMap ContestBody(int players, Change change, int round)
                        {"CONTEST_TABLES", tables}};
 }
 
+// The record as the client gets it from a received line: built, read and
+// made ready for the window on another thread (the client's pool), so that
+// neither the message's making nor its freeing falls on the GUI thread.
 ContestPtr Record(int players, Change change, int round)
 {
-    const boost::shared_ptr<BaseResponse> message = Message(25, ContestBody(players, change, round));
-    return boost::dynamic_pointer_cast<GetContestInfoResponse>(message)->GetContest();
+    ContestPtr record;
+    std::thread([&] {
+        const boost::shared_ptr<BaseResponse> message = Message(25, ContestBody(players, change, round));
+        record = boost::dynamic_pointer_cast<GetContestInfoResponse>(message)->GetContest();
+    }).join();
+    return record;
 }
 
 struct Lobby
@@ -194,8 +202,9 @@ void LobbyFigures()
     for (const auto &size : sizes) {
         Lobby lobby;
         ContestLobbyWindow &window = *lobby.window;
-        const double repaint = RepaintMs(&window);
         const double first = TimedUpdate(window, Record(size.players, FewChips, 0));
+        // The window as the player sees it: its lists filled.
+        const double repaint = RepaintMs(&window);
         auto row = [&](const char *name, double median, double max, int slot) {
             char growth[16] = "-";
             if (previous[slot] > 0)
@@ -211,12 +220,11 @@ void LobbyFigures()
                 window.Form()->tvPlayerList->sortByColumn(1, Qt::DescendingOrder);
                 Settle();
             }
-            std::vector<ContestPtr> records;
-            for (int r = 1; r <= size.runs; ++r)
-                records.push_back(Record(size.players, c.change, r));
+            // One record at a time, read before the clock starts, as the
+            // client receives them.
             std::vector<double> times;
-            for (const ContestPtr &record : records)
-                times.push_back(TimedUpdate(window, record));
+            for (int r = 1; r <= size.runs; ++r)
+                times.push_back(TimedUpdate(window, Record(size.players, c.change, r)));
             row(c.name, Median(times), Max(times), slot++);
         }
         std::fflush(stdout);

@@ -139,6 +139,7 @@ private slots:
     void tablePlayers();
     void refreshKeepsWhatThePlayerChose_data();
     void refreshKeepsWhatThePlayerChose();
+    void laterRecordsStillFit();
     void chosenTableGone();
     void watchingATable_data();
     void watchingATable();
@@ -446,6 +447,29 @@ void TestContestLobbyWindow::refreshKeepsWhatThePlayerChose()
     m_window->GetPresenter()->SetIntervals(0, 20);
     QVERIFY(m_server->waitForCommand(32));
     QCOMPARE(m_server->received(32).first().body.value("TABLE_ID").toInt(), chosenTable);
+}
+
+// A refresh refits only what changed: a long name that comes with a later
+// record still fits its column, and the title shows what the server sent
+// even when something else wrote over it in between.
+void TestContestLobbyWindow::laterRecordsStillFit()
+{
+    Start();
+    m_window->ShowWindow(true);
+    Ui_ContestLobbyWindowClass *form = m_window->Form();
+    Reply(Detail());
+    Reply(Detail());
+    QVERIFY(TextFit::ColumnsFit(form->tvPlayerList));
+    const int nickWidth = form->tvPlayerList->header()->sectionSize(0);
+    const QString nick = QString("Wilhelmina-Alexandra").repeated(2);
+    Reply(Detail({{"CONTEST_REGISTERS", QVariantList{QVariantMap{{"PLAYER_ID", 1}, {"USERNICK", nick},
+                                                                 {"CHIP_COUNT", "123,456,789,012"}, {"RANK", 2}}}}}));
+    QCOMPARE(Rows(form->tvPlayerList), QStringList{nick + "|123,456,789,012|2"});
+    QVERIFY(form->tvPlayerList->header()->sectionSize(0) > nickWidth);
+    QVERIFY(TextFit::ColumnsFit(form->tvPlayerList));
+    form->lable_contestTitle->setText("old");
+    Reply(Detail());
+    QCOMPARE(form->lable_contestTitle->text(), QString("T"));
 }
 
 // A table that breaks up is no longer chosen: its players go from the list
