@@ -50,6 +50,19 @@ quint64 Print(const LobbyRowsModel::Row &row)
     return print;
 }
 
+// The place shown of each row of the list by its place received; empty when
+// the list is shown in the order received.
+QVector<int> PlacesShown(const QVector<const LobbyRowsModel::Row *> &shown, bool sorted)
+{
+    QVector<int> places;
+    if (!sorted)
+        return places;
+    places.resize(shown.size());
+    for (int i = 0; i < shown.size(); ++i)
+        places[shown.at(i)->arrival] = i;
+    return places;
+}
+
 bool SameRow(const LobbyRowsModel::Row *a, const LobbyRowsModel::Row *b)
 {
     return a->key == b->key && a->occurrence == b->occurrence && a->print == b->print;
@@ -155,13 +168,7 @@ void LobbyRowsModel::SetRows(const Prepared &rows)
 
 bool LobbyRowsModel::MergeInOrder(const Prepared &rows, const QVector<const Row *> &shown)
 {
-    // The place of each of the list's rows among those shown.
-    QVector<int> placeShown;
-    if (m_sortColumn >= 0) {
-        placeShown.resize(shown.size());
-        for (int i = 0; i < shown.size(); ++i)
-            placeShown[shown.at(i)->arrival] = i;
-    }
+    const QVector<int> placeShown = PlacesShown(shown, m_sortColumn >= 0);
     auto freshPlace = [&](const Row *row) {
         const int arrival = rows.PlaceOf(Of(*row));
         return arrival < 0 || placeShown.isEmpty() ? arrival : placeShown.at(arrival);
@@ -229,12 +236,7 @@ bool LobbyRowsModel::MergeInOrder(const Prepared &rows, const QVector<const Row 
 void LobbyRowsModel::Relayout(const Prepared &rows, QVector<const Row *> shown)
 {
     emit layoutAboutToBeChanged();
-    QVector<int> placeShown;
-    if (m_sortColumn >= 0) {
-        placeShown.resize(shown.size());
-        for (int i = 0; i < shown.size(); ++i)
-            placeShown[shown.at(i)->arrival] = i;
-    }
+    const QVector<int> placeShown = PlacesShown(shown, m_sortColumn >= 0);
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
