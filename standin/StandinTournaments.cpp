@@ -264,8 +264,10 @@ QVariantList StandinTournaments::Registers(const Run &run) const
     // Those still in by their chips, then those out by the place they
     // were told.
     QList<QPair<qint64, qint64>> order;
+    const QList<qint64> placed = run.places.values();
+    const QSet<qint64> out(placed.begin(), placed.end());
     for (const qint64 id : qAsConst(run.registered)) {
-        if (!run.places.values().contains(id))
+        if (!out.contains(id))
             order.append({id, run.state != Running ? qint64(run.setup.initialChips)
                               : run.floor->TableOf(id) ? run.floor->TableOf(id)->ChipsOf(id) : 0});
     }
