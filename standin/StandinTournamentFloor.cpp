@@ -224,6 +224,7 @@ bool StandinTournamentFloor::Move(StandinTable *from, qint64 playerId, StandinTa
     if (!from->TakeEntrant(playerId, m_host, m_port, &entrant))
         return false;
     to->SeatEntrant(entrant, to->FreeSeats().first());
+    m_left[playerId].insert(from->Id());
     m_record.Write(QStringLiteral("contest-move"), {{QStringLiteral("contest"), m_tableSetup.contestId},
                                                     {QStringLiteral("player"), playerId},
                                                     {QStringLiteral("from"), from->Id()},

@@ -3,7 +3,9 @@
 
 #include "StandinTable.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -58,6 +60,8 @@ public:
     QList<StandinTable *> Tables() const;
     StandinTable *Table(int tableId) const;
     StandinTable *TableOf(qint64 playerId) const;
+    // Whether the player was moved off that table.
+    bool HasLeft(qint64 playerId, int tableId) const { return m_left.value(playerId).contains(tableId); }
     QList<StandinTable::SeatView> Players() const;
     int LevelNumber() const { return m_level; }
     bool OnBreak() const { return m_onBreak; }
@@ -85,6 +89,7 @@ private:
     TableMaker m_makeTable;
     StandinRecord &m_record;
     QList<StandinTable *> m_tables;   // broken ones included
+    QHash<qint64, QSet<int>> m_left;  // the tables each player was moved off
     QString m_host;
     quint16 m_port;
     int m_level;

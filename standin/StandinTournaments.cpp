@@ -74,8 +74,9 @@ StandinTable *StandinTournaments::TableOf(int contestId, int tableId) const
 
 StandinTable *StandinTournaments::Route(StandinTable *named, qint64 playerId) const
 {
+    // Watching another table of his tournament he watches that one.
     const StandinTournamentFloor *floor = named ? Floor(named->GetSetup().contestId) : nullptr;
-    if (!floor || named->SeatOf(playerId) > 0)
+    if (!floor || named->SeatOf(playerId) > 0 || !floor->HasLeft(playerId, named->Id()))
         return named;
     StandinTable *now = floor->TableOf(playerId);
     return now ? now : named;

@@ -55,7 +55,7 @@ public:
     // A table of a tournament, by its id.
     StandinTable *TableOf(int contestId, int tableId) const;
     // Where a tournament player's table commands go: the table he sits at
-    // now, also when they name a table he was moved from.
+    // now when they name a table he was moved from, else the one named.
     StandinTable *Route(StandinTable *named, qint64 playerId) const;
     // The floor of a running tournament (null before it starts).
     StandinTournamentFloor *Floor(int contestId) const;

@@ -233,6 +233,16 @@ private slots:
         QCOMPARE(detail.value("CONTEST_REGISTERS").toList().size(), StandinTournaments::SCHEDULED_FIELD);
         QCOMPARE(detail.value("CONTEST_TABLES").toList().size(), 5);
         QVERIFY(!detail.contains("CONTEST_SATELLITE_LIST"));
+        // Another table of the tournament can be watched.
+        for (const StandinTable *table : floor->Tables()) {
+            if (table->Id() == firstTable)
+                continue;
+            StandinPlayer watcher(bench, 10002, table->Id());
+            QVERIFY(watcher.Client().Connected());
+            watcher.Send(20, {{"CONTEST_ID", 301}, {"IS_CONTEST_TABLE", 0}});
+            QCOMPARE(Body(watcher.Until(20)).value("TABLE_ID").toInt(), table->Id());
+            break;
+        }
         // My table's players shove, the others call: mine breaks first.
         for (StandinTable *table : floor->Tables())
             table->SetBotPolicy(table->Id() == firstTable ? &StandinBench::AllIn : &StandinBench::Passive);
