@@ -139,7 +139,7 @@ void StandinTournamentFloor::StartBreak()
     m_onBreak = true;
     // Each table plays its hand to the end and deals no other.
     for (StandinTable *table : Tables()) {
-        table->SendToAll(49, {{QStringLiteral("BREAKING_TYPE"), 0}});
+        table->SendToAll(49, {{QStringLiteral("BREAKING_TYPE"), 1}});
         table->SetHeld(true);
     }
     m_record.Write(QStringLiteral("contest-break"), {{QStringLiteral("contest"), m_tableSetup.contestId},

@@ -215,18 +215,16 @@ void GameTablePresenter::OnSignalBreakingTime(boost::shared_ptr<BaseResponse> re
     boost::shared_ptr<BreakingTimeResponse> breaking = ResponseAs<BreakingTimeResponse>(response);
     if (!breaking)
         return;
-    // The codes as the server sends them: 0 a break, 1 and 2 a split of
-    // the tables, 3 the tournament called off.
     QString text;
     switch (breaking->GetBreakingType()) {
-    case 0:
+    case 1:
         text = Text("Breaking time.");
         break;
-    case 1:
     case 2:
+    case 3:
         text = Text("Split time.");
         break;
-    case 3:
+    case 4:
         text = Text("Contest canceled.");
         break;
     default:

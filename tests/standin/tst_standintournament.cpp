@@ -275,7 +275,7 @@ private slots:
                 switch (m.value("CMD_ID").toInt()) {
                 case 50: blinds.append(body.value("ADD_BLIND").toString()); break;
                 case 49:
-                    QCOMPARE(body.value("BREAKING_TYPE").toInt(), 0);
+                    QCOMPARE(body.value("BREAKING_TYPE").toInt(), 1);
                     if (breakAt < 0)
                         breakAt = clock.elapsed();
                     break;

@@ -538,12 +538,12 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QVariantMap>("body");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("break") << 49 << QVariantMap{{"BREAKING_TYPE", 0}} << "ShowInformation(Breaking time.,-1)";
-        QTest::newRow("split 1") << 49 << QVariantMap{{"BREAKING_TYPE", 1}} << "ShowInformation(Split time.,-1)";
+        QTest::newRow("break") << 49 << QVariantMap{{"BREAKING_TYPE", 1}} << "ShowInformation(Breaking time.,-1)";
         QTest::newRow("split 2") << 49 << QVariantMap{{"BREAKING_TYPE", 2}} << "ShowInformation(Split time.,-1)";
-        QTest::newRow("cancelled") << 49 << QVariantMap{{"BREAKING_TYPE", 3}}
+        QTest::newRow("split 3") << 49 << QVariantMap{{"BREAKING_TYPE", 3}} << "ShowInformation(Split time.,-1)";
+        QTest::newRow("cancelled") << 49 << QVariantMap{{"BREAKING_TYPE", 4}}
                                    << "ShowInformation(Contest canceled.,-1)";
-        QTest::newRow("other break") << 49 << QVariantMap{{"BREAKING_TYPE", 4}} << "ShowInformation(,-1)";
+        QTest::newRow("other break") << 49 << QVariantMap{{"BREAKING_TYPE", 5}} << "ShowInformation(,-1)";
         QTest::newRow("blinds up") << 50 << QVariantMap{{"ADD_BLIND", "100/200"}}
                                    << "ShowInformation(Blind is increased to: 100/200,10000)";
         QTest::newRow("result") << 37 << QVariantMap{{"CONTEST_RESULT_INFO", "3rd"}} << "ShowContestFinished(3rd)";
