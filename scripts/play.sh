@@ -8,7 +8,8 @@
 # Everything lives in a temporary folder (settings, program files, caches);
 # nothing of the user's is read or written. Set KARVEMO_PLAY_KEEP=1 to keep
 # that folder (record.jsonl: every line the stand-in received; client.log:
-# the updater's and the client's log).
+# the updater's and the client's log). Arguments go to the stand-in, e.g.
+# "--tournament-start 120 --think-ms 300" to play its daily tournament.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=$(cd "${BUILD_DIR:-build}" && pwd)
@@ -45,7 +46,7 @@ chmod 700 "$WORK/data" "$WORK/data/Karvemo" "$WORK/runtime"
 cp "$BIN/Velmoor" "$PROGRAM/"
 [ -f "$BIN/velmoor_zh.qm" ] && cp "$BIN/velmoor_zh.qm" "$PROGRAM/"
 
-"$STANDIN" --updates "$BIN" --record "$WORK/record.jsonl" --ready-file "$WORK/ready" \
+"$STANDIN" --updates "$BIN" --record "$WORK/record.jsonl" --ready-file "$WORK/ready" "$@" \
   >"$WORK/standin.log" 2>&1 &
 STANDIN_PID=$!
 for _ in $(seq 100); do
