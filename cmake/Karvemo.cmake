@@ -55,13 +55,14 @@ function(karvemo_add_translations qmname property)
   add_custom_target(${qmname}_qm ALL DEPENDS ${qm})
 endfunction()
 
-# karvemo_add_test(<name> SOURCES <files...> LIBS <libs...> [XVFB] [TIMEOUT <s>])
+# karvemo_add_test(<name> SOURCES <files...> LIBS <libs...> [XVFB [WM]] [TIMEOUT <s>])
 # One QtTest executable under ctest. Widgets run on the offscreen platform;
-# XVFB runs the test in a real X server, for tests that need pixels or a
-# real window, and once more as <name>_openbox (label "openbox") with a
-# window manager on that server, as players have one.
+# XVFB runs the test once in a real X server of its own, for tests that need
+# pixels or a real window. WM, for tests where windows meet (dialogs,
+# stacking, placement), runs it once more as <name>_openbox (label
+# "openbox") with a window manager on that server, as players have one.
 function(karvemo_add_test name)
-  cmake_parse_arguments(A "XVFB" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "XVFB;WM" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${A_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
@@ -75,12 +76,16 @@ function(karvemo_add_test name)
   if(A_XVFB)
     # Each X test gets an X server of its own (see RunTest.sh).
     add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/RunTest.sh ${state} x $<TARGET_FILE:${name}>)
-    add_test(NAME ${name}_openbox
-             COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/RunTest.sh ${state}_openbox wm $<TARGET_FILE:${name}>)
-    # Its screenshots go beside the others, in a folder of their own.
-    string(REPLACE "KARVEMO_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots;"
-           "KARVEMO_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots/openbox;" wm_env "${env}")
-    set_tests_properties(${name}_openbox PROPERTIES LABELS openbox ENVIRONMENT "${wm_env}" TIMEOUT ${A_TIMEOUT})
+    if(A_WM)
+      add_test(NAME ${name}_openbox
+               COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/RunTest.sh ${state}_openbox wm $<TARGET_FILE:${name}>)
+      # Its screenshots go beside the others, in a folder of their own.
+      string(REPLACE "KARVEMO_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots;"
+             "KARVEMO_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots/openbox;" wm_env "${env}")
+      set_tests_properties(${name}_openbox PROPERTIES LABELS openbox ENVIRONMENT "${wm_env}" TIMEOUT ${A_TIMEOUT})
+    endif()
+  elseif(A_WM)
+    message(FATAL_ERROR "karvemo_add_test(${name}): WM needs XVFB")
   else()
     add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/cmake/RunTest.sh ${state} - $<TARGET_FILE:${name}>)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
