@@ -37,3 +37,11 @@ qint64 ChipAmount::Times(qint64 a, qint64 factor)
         return Saturated(a, '*', factor, (a < 0) == (factor < 0));
     return result;
 }
+
+qint64 ChipAmount::Stake(qint64 amount, const char *what)
+{
+    if (amount >= 0)
+        return amount;
+    qDebug() << "Chip amount" << amount << "of" << what << "is below 0; taken as 0";
+    return 0;
+}

@@ -14,6 +14,12 @@ namespace ChipAmount
 qint64 Sum(qint64 a, qint64 b);
 qint64 Difference(qint64 a, qint64 b);
 qint64 Times(qint64 a, qint64 factor);
+
+// Chips a server says a player puts in (a blind, an ante, a bet, a call, a
+// raise) or wins. Below 0 such a figure is nonsense: it is logged with what
+// it was for and taken as 0, so that no seat shows a negative stake and
+// nobody is paid chips for it.
+qint64 Stake(qint64 amount, const char *what);
 }
 
 #endif

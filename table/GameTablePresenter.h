@@ -214,7 +214,7 @@ private:
     void PutAwayMySeatChoices(const boost::shared_ptr<IGameTableView> &view);
 
     // Shared steps of the announcements of blinds and actions.
-    void ApplyBlind(int seat, qint64 amount, bool bigBlind);
+    void ApplyBlind(int seat, qint64 sent, bool bigBlind);
     void MarkActed(qint64 playerId);
     void ShowChipsPutIn(const PlayerPtr &player, int seat, qint64 amount, bool allIn,
                         void (IGameTableView::*markAction)(int));

@@ -141,10 +141,11 @@ void GameTablePresenter::OnSignalGameBigBlind(boost::shared_ptr<BaseResponse> re
     ApplyBlind(blind->GetSeatNo(), blind->GetBigBlindAmount(), true);
 }
 
-void GameTablePresenter::ApplyBlind(int seat, qint64 amount, bool bigBlind)
+void GameTablePresenter::ApplyBlind(int seat, qint64 sent, bool bigBlind)
 {
     if (!m_table || !IsValidSeat(seat))
         return;
+    const qint64 amount = ChipAmount::Stake(sent, bigBlind ? "a big blind" : "a small blind");
     const PlayerPtr player = m_table->GetPlayerByPosition(seat);
     if (!player)
         return;
@@ -192,11 +193,12 @@ void GameTablePresenter::OnSignalPlayerAnte(boost::shared_ptr<BaseResponse> resp
         const PlayerPtr player = m_table->GetPlayerById(ante->playerId);
         if (!player)
             continue;
-        player->SetBalance(ChipAmount::Difference(player->GetBalance(), ante->ante));
+        const qint64 amount = ChipAmount::Stake(ante->ante, "an ante");
+        player->SetBalance(ChipAmount::Difference(player->GetBalance(), amount));
         player->SetInGame(true);
         if (!view)
             continue;
-        antesTaken = ChipAmount::Sum(antesTaken, ante->ante);
+        antesTaken = ChipAmount::Sum(antesTaken, amount);
         const PlayerPtr me = Me();
         if (me && me->GetPlayerId() == ante->playerId) {
             view->ShowWaitForBlind(false);
@@ -230,7 +232,7 @@ void GameTablePresenter::OnSignalMandatoryBlind(boost::shared_ptr<BaseResponse> 
         const PlayerPtr player = m_table->GetPlayerById(it.key());
         if (!player)
             continue;
-        const qint64 amount = it.value();
+        const qint64 amount = ChipAmount::Stake(it.value(), "a mandatory blind");
         player->SetBalance(ChipAmount::Difference(player->GetBalance(), amount));
         player->SetBetAmount(ChipAmount::Sum(player->GetBetAmount(), amount));
         const int seat = m_table->GetPlayerPosition(it.key());
@@ -340,7 +342,7 @@ void GameTablePresenter::OnSignalGameCall(boost::shared_ptr<BaseResponse> respon
     if (!player)
         return;
     const int seat = m_table->GetPlayerPosition(id);
-    const qint64 amount = call->GetCallAmount();
+    const qint64 amount = ChipAmount::Stake(call->GetCallAmount(), "a call");
     player->SetBalance(ChipAmount::Difference(player->GetBalance(), amount));
     player->SetBetAmount(ChipAmount::Sum(player->GetBetAmount(), amount));
     ShowChipsPutIn(player, seat, amount, call->IsAllIn(), &IGameTableView::SetCallPlayer);
@@ -396,7 +398,7 @@ void GameTablePresenter::OnSignalGameBet(boost::shared_ptr<BaseResponse> respons
     if (!player)
         return;
     const int seat = m_table->GetPlayerPosition(id);
-    const qint64 amount = bet->GetBetAmount();
+    const qint64 amount = ChipAmount::Stake(bet->GetBetAmount(), "a bet");
     player->SetBalance(ChipAmount::Difference(player->GetBalance(), amount));
     // A bet is the whole bet of the round.
     player->SetBetAmount(amount);
@@ -417,7 +419,7 @@ void GameTablePresenter::OnSignalGameRaise(boost::shared_ptr<BaseResponse> respo
         return;
     const int seat = m_table->GetPlayerPosition(id);
     // The chips put in with this raise, on top of the bet so far.
-    const qint64 amount = raise->GetRaiseAmount();
+    const qint64 amount = ChipAmount::Stake(raise->GetRaiseAmount(), "a raise");
     player->SetBalance(ChipAmount::Difference(player->GetBalance(), amount));
     player->SetBetAmount(ChipAmount::Sum(player->GetBetAmount(), amount));
     ShowChipsPutIn(player, seat, amount, raise->IsAllIn(), &IGameTableView::SetRaisePlayer);

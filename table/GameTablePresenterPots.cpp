@@ -142,7 +142,7 @@ void GameTablePresenter::OnSignalWinMoney(boost::shared_ptr<BaseResponse> respon
     const PlayerPtr player = m_table->GetPlayerById(id);
     if (!player)
         return;
-    const qint64 amount = win->GetWinAmount();
+    const qint64 amount = ChipAmount::Stake(win->GetWinAmount(), "a win");
     player->SetBalance(ChipAmount::Sum(player->GetBalance(), amount));
 
     // Passed on as sent: the window guards its chip labels; every pot but

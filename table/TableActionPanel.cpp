@@ -271,15 +271,21 @@ void TableActionPanel::EnableRaiseButton(bool allIn)
     const qint64 minimum = m_host.GetMinimumRaiseAmount();
     const qint64 maximum = m_host.GetMaximumRaiseAmount();
     const qint64 mine = m_host.GetMyBetAmount();
-    if (maximum >= minimum) {
+    // The box and the slider hold the bet raised to, my bet and the raise
+    // together; when even the smallest of those lies beyond 64 bits, none
+    // can be shown or sent.
+    const qint64 lowest = ChipAmount::Sum(minimum, mine);
+    const bool expressible = ChipAmount::Difference(lowest, mine) == minimum;
+    if (maximum >= minimum && expressible) {
         m_betRaise->setEnabled(true);
         m_slider->setEnabled(true);
-        SetAmountRange(ChipAmount::Sum(minimum, mine), ChipAmount::Sum(maximum, mine));
+        SetAmountRange(lowest, ChipAmount::Sum(maximum, mine));
         m_betValue->setEnabled(true);
         m_betValue->setText(QString::number(m_amount));
         ShowAmount(m_amount);
     } else {
-        // Below the minimum no raise can be sent: the button says so.
+        // Below the minimum, or beyond 64 bits, no raise can be sent: the
+        // button says so.
         m_betRaise->setEnabled(false);
         m_betRaise->setText(QCoreApplication::translate(m_context, "Raise to") + Gap);
         m_slider->setEnabled(false);

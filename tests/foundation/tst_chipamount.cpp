@@ -1,5 +1,6 @@
 // Sums, differences and multiples of chip amounts never overflow: a result
-// beyond 64 bits stays at the nearest limit and is logged.
+// beyond 64 bits stays at the nearest limit and is logged. A stake below 0
+// counts as none.
 
 #include "ChipAmount.h"
 
@@ -68,6 +69,27 @@ private slots:
             QCOMPARE(ChipAmount::Times(a, b), result);
             break;
         }
+    }
+
+    void stake_data()
+    {
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<qint64>("taken");
+        QTest::newRow("0") << qint64(0) << qint64(0);
+        QTest::newRow("20") << qint64(20) << qint64(20);
+        QTest::newRow("2^63 - 1") << Max << Max;
+        QTest::newRow("-1") << qint64(-1) << qint64(0);
+        QTest::newRow("-2^63") << Min << qint64(0);
+    }
+
+    // A stake below 0 is taken as 0, and the log says what it was for.
+    void stake()
+    {
+        QFETCH(qint64, amount);
+        QFETCH(qint64, taken);
+        if (amount < 0)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Chip amount -\\d+ of a bet is below 0; taken as 0$"));
+        QCOMPARE(ChipAmount::Stake(amount, "a bet"), taken);
     }
 };
 

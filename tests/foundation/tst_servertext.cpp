@@ -47,31 +47,33 @@ private slots:
     }
 
     // The texts the models hold for the windows, as long as a server sent
-    // them: what every window shows of them is bounded.
+    // them: what every window shows of them is bounded, names to 100
+    // characters, a title to a line of 2000, details and prizes to a page of
+    // 20000.
     void modelsHoldBoundedTexts_data()
     {
         QTest::addColumn<Keep>("keep");
         QTest::addColumn<int>("length");
         QTest::newRow("nickname") << Keep([](const QString &t) { Player p; p.SetUserNick(t); return p.GetUserNick(); })
-                                  << ServerText::NameLength;
+                                  << 100;
         QTest::newRow("tournament player's nickname")
             << Keep([](const QString &t) { ContestPlayer p; p.SetUserNick(t); return p.GetUserNick(); })
-            << ServerText::NameLength;
+            << 100;
         QTest::newRow("table name")
             << Keep([](const QString &t) { GameTable g; g.SetTableName(t); return g.GetTableName(); })
-            << ServerText::NameLength;
+            << 100;
         QTest::newRow("tournament name")
             << Keep([](const QString &t) { Contest c; c.SetContestName(t); return c.GetContestName(); })
-            << ServerText::NameLength;
+            << 100;
         QTest::newRow("tournament title")
             << Keep([](const QString &t) { Contest c; c.SetContestTitle(t); return c.GetContestTitle(); })
-            << ServerText::LineLength;
+            << 2000;
         QTest::newRow("tournament details")
             << Keep([](const QString &t) { Contest c; c.SetContestDetail(t); return c.GetContestDetail(); })
-            << ServerText::PageLength;
+            << 20000;
         QTest::newRow("tournament prizes")
             << Keep([](const QString &t) { Contest c; c.SetPrize(t); return c.GetPrize(); })
-            << ServerText::PageLength;
+            << 20000;
     }
 
     void modelsHoldBoundedTexts()

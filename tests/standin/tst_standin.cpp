@@ -479,9 +479,8 @@ private slots:
         StandinRecord record;
         StandinWebHost web(world, record);
         QVERIFY(web.Listen());
-        const QString digest = Md5("10001_lin");
-        const QString avatar = QStringLiteral("/images/thumbnail/%1/%2/%3/10001.jpg")
-                                   .arg(digest.mid(0, 2), digest.mid(2, 2), digest.mid(4, 2));
+        // The MD5 digest of "10001_lin" begins 391b16.
+        const QString avatar = QStringLiteral("/images/thumbnail/39/1b/16/10001.jpg");
         QCOMPARE(Status(Get(avatar, {}, false, &web)), 404);
 
         QNetworkReply *reply = Send("/gamec/user/thumbnail.do", contentType, UploadForm(fileName, type, picture, cid),

@@ -1,7 +1,7 @@
 // Amounts of any size a server may send (-1, 2^53, 2^63 - 1, and 2^63,
 // which arrives as -2^63) through the table presenter: blinds, antes, bets,
 // calls, raises, wins and the pots they change never overflow; a figure
-// beyond 64 bits stays at the nearest limit.
+// beyond 64 bits stays at the nearest limit, and one below 0 moves no chips.
 
 #include "TableTestSupport.h"
 
@@ -43,7 +43,8 @@ private slots:
 
     // Seat 4 (1004) has 1000 chips and a bet of 100, seat 5 (1005) 1000
     // chips; the pot holds 150. One message, then the seat's figures, the
-    // table's pot and the main pot.
+    // table's pot and the main pot. A negative blind, ante, bet, call, raise
+    // or win moves no chips.
     void amounts_data()
     {
         QTest::addColumn<int>("id");
@@ -52,55 +53,59 @@ private slots:
         QTest::addColumn<qint64>("bet");
         QTest::addColumn<qint64>("pot");
         QTest::addColumn<qint64>("mainPot");
+        const qint64 top = Q_INT64_C(9223372036854775807);
+        // 1000 chips less 2^63 - 1.
+        const qint64 owed = Q_INT64_C(-9223372036854774807);
 
-        QTest::newRow("small blind of -1")
-            << 9 << QVariantMap{{"SEAT_NO", 4}, {"SMALL_BLIND_AMOUNT", -1}} << qint64(1001) << qint64(99)
-            << qint64(149) << qint64(0);
+        QTest::newRow("small blind of -1") << 9 << QVariantMap{{"SEAT_NO", 4}, {"SMALL_BLIND_AMOUNT", -1}}
+                                           << qint64(1000) << qint64(100) << qint64(150) << qint64(0);
         QTest::newRow("small blind of 2^63, read as -2^63")
-            << 9 << Body(R"({"SEAT_NO": 4, "SMALL_BLIND_AMOUNT": 9223372036854775808})") << Max << Min + 100
-            << qint64(0) << qint64(0);
+            << 9 << Body(R"({"SEAT_NO": 4, "SMALL_BLIND_AMOUNT": 9223372036854775808})") << qint64(1000)
+            << qint64(100) << qint64(150) << qint64(0);
         QTest::newRow("big blind of 2^53") << 10 << QVariantMap{{"SEAT_NO", 4}, {"BIG_BLIND_AMOUNT", Big}}
-                                           << qint64(0) << Big + 100 << Big + 150 << qint64(0);
+                                           << qint64(0) << Q_INT64_C(9007199254741092)
+                                           << Q_INT64_C(9007199254741142) << qint64(0);
         QTest::newRow("big blind of 2^63 - 1")
-            << 10 << QVariantMap{{"SEAT_NO", 4}, {"BIG_BLIND_AMOUNT", Max}} << qint64(0) << Max << Max << qint64(0);
+            << 10 << QVariantMap{{"SEAT_NO", 4}, {"BIG_BLIND_AMOUNT", Max}} << qint64(0) << top << top << qint64(0);
         QTest::newRow("mandatory blind of 2^63 - 1")
-            << 45 << One("BLIND_LIST", {{"PLAYER_ID", 1004}, {"BIG_BLIND_AMOUNT", Max}}) << 1000 - Max << Max << Max
+            << 45 << One("BLIND_LIST", {{"PLAYER_ID", 1004}, {"BIG_BLIND_AMOUNT", Max}}) << owed << top << top
             << qint64(0);
         QTest::newRow("mandatory blind of -2^63")
-            << 45 << One("BLIND_LIST", {{"PLAYER_ID", 1004}, {"BIG_BLIND_AMOUNT", Min}}) << Max << Min + 100
-            << qint64(0) << qint64(0);
+            << 45 << One("BLIND_LIST", {{"PLAYER_ID", 1004}, {"BIG_BLIND_AMOUNT", Min}}) << qint64(1000)
+            << qint64(100) << qint64(150) << qint64(0);
         QTest::newRow("antes of 2^63 - 1 from two seats")
             << 34
             << QVariantMap{{"PLAYER_ANTE",
                             QVariantList{QVariantMap{{"PLAYER_ID", 1004}, {"ANTE", Max}, {"ANTE_STATUS", false}},
                                          QVariantMap{{"PLAYER_ID", 1005}, {"ANTE", Max}, {"ANTE_STATUS", false}}}}}
-            << 1000 - Max << qint64(100) << Max << qint64(0);
+            << owed << qint64(100) << top << qint64(0);
         QTest::newRow("antes of -2^63") << 34 << One("PLAYER_ANTE", {{"PLAYER_ID", 1004}, {"ANTE", Min}})
-                                        << Max << qint64(100) << qint64(0) << qint64(0);
-        QTest::newRow("call of -1") << 13 << QVariantMap{{"PLAYER_ID", 1004}, {"CALL_AMOUNT", -1}} << qint64(1001)
-                                    << qint64(99) << qint64(149) << qint64(0);
-        QTest::newRow("call of 2^63 - 1") << 13 << QVariantMap{{"PLAYER_ID", 1004}, {"CALL_AMOUNT", Max}}
-                                          << 1000 - Max << Max << Max << qint64(0);
+                                        << qint64(1000) << qint64(100) << qint64(150) << qint64(0);
+        QTest::newRow("call of -1") << 13 << QVariantMap{{"PLAYER_ID", 1004}, {"CALL_AMOUNT", -1}} << qint64(1000)
+                                    << qint64(100) << qint64(150) << qint64(0);
+        QTest::newRow("call of 2^63 - 1") << 13 << QVariantMap{{"PLAYER_ID", 1004}, {"CALL_AMOUNT", Max}} << owed
+                                          << top << top << qint64(0);
         QTest::newRow("call of 2^63, read as -2^63")
-            << 13 << Body(R"({"PLAYER_ID": 1004, "CALL_AMOUNT": 9223372036854775808})") << Max << Min + 100
-            << qint64(0) << qint64(0);
-        QTest::newRow("bet of 2^63 - 1") << 12 << QVariantMap{{"PLAYER_ID", 1004}, {"BET_AMOUNT", Max}}
-                                         << 1000 - Max << Max << Max << qint64(0);
-        QTest::newRow("bet of -2^63") << 12 << QVariantMap{{"PLAYER_ID", 1004}, {"BET_AMOUNT", Min}} << Max << Min
-                                      << qint64(0) << qint64(0);
-        QTest::newRow("raise of 2^63 - 1") << 16 << QVariantMap{{"PLAYER_ID", 1004}, {"RAISE_AMOUNT", Max}}
-                                           << 1000 - Max << Max << Max << qint64(0);
-        QTest::newRow("raise of -2^63") << 16 << QVariantMap{{"PLAYER_ID", 1004}, {"RAISE_AMOUNT", Min}} << Max
-                                        << Min + 100 << qint64(0) << qint64(0);
+            << 13 << Body(R"({"PLAYER_ID": 1004, "CALL_AMOUNT": 9223372036854775808})") << qint64(1000)
+            << qint64(100) << qint64(150) << qint64(0);
+        QTest::newRow("bet of 2^63 - 1") << 12 << QVariantMap{{"PLAYER_ID", 1004}, {"BET_AMOUNT", Max}} << owed
+                                         << top << top << qint64(0);
+        // A bet is the seat's whole bet of the round: one below 0 is none.
+        QTest::newRow("bet of -2^63") << 12 << QVariantMap{{"PLAYER_ID", 1004}, {"BET_AMOUNT", Min}} << qint64(1000)
+                                      << qint64(0) << qint64(150) << qint64(0);
+        QTest::newRow("raise of 2^63 - 1") << 16 << QVariantMap{{"PLAYER_ID", 1004}, {"RAISE_AMOUNT", Max}} << owed
+                                           << top << top << qint64(0);
+        QTest::newRow("raise of -2^63") << 16 << QVariantMap{{"PLAYER_ID", 1004}, {"RAISE_AMOUNT", Min}}
+                                        << qint64(1000) << qint64(100) << qint64(150) << qint64(0);
         QTest::newRow("win of 2^53")
             << 26 << QVariantMap{{"PLAYER_ID", 1004}, {"SEAT_NO", 4}, {"WIN_AMOUNT", Big}, {"POT_TYPE", 0}}
-            << Big + 1000 << qint64(100) << qint64(0) << qint64(0);
+            << Q_INT64_C(9007199254741992) << qint64(100) << qint64(0) << qint64(0);
         QTest::newRow("win of 2^63 - 1")
-            << 26 << QVariantMap{{"PLAYER_ID", 1004}, {"SEAT_NO", 4}, {"WIN_AMOUNT", Max}, {"POT_TYPE", 0}} << Max
+            << 26 << QVariantMap{{"PLAYER_ID", 1004}, {"SEAT_NO", 4}, {"WIN_AMOUNT", Max}, {"POT_TYPE", 0}} << top
             << qint64(100) << qint64(0) << qint64(0);
         QTest::newRow("win of -2^63")
             << 26 << QVariantMap{{"PLAYER_ID", 1004}, {"SEAT_NO", 4}, {"WIN_AMOUNT", Min}, {"POT_TYPE", 0}}
-            << Min + 1000 << qint64(100) << Max << Max;
+            << qint64(1000) << qint64(100) << qint64(150) << qint64(0);
     }
 
     void amounts()

@@ -473,10 +473,10 @@ private slots:
             << "Raise to\n\n7000000000" << "Raise 6000000000";
         QTest::newRow("the largest amounts") << true << qint64(1) << std::numeric_limits<qint64>::max() << qint64(0)
                                              << true << "Bet\n\n9223372036854775807" << "Bet 9223372036854775807";
-        // Past 64 bits the range stays at the largest amount.
+        // Raised to past 64 bits: no raise is offered, and none is sent.
         QTest::newRow("raise over my bet of 2^63 - 1")
-            << false << qint64(40) << qint64(1000) << std::numeric_limits<qint64>::max() << true
-            << "Raise to\n\n9223372036854775807" << "Raise 0";
+            << false << qint64(40) << qint64(1000) << std::numeric_limits<qint64>::max() << true << "Raise to\n\n"
+            << "";
     }
     void amountsBeyond32Bits()
     {
@@ -500,14 +500,16 @@ private slots:
             t.panel->EnableRaiseButton(false);
         }
         QSlider *slider = t.ui.horizontalSlider_bet;
-        QVERIFY(slider->isEnabled());
-        QVERIFY(t.ui.pushButton_BetRaise->isEnabled());
+        const bool offered = !sent.isEmpty();
+        QCOMPARE(slider->isEnabled(), offered);
+        QCOMPARE(t.ui.pushButton_BetRaise->isEnabled(), offered);
         if (toTheEnd)
             slider->setValue(slider->maximum());
         QCOMPARE(t.ui.pushButton_BetRaise->text(), caption);
-        QCOMPARE(t.ui.lineEdit_betValue->text(), caption.mid(caption.lastIndexOf('\n') + 1));
-        t.ui.pushButton_BetRaise->click();
-        QCOMPARE(t.host.calls, QStringList({sent}));
+        if (offered)
+            QCOMPARE(t.ui.lineEdit_betValue->text(), caption.mid(caption.lastIndexOf('\n') + 1));
+        QTest::mouseClick(t.ui.pushButton_BetRaise, Qt::LeftButton);
+        QCOMPARE(t.host.calls, offered ? QStringList({sent}) : QStringList());
     }
 
     void typedAmounts_data()
