@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+# A warning anywhere, tests included, fails the build here; the later steps
+# that build again see the same setting.
+export KARVEMO_WERROR=ON
 bash scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
 summary="$BUILD_DIR/ctest-summary.txt"

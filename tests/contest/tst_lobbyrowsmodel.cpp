@@ -168,7 +168,9 @@ void TestLobbyRowsModel::listsPreparedOnAnotherThread()
     model.SetRows(same);
     changes.clear();
     QVector<LobbyRowsModel::Row> rows = Rows("1 2");
-    rows[1].value = QStringLiteral("two");
+    LobbyRowsModel::Row second = rows.at(1);
+    second.value = QStringLiteral("two");
+    rows.replace(1, second);
     model.SetRows(LobbyRowsModel::Prepared(rows));
     QCOMPARE(ChangedSpans(changes), QString("1-1"));
     QCOMPARE(model.index(1, 0).data(Qt::UserRole).toString(), QString("two"));

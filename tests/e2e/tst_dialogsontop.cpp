@@ -75,13 +75,13 @@ private:
     PlaySession::Window WaitForNew(const QSize &size, const QStringList &others, int timeoutMs)
     {
         PlaySession::Window window;
-        QTest::qWaitFor([&]() {
+        const bool came = QTest::qWaitFor([&]() {
             const QList<PlaySession::Window> found = WindowsOfSize(size, others);
             if (!found.isEmpty())
                 window = found.first();
             return !window.id.isEmpty();
         }, timeoutMs);
-        return window;
+        return came ? window : PlaySession::Window();
     }
 
     // The dialog is on top: of every window, or under other dialogs only.

@@ -27,7 +27,7 @@ QAtomicPointer<QThread> g_preparedOn;
 
 boost::shared_ptr<const ContestPrepared> PrepareHere(const Contest &)
 {
-    g_preparedOn.store(QThread::currentThread());
+    g_preparedOn.storeRelease(QThread::currentThread());
     return boost::shared_ptr<const ContestPrepared>(new ContestPrepared);
 }
 
@@ -196,7 +196,7 @@ void TestBaseResponse::tournamentsReadOnThePool()
         registers << QVariantMap{{"PLAYER_ID", 5000 + i}, {"USERNICK", QString("p%1").arg(i)}, {"RANK", i + 1}};
     }
     const boost::shared_ptr<Connection> owner = Connection::CreateConnection("127.0.0.1", 9);
-    g_preparedOn.store(nullptr);
+    g_preparedOn.storeRelease(nullptr);
     GetContestInfoResponse::SetPreparer(&PrepareHere);
     QSignalSpy lists(owner.get(), &Connection::SignalGetContestList);
     QSignalSpy records(owner.get(), &Connection::SignalGetContestInfo);
@@ -233,8 +233,8 @@ void TestBaseResponse::tournamentsReadOnThePool()
     // What its window shows of it was made on the pool too.
     GetContestInfoResponse::SetPreparer(nullptr);
     QVERIFY(contest->GetPrepared());
-    QVERIFY(g_preparedOn.load());
-    QVERIFY(g_preparedOn.load() != QThread::currentThread());
+    QVERIFY(g_preparedOn.loadAcquire());
+    QVERIFY(g_preparedOn.loadAcquire() != QThread::currentThread());
     // A record whose lists are set anew holds nothing made of the old ones.
     contest->SetRegisters(ContestPlayerListPtr(new ContestPlayerList));
     QVERIFY(!contest->GetPrepared());
