@@ -4,10 +4,12 @@
 #include "ConfigStore.h"
 #include "Connection.h"
 #include "ContestLobbyWindow.h"
+#include "GameLobbyPresenter.h"
 #include "GameLobbyWindow.h"
 #include "GameTableWindow.h"
 #include "LobbyGameWindows.h"
 #include "LoginWindow.h"
+#include "PingBarrier.h"
 #include "ResourcePaths.h"
 #include "SystemMessageWindow.h"
 #include "TestPeer.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QWebView>
@@ -157,8 +160,13 @@ private slots:
         QVERIFY(name.contains(table->windowTitle()));
         QCOMPARE(lobby->GameWindows()->GetTexasCashWindows().size(), 1);
 
+        // The second double click reaches the list; once everything it set
+        // going has run (a ping on the lobby's connection has come round),
+        // there is still the one window.
+        QSignalSpy activated(tables, &QAbstractItemView::doubleClicked);
         QTest::mouseDClick(tables->viewport(), Qt::LeftButton, Qt::NoModifier, where);
-        QTest::qWait(100);
+        QCOMPARE(activated.count(), 1);
+        QVERIFY(PingBarrier(m_peer, *lobby->GetPresenter()->GetConnection()));
         QCOMPARE(TopLevel<GameTableWindow>().size(), 1);
         QCOMPARE(lobby->GameWindows()->GetTexasCashWindows().size(), 1);
         QVERIFY(TopLevel<ContestLobbyWindow>().isEmpty());

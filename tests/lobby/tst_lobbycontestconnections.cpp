@@ -222,14 +222,10 @@ void TestLobbyContestConnections::windowConnection()
     // Every reply that lists the tournament as running does the same.
     for (int reply = 0; reply < 2; ++reply) {
         presenter->OnDataRetrievedMyContest(Message(38, {{"JOINED_CONTEST", QVariantList{entry}}}));
-        if (connectionsToFirst > 0)
-            QVERIFY(first.waitForConnections(connectionsToFirst));
-        if (connectionsToSecond > 0)
-            QVERIFY(second.waitForConnections(connectionsToSecond));
-        QTest::qWait(50);
+        // Connections begun by the reply come before one opened now.
+        QCOMPARE(first.connectionsUntilNow(), connectionsToFirst);
+        QCOMPARE(second.connectionsUntilNow(), connectionsToSecond);
     }
-    QCOMPARE(first.connectionCount(), connectionsToFirst);
-    QCOMPARE(second.connectionCount(), connectionsToSecond);
     QCOMPARE(presenter->GetWindowConnections()->value(9), window);
     if (listedOn == "nowhere") {
         QVERIFY(!presenter->GetContestConnection(9));

@@ -220,6 +220,17 @@ bool TestPeer::waitForConnections(int count, int timeoutMs)
     return true;
 }
 
+bool TestPeer::waitForClosed(int index, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!m_closed.contains(index)) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
 void TestPeer::closeAll()
 {
     const QList<QTcpSocket *> clients = m_clients;
@@ -238,15 +249,39 @@ void TestPeer::refuse(bool on)
     }
 }
 
+int TestPeer::connectionsUntilNow(int timeoutMs)
+{
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, m_port);
+    if (!probe.waitForConnected(timeoutMs))
+        return -1;
+    m_probePort = probe.localPort();
+    m_connectionsBeforeProbe = -1;
+    QDeadlineTimer deadline(timeoutMs);
+    while (m_connectionsBeforeProbe < 0 && !deadline.hasExpired())
+        QTest::qWait(5);
+    m_probePort = 0;
+    return m_connectionsBeforeProbe;
+}
+
 void TestPeer::OnNewConnection()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        if (m_probePort != 0 && socket->peerPort() == m_probePort) {
+            m_connectionsBeforeProbe = m_connectionCount;
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         m_clients.append(socket);
         m_clientIndex.insert(socket, m_connectionCount++);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket]() { OnReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket]() {
+            if (socket->bytesAvailable() > 0)
+                OnReadyRead(socket);
             m_clients.removeAll(socket);
             m_pending.remove(socket);
+            m_closed.insert(m_clientIndex.value(socket));
             socket->deleteLater();
         });
         emit clientConnected();

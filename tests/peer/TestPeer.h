@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
@@ -103,6 +104,16 @@ public:
     bool waitForConnections(int count, int timeoutMs = 5000);
     int connectionCount() const { return m_connectionCount; }
     int clientCount() const { return m_clients.size(); }
+    // Waits until the client connection accepted index-th (from 0, in the
+    // order of connectionCount) has ended: everything it sent has then been
+    // read and handled.
+    bool waitForClosed(int index, int timeoutMs = 5000);
+    // A barrier for tests that prove no connection was made: the peer opens
+    // a connection of its own, which the listening socket accepts behind
+    // every connection a client began before, and returns how many client
+    // connections were accepted before it (its own is not counted). -1 when
+    // it is not accepted in time, as while refusing.
+    int connectionsUntilNow(int timeoutMs = 5000);
 
     // Closes every client connection (the client sees the remote end close).
     void closeAll();
@@ -127,6 +138,9 @@ private:
     QHash<int, std::function<QByteArray(const Command &)>> m_handlers;
     QList<Command> m_received;
     int m_connectionCount;
+    QSet<int> m_closed;
+    quint16 m_probePort = 0;
+    int m_connectionsBeforeProbe = -1;
 };
 
 #endif

@@ -186,7 +186,10 @@ void TestConnection::splitLine()
     }
     m_peer->sendRaw(line.mid(start));
     QVERIFY(spy.wait(WAIT));
-    QTest::qWait(20);
+    // A line sent after it arrives after anything the pieces could still yield.
+    QSignalSpy after(m_connection.get(), &Connection::SignalLogin);
+    m_peer->sendRaw(TestPeer::plainLine(1, {}));
+    QVERIFY(after.wait(WAIT));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(N(spy.at(0).at(0).value<boost::shared_ptr<BaseResponse>>()), 7);
 }
@@ -340,7 +343,10 @@ void TestConnection::sendWhileClosedIsDropped()
 
     const boost::shared_ptr<Connection> never = Connection::CreateConnection(m_peer->host(), m_peer->port());
     never->SendCommandAsync(command);
-    QTest::qWait(100);
+    // The closed connection has ended at the peer after all it sent, and the
+    // other never connected.
+    QVERIFY(m_peer->waitForClosed(0));
+    QCOMPARE(m_peer->connectionsUntilNow(), 1);
     QVERIFY(m_peer->received().isEmpty());
     QVERIFY(!command->GetBody().contains("MAC_ADDRESS"));
 }
@@ -627,8 +633,10 @@ void TestConnection::fragmentDroppedOnReconnect()
     QSignalSpy reconnected(m_connection.get(), &Connection::SignalReconnected);
     QSignalSpy money(m_connection.get(), &Connection::SignalRefreshMoney);
     const QByteArray line = Line(8);
+    LogRecorder log;
     m_peer->sendRaw(line.left(10));
-    QTest::qWait(50);
+    // The connection holds the piece before it loses the socket.
+    QTRY_VERIFY_WITH_TIMEOUT(log.Text().contains("incomplete line of 10 bytes"), WAIT);
     m_peer->closeAll();
     QVERIFY(reconnected.wait(WAIT));
     m_peer->sendRaw(line);

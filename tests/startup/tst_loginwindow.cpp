@@ -259,8 +259,8 @@ private slots:
         QTest::mouseClick(OkButton(w.get()), Qt::LeftButton);
         QCOMPARE(WaitForMessage(), message);
         QVERIFY(OkButton(w.get())->isEnabled());
-        QTest::qWait(100);
-        QCOMPARE(m_peer.connectionCount(), connections);
+        // No attempt was begun: no connection came before one opened now.
+        QCOMPARE(m_peer.connectionsUntilNow(), connections);
         QVERIFY(!w->GetPresenter()->GetConnection());
     }
 
@@ -437,6 +437,7 @@ private slots:
         });
         boost::shared_ptr<LoginWindow> w = NewWindow();
         Type(w.get(), "zhao", "pw");
+        const int connections = m_peer.connectionCount();
         QTest::mouseClick(OkButton(w.get()), Qt::LeftButton);
         QCOMPARE(WaitForMessage(), QString("You are not exit correctly last time."));
         CommonInfoDialog *question = VisibleDialogs().first();
@@ -451,7 +452,10 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(w->GetLobbyWindow() != nullptr, 5000);
             w->GetLobbyWindow()->hide();
         } else {
-            QTest::qWait(200);
+            // The refused attempt's connection has ended and no other is
+            // begun: nothing more can have been sent.
+            QVERIFY(m_peer.waitForClosed(connections));
+            QCOMPARE(m_peer.connectionsUntilNow(), connections + 1);
             QCOMPARE(m_peer.received(1).size(), 1);
             QVERIFY(OkButton(w.get())->isEnabled());
             QVERIFY(w->isVisible());
@@ -493,13 +497,15 @@ private slots:
         QVERIFY(!OkButton(w.get())->isEnabled());
         QCOMPARE(WaitForMessage(), QString("Cannot connect to server, please check your network connection!"));
         QVERIFY(OkButton(w.get())->isEnabled());
-        QTest::qWait(300);
+        // The connection has given up, so nothing follows the message, and
+        // no attempt reached the server.
+        QVERIFY(!w->GetPresenter()->GetConnection()->IsRetryPending());
         QCOMPARE(VisibleDialogs().size(), 1);
-        QCOMPARE(m_peer.connectionCount(), connectionsBefore);
+        m_peer.refuse(false);
+        QCOMPARE(m_peer.connectionsUntilNow(), connectionsBefore);
 
         // The next attempt goes out again on the same connection.
         cleanup();
-        m_peer.refuse(false);
         UseLoginServer(m_peer.host(), m_peer.port());
         if (refused) {
             m_peer.reply(1, 0, Refusal(1));
@@ -523,13 +529,17 @@ private slots:
         m_peer.reply(1, 0, Refusal(1));
         boost::shared_ptr<LoginWindow> w = NewWindow();
         Type(w.get(), "li", "pw");
+        const int connections = m_peer.connectionCount();
         QTest::mouseClick(OkButton(w.get()), Qt::LeftButton);
         UserName(w.get())->setText(edited);
         if (edited.isEmpty()) {
             QCOMPARE(WaitForMessage(), QString("Cannot get user name."));
             QVERIFY(OkButton(w.get())->isEnabled());
             QVERIFY(!w->GetPresenter()->GetConnection()->IsConnected());
-            QTest::qWait(100);
+            // The attempt's connection has ended with nothing sent on it, and
+            // no other is begun.
+            QVERIFY(m_peer.waitForClosed(connections));
+            QCOMPARE(m_peer.connectionsUntilNow(), connections + 1);
             QVERIFY(m_peer.received(1).isEmpty());
             QVERIFY(w->isVisible());
         } else {
