@@ -316,12 +316,21 @@ private slots:
         bench.presenter.reset();
         QVERIFY(presenter.expired());
         QVERIFY(!connection->IsConnected());
-        // Nothing of the presenter is left to answer the connection.
+        // Nothing of the presenter is left to answer the connection: opened
+        // again and handed a message, it sends nothing before a ping, and
+        // nothing closes it.
+        const int connections = bench.peer.connectionCount();
+        bench.peer.clearReceived();
+        QSignalSpy connected(connection.get(), &Connection::SignalConnected);
+        connection->Open();
+        QVERIFY(connected.wait());
+        QVERIFY(bench.peer.waitForConnections(connections + 1));
         QSignalSpy quit(connection.get(), &Connection::SignalQuitGameTable);
         connection->DispatchResponse(Message(30, {{"SEAT_NO", 3}}));
         QCOMPARE(quit.count(), 1);
-        QVERIFY(!connection->IsConnected());
-        QCOMPARE(bench.peer.received(30).size(), 0);
+        QVERIFY(PingBarrier(bench.peer, *connection));
+        QCOMPARE(bench.peer.received().size(), 1);
+        QVERIFY(connection->IsConnected());
     }
 };
 
