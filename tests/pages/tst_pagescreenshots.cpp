@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -154,11 +155,21 @@ private slots:
         QStringList texts;
         QStringList menu;
         bool seen = false;
-        // The chooser runs its own loop: it is read from a timer inside it.
-        std::function<void()> read = [&]() {
+        // The chooser runs its own loop: it is read from a timer inside it,
+        // and closed unread when it has not shown in time.
+        QDeadlineTimer deadline(20000);
+        QTimer poll;
+        poll.setInterval(50);
+        poll.setSingleShot(true);
+        connect(&poll, &QTimer::timeout, &poll, [&]() {
             QFileDialog *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (deadline.hasExpired()) {
+                if (QDialog *shown = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    shown->reject();
+                return;
+            }
             if (!chooser || !QTest::qWaitForWindowExposed(chooser, 100)) {
-                QTimer::singleShot(50, read);
+                poll.start();
                 return;
             }
             seen = true;
@@ -186,10 +197,10 @@ private slots:
             const QPixmap shot = chooser->grab();
             shot.save(m_shots + "/pages_imageclipper_filechooser.png");
             chooser->reject();
-        };
-        QTimer::singleShot(0, read);
+        });
+        poll.start();
         QTest::mouseClick(window.findChild<QAbstractButton *>("browseButton"), Qt::LeftButton);
-        QVERIFY(seen);
+        QVERIFY2(seen, "the file chooser did not show within 20 s");
         QVERIFY(texts.size() >= 6);
         QVERIFY(menu.size() >= 5);
         // No English word among them: each has a Chinese character, and
