@@ -1,5 +1,6 @@
 #include "ContestLobbyPresenter.h"
 #include "ContestTestSupport.h"
+#include "IntervalTicks.h"
 #include "RecordingContestLobbyView.h"
 #include "PingBarrier.h"
 #include "TestPeer.h"
@@ -36,6 +37,7 @@ private slots:
     void firstRequest_data();
     void firstRequest();
     void requestsFollowTheLatestReply();
+    void requestsComeAtTheirIntervals();
     void stoppedTimerRestartsWithAReply();
     void playersOfTheSelectedTable();
     void playersReply_data();
@@ -137,7 +139,6 @@ void TestContestLobbyPresenter::firstRequest()
     QCOMPARE(body.value("RANGE_SKIP").toInt(), 0);
     QCOMPARE(body.value("RANGE_COUNT").toInt(), -1);
     QVERIFY(m_presenter->GetPlayersTimer()->isActive());
-    QCOMPARE(m_presenter->GetPlayersTimer()->interval(), 3000);
     // No reply yet: the tournament-record timer waits for the first one.
     QVERIFY(!m_presenter->GetContestInfoTimer()->isActive());
 }
@@ -181,6 +182,40 @@ void TestContestLobbyPresenter::requestsFollowTheLatestReply()
     QCOMPARE(m_view->calls.size(), 2);
 }
 
+// The chosen table's players are asked for every 3 s from the start, the
+// tournament's record 5 s after each reply.
+void TestContestLobbyPresenter::requestsComeAtTheirIntervals()
+{
+    TestPeer server;
+    QVERIFY(server.listen());
+    const boost::shared_ptr<Connection> connection = ContestTest::ConnectTo(server.port());
+    QVERIFY(connection);
+    m_presenter->SetConnection(connection);
+    m_presenter->SetContest(ContestTest::ListedContest(CONTEST));
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    m_presenter->SetSelectedTableId(7);
+    QVERIFY(server.waitForCommand(25));
+    QElapsedTimer sinceReply;
+    QList<qint64> players;
+    QList<qint64> records;
+    connect(&server, &TestPeer::commandReceived, this, [&](int id, const QVariantMap &) {
+        if (id == 32)
+            players << sinceStart.elapsed();
+        else if (id == 25)
+            records << sinceReply.elapsed();
+    });
+    server.send(25, DetailBody(CONTEST));
+    QTRY_COMPARE(m_view->calls.size(), 1);
+    sinceReply.start();
+    if (!QTest::qWaitFor([&]() { return players.size() >= 2 && !records.isEmpty(); }, 15000))
+        qInfo("some requests did not come in time");
+    const QString playersLate = IntervalTicksOutOfTime(players, 3000, 2);
+    QVERIFY2(playersLate.isEmpty(), qPrintable(playersLate));
+    const QString recordLate = IntervalTicksOutOfTime(records, 5000, 1);
+    QVERIFY2(recordLate.isEmpty(), qPrintable(recordLate));
+}
+
 void TestContestLobbyPresenter::stoppedTimerRestartsWithAReply()
 {
     TestPeer server;
@@ -189,7 +224,6 @@ void TestContestLobbyPresenter::stoppedTimerRestartsWithAReply()
     m_presenter->SetContest(ContestTest::ListedContest(CONTEST));
     m_presenter->OnContestInfoRetrieved(Message(25, DetailBody(CONTEST)));
     QVERIFY(m_presenter->GetContestInfoTimer()->isActive());
-    QCOMPARE(m_presenter->GetContestInfoTimer()->interval(), 5000);
     m_presenter->StopContestInfoTimer();
     QVERIFY(!m_presenter->GetContestInfoTimer()->isActive());
     // The players timer runs on after the window closed.

@@ -1,10 +1,13 @@
 #include "ConfigStore.h"
+#include "IntervalTicks.h"
 #include "LobbyTestSupport.h"
 #include "PingBarrier.h"
 #include "TestPeer.h"
 #include "TestWebServer.h"
 #include "WebPageUrls.h"
 
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -49,6 +52,8 @@ private slots:
     void init();
 
     void stateAtStart();
+    void requestsComeAtTheirIntervals();
+    void lobbyConnectionRetriedAHundredTimes();
     void listTickAsksForTheActiveTab_data();
     void listTickAsksForTheActiveTab();
     void fullListUntilCached_data();
@@ -118,22 +123,108 @@ void TestGameLobbyPresenter::stateAtStart()
 {
     Lobby lobby;
     QVERIFY(StartLobby(lobby));
-    QCOMPARE(lobby.presenter->GetTimerInterval(LobbyTimer::List), 15000);
-    QCOMPARE(lobby.presenter->GetTimerInterval(LobbyTimer::PlayersInTable), 3000);
-    QCOMPARE(lobby.presenter->GetTimerInterval(LobbyTimer::PlayerInfo), 5000);
-    QCOMPARE(lobby.presenter->GetTimerInterval(LobbyTimer::Mail), 30000);
-    QCOMPARE(lobby.presenter->GetTimerInterval(LobbyTimer::Ping), 15000);
     QVERIFY(QMetaType::type("SharedGameTableListPtr") != QMetaType::UnknownType);
     QVERIFY(QMetaType::type("SharedContestListPtr") != QMetaType::UnknownType);
     QCOMPARE(lobby.presenter->GetSelectedTableId(), -1);
     QVERIFY(lobby.presenter->GetMyContestIds()->isEmpty());
     QVERIFY(lobby.presenter->GetMyContestConnections()->isEmpty());
     QVERIFY(lobby.presenter->GetWindowConnections()->isEmpty());
-    QCOMPARE(lobby.connection->GetMaxRetries(), 100);
     // No timer fires at once: the ping sent now is the first command.
     QVERIFY(PingBarrier(lobby.peer, *lobby.connection));
     QCOMPARE(lobby.peer.received().size(), 1);
     QCOMPARE(lobby.view->calls, QStringList());
+}
+
+void TestGameLobbyPresenter::requestsComeAtTheirIntervals()
+{
+    TestPeer tableServer;
+    TestPeer contestServer;
+    TestWebServer web;
+    QVERIFY(tableServer.listen() && contestServer.listen() && web.listen());
+    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, web.baseUrl());
+    web.route(MAIL_PATH, TestWebServer::Reply::json("{\"totalCount\":0}"));
+    Lobby lobby;
+    lobby.view->texasTab = true;
+    QVERIFY(StartLobby(lobby));
+    // The timers started with the presenter, a moment before.
+    QElapsedTimer clock;
+    clock.start();
+    QMap<QString, QList<qint64>> came;
+    connect(&lobby.peer, &TestPeer::commandReceived, this, [&](int id, const QVariantMap &) {
+        // The list asked for in full until a full list came, then its changes.
+        if (id == 2 || id == 47)
+            came["Texas list"] << clock.elapsed();
+        else if (id == 38)
+            came["joined tournaments"] << clock.elapsed();
+        else if (id == 43)
+            came["player's figures"] << clock.elapsed();
+    });
+    connect(&tableServer, &TestPeer::commandReceived, this, [&](int id, const QVariantMap &) {
+        if (id == 32)
+            came["players at the table"] << clock.elapsed();
+    });
+    connect(&contestServer, &TestPeer::commandReceived, this, [&](int id, const QVariantMap &) {
+        if (id == 40)
+            came["tournament ping"] << clock.elapsed();
+    });
+    connect(&web, &TestWebServer::requestReceived, this, [&](const TestWebServer::Request &request) {
+        if (request.path() == MAIL_PATH)
+            came["mail count"] << clock.elapsed();
+    });
+    lobby.presenter->OnDataRetrieved(
+        Message(2, {{"GAME_TYPE", 1}, {"GAME_TABLES", QVariantList{TableRow(1, 7, "127.0.0.1", tableServer.port())}}}));
+    // The choice asks at once, the timer then on each tick.
+    lobby.presenter->RetrievePlayersInTableAsync(7, 1);
+    QVERIFY(tableServer.waitForCommand(32));
+    came.remove("players at the table");
+    lobby.presenter->OnDataRetrievedMyContest(Message(
+        38, {{"JOINED_CONTEST", QVariantList{QVariantMap{{"CONTEST_ID", 9}, {"CONTEST_STATUS", 3},
+                                                           {"HOST", "127.0.0.1"}, {"PORT", contestServer.port()}}}}}));
+
+    // What each timer asks for, its interval, and the ticks looked at.
+    struct Expected
+    {
+        const char *request;
+        int intervalMs;
+        int ticks;
+    };
+    const Expected expected[] = {{"Texas list", 15000, 2},          {"joined tournaments", 15000, 2},
+                                 {"players at the table", 3000, 9}, {"player's figures", 5000, 6},
+                                 {"mail count", 30000, 1},          {"tournament ping", 15000, 2}};
+    const auto allCame = [&]() {
+        for (const Expected &e : expected)
+            if (came.value(e.request).size() < e.ticks)
+                return false;
+        return true;
+    };
+    // Waited for until the last of them is late; the checks tell which.
+    if (!QTest::qWaitFor(allCame, 40000))
+        qInfo("some requests did not come in time");
+    for (const Expected &e : expected) {
+        const QString late = IntervalTicksOutOfTime(came.value(e.request), e.intervalMs, e.ticks);
+        QVERIFY2(late.isEmpty(), qPrintable(QString("%1: %2").arg(e.request, late)));
+    }
+}
+
+// Once lost, the lobby's connection is tried again a hundred times, and then
+// no more.
+void TestGameLobbyPresenter::lobbyConnectionRetriedAHundredTimes()
+{
+    Lobby lobby;
+    QVERIFY(StartLobby(lobby));
+    struct RestoreInterval
+    {
+        ~RestoreInterval() { Connection::SetReconnectInterval(50); }
+    } restore;
+    Connection::SetReconnectInterval(1);
+    // Every attempt is let in and closed at once: each is one loss more.
+    connect(&lobby.peer, &TestPeer::clientConnected, &lobby.peer, [&lobby]() { lobby.peer.closeAll(); });
+    QSignalSpy gaveUp(lobby.connection.get(), &Connection::SignalReconnectedFail);
+    lobby.peer.closeAll();
+    QVERIFY(gaveUp.wait(30000));
+    QVERIFY(!lobby.connection->IsRetryPending());
+    // The first connection and the hundred attempts after its loss.
+    QCOMPARE(lobby.peer.connectionsUntilNow(), 101);
 }
 
 void TestGameLobbyPresenter::listTickAsksForTheActiveTab_data()
