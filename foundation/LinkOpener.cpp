@@ -114,7 +114,7 @@ void LinkOpener::OpenLink(const QUrl &url)
         OpenInternal(url, sourceView);
         return;
     }
-    if (WebViewPolicy::IsRemoteScheme(url) && WebPageUrls::IsWebHost(url)) {
+    if (WebViewPolicy::IsRemoteScheme(url) && WebPageUrls::IsWebHostOrigin(url)) {
         if (url.path().startsWith(m_pagePrefix)) {
             if (sourceView)
                 sourceView->load(url);

@@ -62,13 +62,22 @@ QStringList WebHostNames()
     return QStringList() << BareDomainName() << WebHostName();
 }
 
-bool IsWebHost(const QUrl &url)
+bool IsSameOrigin(const QUrl &a, const QUrl &b)
 {
-    const QString host = url.host();
-    if (host.isEmpty())
+    const QString scheme = a.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return false;
+    const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
+    return scheme == b.scheme().toLower() && !a.host().isEmpty()
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort) == b.port(defaultPort);
+}
+
+bool IsWebHostOrigin(const QUrl &url)
+{
+    QUrl operatorOrigin = WebHostAddress();
     for (const QString &name : WebHostNames()) {
-        if (host.compare(name, Qt::CaseInsensitive) == 0)
+        operatorOrigin.setHost(name);
+        if (IsSameOrigin(url, operatorOrigin))
             return true;
     }
     return false;

@@ -28,8 +28,13 @@ QString WebHostName();
 QString BareDomainName();
 // Both names by which links of the operator's pages name the web host.
 QStringList WebHostNames();
-// True when the address names the web host by either name, in any case.
-bool IsWebHost(const QUrl &url);
+// True when both addresses are http or https with the same scheme, host (in
+// any case) and port.
+bool IsSameOrigin(const QUrl &a, const QUrl &b);
+// True when the address is of the operator's origin: the web host's scheme
+// and port, with either of its names (in any case). Another port or scheme
+// of the same name is another program's, not the operator's.
+bool IsWebHostOrigin(const QUrl &url);
 // WebHostBase() followed by path.
 QString Url(const QString &path);
 

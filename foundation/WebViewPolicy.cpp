@@ -50,7 +50,7 @@ bool WebViewPolicy::IsRemoteScheme(const QUrl &url)
 bool WebViewPolicy::MayUseBridge(const QUrl &url)
 {
     if (IsRemoteScheme(url))
-        return WebPageUrls::IsWebHost(url);
+        return WebPageUrls::IsWebHostOrigin(url);
     return IsLocalPageOfOurs(url);
 }
 

@@ -73,7 +73,7 @@ bool IsSystemMessageAddress(const QString &text)
     const QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        && url.userInfo().isEmpty() && WebPageUrls::IsWebHost(url);
+        && url.userInfo().isEmpty() && WebPageUrls::IsWebHostOrigin(url);
 }
 }
 

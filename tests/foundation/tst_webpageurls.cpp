@@ -21,8 +21,8 @@ private slots:
     void webHostSetting();
     void addresses_data();
     void addresses();
-    void isWebHost_data();
-    void isWebHost();
+    void isWebHostOrigin_data();
+    void isWebHostOrigin();
     void avatarUrl();
     void logSafeUrl_data();
     void logSafeUrl();
@@ -100,26 +100,42 @@ void TestWebPageUrls::addresses()
     QCOMPARE(url, WebPageUrls::WebHostBase() + path);
 }
 
-void TestWebPageUrls::isWebHost_data()
+void TestWebPageUrls::isWebHostOrigin_data()
 {
+    QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("url");
-    QTest::addColumn<bool>("onWebHost");
-    QTest::newRow("full name") << "http://www.poker.test/gamec/x" << true;
-    QTest::newRow("bare domain") << "http://poker.test/pay/index.do" << true;
-    QTest::newRow("mixed case") << "http://WWW.POKER.test/gamec/" << true;
-    QTest::newRow("other port") << "https://www.poker.test:9999/" << true;
-    QTest::newRow("sub domain") << "http://evil.www.poker.test/" << false;
-    QTest::newRow("suffix") << "http://www.poker.test.evil.example/" << false;
-    QTest::newRow("other") << "http://example.org/" << false;
-    QTest::newRow("no host") << "/gamec/x" << false;
+    QTest::addColumn<bool>("operatorOrigin");
+    const QString plain = "www.Poker.Test";
+    QTest::newRow("full name") << plain << "http://www.poker.test/gamec/x" << true;
+    QTest::newRow("bare domain") << plain << "http://poker.test/pay/index.do" << true;
+    QTest::newRow("mixed case") << plain << "http://WWW.POKER.test/gamec/" << true;
+    QTest::newRow("default port written") << plain << "http://www.poker.test:80/gamec/" << true;
+    QTest::newRow("other port") << plain << "http://www.poker.test:9999/gamec/" << false;
+    QTest::newRow("bare domain, other port") << plain << "http://poker.test:8080/gamec/" << false;
+    QTest::newRow("other scheme") << plain << "https://www.poker.test/gamec/" << false;
+    QTest::newRow("bare domain, other scheme") << plain << "https://poker.test/gamec/" << false;
+    QTest::newRow("not the web") << plain << "ftp://www.poker.test/gamec/" << false;
+    QTest::newRow("sub domain") << plain << "http://evil.www.poker.test/" << false;
+    QTest::newRow("suffix") << plain << "http://www.poker.test.evil.example/" << false;
+    QTest::newRow("other") << plain << "http://example.org/" << false;
+    QTest::newRow("no host") << plain << "/gamec/x" << false;
+    QTest::newRow("https host") << "https://www.poker.test:8443" << "https://poker.test:8443/gamec/" << true;
+    QTest::newRow("https host, default port") << "https://www.poker.test:8443" << "https://www.poker.test/gamec/"
+                                              << false;
+    QTest::newRow("https host, http") << "https://www.poker.test:8443" << "http://www.poker.test:8443/gamec/"
+                                      << false;
+    QTest::newRow("local host") << "127.0.0.1:8080" << "http://127.0.0.1:8080/gamec/x" << true;
+    QTest::newRow("local host, other port") << "127.0.0.1:8080" << "http://127.0.0.1:8081/gamec/x" << false;
+    QTest::newRow("local host, no port") << "127.0.0.1:8080" << "http://127.0.0.1/gamec/x" << false;
 }
 
-void TestWebPageUrls::isWebHost()
+void TestWebPageUrls::isWebHostOrigin()
 {
+    QFETCH(QString, setting);
     QFETCH(QString, url);
-    QFETCH(bool, onWebHost);
-    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, "www.Poker.Test");
-    QCOMPARE(WebPageUrls::IsWebHost(QUrl(url)), onWebHost);
+    QFETCH(bool, operatorOrigin);
+    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, setting);
+    QCOMPARE(WebPageUrls::IsWebHostOrigin(QUrl(url)), operatorOrigin);
 }
 
 void TestWebPageUrls::avatarUrl()

@@ -788,9 +788,12 @@ void TestGameLobbyPresenter::lobbyNotification_data()
 
     QTest::newRow("page of the web host") << 1 << "http://www.karvemo.test/gamec/sysmsg.html?id=3"
                                           << "ShowSystemMessage";
-    QTest::newRow("https page") << 1 << "https://www.karvemo.test/notice.html" << "ShowSystemMessage";
     QTest::newRow("bare domain") << 1 << "http://karvemo.test/notice.html" << "ShowSystemMessage";
     QTest::newRow("host in capitals") << 1 << "http://WWW.KARVEMO.TEST/notice.html" << "ShowSystemMessage";
+    QTest::newRow("default port written") << 1 << "http://www.karvemo.test:80/notice.html" << "ShowSystemMessage";
+    // Another scheme or port of the web host's name is another program.
+    QTest::newRow("https on the web host's name") << 1 << "https://www.karvemo.test/notice.html" << "";
+    QTest::newRow("other port of the web host's name") << 1 << "http://www.karvemo.test:8080/notice.html" << "";
     QTest::newRow("other host") << 1 << "http://evil.example/notice.html" << "";
     QTest::newRow("look-alike host") << 1 << "http://www.karvemo.test.evil.example/" << "";
     QTest::newRow("web host as user name") << 1 << "http://www.karvemo.test@evil.example/" << "";
