@@ -1,12 +1,33 @@
 #include "ClientWebPage.h"
 
+#include "GuardedNetworkAccessManager.h"
+#include "LinkOpener.h"
 #include "LogSafeUrl.h"
+#include "WebPageUrls.h"
+#include "WebViewPolicy.h"
 
 #include <QDebug>
 #include <QEvent>
+#include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
 #include <QWebFrame>
 #include <QWidget>
+
+namespace
+{
+// True when the frame and every frame inside it may use the bridge.
+bool AllFramesMayUseBridge(QWebFrame *frame)
+{
+    if (!WebViewPolicy::FrameMayUseBridge(frame))
+        return false;
+    for (QWebFrame *child : frame->childFrames()) {
+        if (!AllFramesMayUseBridge(child))
+            return false;
+    }
+    return true;
+}
+}
 
 ClientWebPage::ClientWebPage(QObject *parent)
     : QWebPage(parent)
@@ -48,6 +69,67 @@ QString ClientWebPage::NoticeHtml()
                "font-family:'WenQuanYi Micro Hei',sans-serif;font-size:12px;line-height:17px;color:#e3d7b0;\">"
                "%1<br>%2</td></tr></table></body></html>")
         .arg(first, second);
+}
+
+bool ClientWebPage::acceptNavigationRequest(QWebFrame *frame, const QNetworkRequest &request, NavigationType type)
+{
+    const QUrl url = request.url();
+    if (LinkOpener::IsInternalLink(url)) {
+        if (IsClickOnOperatorPage(frame, type))
+            HandOn(url);
+        else
+            qDebug().noquote() << "ignoring a client link not clicked on an operator's page:" << LogSafeUrl(url);
+        return false;
+    }
+    if (frame && frame == mainFrame() && WebViewPolicy::IsRemoteScheme(url) && !WebPageUrls::IsWebHostOrigin(url)) {
+        HandOn(url);
+        return false;
+    }
+    if (frame && frame != mainFrame() && LoadWithOriginReferrer(frame, request, type))
+        return false;
+    const bool accepted = QWebPage::acceptNavigationRequest(frame, request, type);
+    GuardedNetworkAccessManager *network = qobject_cast<GuardedNetworkAccessManager *>(networkAccessManager());
+    if (accepted && network)
+        network->ExpectNavigation(frame, url);
+    return accepted;
+}
+
+bool ClientWebPage::IsClickOnOperatorPage(QWebFrame *frame, NavigationType type) const
+{
+    if (type != NavigationTypeLinkClicked)
+        return false;
+    if (frame)
+        return WebViewPolicy::FrameMayUseBridge(frame);
+    // A link that opens a new window does not say which frame it was
+    // clicked in: it counts only when no frame shows anything else.
+    return AllFramesMayUseBridge(mainFrame());
+}
+
+void ClientWebPage::HandOn(const QUrl &url)
+{
+    if (linkDelegationPolicy() == DontDelegateLinks) {
+        qDebug().noquote() << "this view does not follow" << LogSafeUrl(url);
+        return;
+    }
+    emit linkClicked(url);
+}
+
+bool ClientWebPage::LoadWithOriginReferrer(QWebFrame *frame, const QNetworkRequest &request, NavigationType type)
+{
+    // A frame's document can read its referrer: a frame of another site is
+    // loaded again with the page's origin alone. A form's body could not go
+    // with it; the form's request still sends the origin alone.
+    if (type == NavigationTypeFormSubmitted || type == NavigationTypeFormResubmitted)
+        return false;
+    QNetworkRequest again(request);
+    if (!WebViewPolicy::ReduceReferrer(again))
+        return false;
+    QPointer<QWebFrame> target(frame);
+    QTimer::singleShot(0, this, [target, again]() {
+        if (target)
+            target->load(again);
+    });
+    return true;
 }
 
 void ClientWebPage::WatchWindow()

@@ -12,6 +12,14 @@ class QWidget;
 // shows a short notice of the client's own, in its language, instead of the
 // web engine's error page; the page is loaded again the next time the view's
 // window is shown, unless something else is loaded first.
+//
+// It also decides where the view may go. The view itself shows the
+// operator's origin only: any other address its main frame would go to (a
+// link, a script, a redirect) is handed on as a clicked link, which the link
+// opener sends to the system browser. Frames inside an operator's page may
+// show other sites, which see the page's origin alone as their referrer. A
+// link to the client's own pseudo host is a command only when the player's
+// click was in a frame that shows the operator's page.
 class ClientWebPage : public QWebPage
 {
     Q_OBJECT
@@ -30,10 +38,14 @@ public:
     static QString NoticeHtml();
 
 protected:
+    bool acceptNavigationRequest(QWebFrame *frame, const QNetworkRequest &request, NavigationType type) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void WatchWindow();
+    bool IsClickOnOperatorPage(QWebFrame *frame, NavigationType type) const;
+    void HandOn(const QUrl &url);
+    bool LoadWithOriginReferrer(QWebFrame *frame, const QNetworkRequest &request, NavigationType type);
 
     QUrl m_failedUrl;
     QPointer<QWidget> m_window;

@@ -40,6 +40,11 @@ public:
 };
 }
 
+bool LinkOpener::IsInternalLink(const QUrl &url)
+{
+    return url.host().compare(QLatin1String(INTERNAL_HOST), Qt::CaseInsensitive) == 0;
+}
+
 LinkOpener &LinkOpener::Instance()
 {
     static LinkOpener opener;
@@ -110,7 +115,7 @@ void LinkOpener::OpenLink(const QUrl &url)
     QWebView *sourceView = qobject_cast<QWebView *>(sender());
     qDebug().noquote() << "link clicked:" << LogSafeUrl(url);
 
-    if (url.host().compare(m_internalHost, Qt::CaseInsensitive) == 0) {
+    if (IsInternalLink(url)) {
         OpenInternal(url, sourceView);
         return;
     }

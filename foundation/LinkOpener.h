@@ -27,6 +27,8 @@ public:
 
     // The pseudo host that the operator's pages use for links to the client.
     static const char *const INTERNAL_HOST;
+    // True when the address is on the pseudo host (in any case).
+    static bool IsInternalLink(const QUrl &url);
 
     // Makes the view hand every external link to OpenLink, once however
     // often it is attached, and applies the web view policy to it.

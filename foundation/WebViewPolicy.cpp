@@ -9,8 +9,10 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QNetworkRequest>
 #include <QWebFrame>
 #include <QWebPage>
+#include <QWebSecurityOrigin>
 #include <QWebSettings>
 #include <QWebView>
 
@@ -70,14 +72,50 @@ bool WebViewPolicy::IsLocalPageOfOurs(const QUrl &url)
     return false;
 }
 
+bool WebViewPolicy::FrameMayUseBridge(QWebFrame *frame)
+{
+    if (!frame)
+        return false;
+    const QWebSecurityOrigin origin = frame->securityOrigin();
+    QUrl shown;
+    shown.setScheme(origin.scheme());
+    if (!IsRemoteScheme(shown))
+        return IsLocalPageOfOurs(frame->url());
+    shown.setHost(origin.host());
+    if (origin.port() > 0)
+        shown.setPort(origin.port());
+    return MayUseBridge(shown);
+}
+
 bool WebViewPolicy::AddBridgeObject(QWebFrame *frame, QObject *object, const QString &name)
 {
     if (!frame || !object)
         return false;
-    if (!MayUseBridge(frame->url())) {
+    if (!FrameMayUseBridge(frame)) {
         qDebug().noquote() << "no page object for" << LogSafeUrl(frame->url());
         return false;
     }
     frame->addToJavaScriptWindowObject(name, object);
+    return true;
+}
+
+bool WebViewPolicy::ReduceReferrer(QNetworkRequest &request)
+{
+    static const QByteArray header = QByteArrayLiteral("Referer");
+    const QByteArray referrer = request.rawHeader(header);
+    if (referrer.isEmpty())
+        return false;
+    const QUrl page = QUrl::fromEncoded(referrer);
+    if (WebPageUrls::IsSameOrigin(page, request.url()))
+        return false;
+    QByteArray origin;
+    if (IsRemoteScheme(page) && !page.host().isEmpty())
+        origin = page.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+                     .toEncoded()
+            + '/';
+    if (origin == referrer)
+        return false;
+    // A null value takes the header away.
+    request.setRawHeader(header, origin);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 
+class QNetworkRequest;
 class QObject;
 class QWebFrame;
 class QWebPage;
@@ -24,10 +25,13 @@ public:
     static void Apply(QWebView *view);
     static void Apply(QWebPage *page);
 
-    // True for a page of the web host (http or https) and for a local file
-    // below one of our "data/" folders.
+    // True for a page of the web host's origin (http or https) and for a
+    // local file below one of our "data/" folders.
     static bool MayUseBridge(const QUrl &url);
     static bool IsLocalPageOfOurs(const QUrl &url);
+    // The same for the document a frame shows now, judged by the origin the
+    // engine gave it (a frame's address is not always what it shows).
+    static bool FrameMayUseBridge(QWebFrame *frame);
 
     // Adds object to the frame's script under name when the frame shows a
     // page that may use the bridge; returns whether it did.
@@ -36,6 +40,12 @@ public:
 
     // True when the scheme is http or https.
     static bool IsRemoteScheme(const QUrl &url);
+
+    // Cuts the request's Referer to the referring page's origin alone when
+    // the request is for another origin (none when the page is not on the
+    // web), so that no query of the operator's pages (the player's web
+    // credential) reaches a third party; returns whether it changed it.
+    static bool ReduceReferrer(QNetworkRequest &request);
 };
 
 #endif

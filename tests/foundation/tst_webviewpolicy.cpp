@@ -18,6 +18,9 @@
 
 namespace
 {
+const char *const kNotice = "This page cannot be shown at the moment.\n"
+                            "It is loaded again the next time this window is shown.";
+
 // A page that asks the local web server for a picture, a script and an XHR.
 QByteArray ProbePage(const QString &base)
 {
@@ -27,11 +30,14 @@ QByteArray ProbePage(const QString &base)
                    "</body></html>").arg(base).toUtf8();
 }
 
+// True once the view has loaded the address, or has handed it on as a link
+// to elsewhere (views show the web host's pages only).
 bool Load(QWebView &view, const QUrl &url)
 {
     QSignalSpy finished(&view, &QWebView::loadFinished);
+    QSignalSpy handedOn(&view, &QWebView::linkClicked);
     view.load(url);
-    return finished.wait(5000);
+    return QTest::qWaitFor([&]() { return !finished.isEmpty() || !handedOn.isEmpty(); }, 5000);
 }
 
 // A web host that is down at first (its port free but closed), and a shown
@@ -49,6 +55,7 @@ struct HostDown
             return false;
         port = host.port();
         host.close();
+        ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, QString("127.0.0.1:%1").arg(port));
         window.resize(300, 200);
         view = new QWebView(&window);
         view->resize(300, 200);
@@ -74,6 +81,7 @@ class TestWebViewPolicy : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void settings();
     void localPageFetchesNothing_data();
     void localPageFetchesNothing();
@@ -81,6 +89,8 @@ private slots:
     void bridgeObject_data();
     void bridgeObject();
     void pageCallsBridge();
+    void redirectWithinTheOrigin_data();
+    void redirectWithinTheOrigin();
     void scriptOpensNoWindow();
     void pageThatCannotLoadShowsNotice_data();
     void pageThatCannotLoadShowsNotice();
@@ -111,6 +121,11 @@ void TestWebViewPolicy::initTestCase()
     m_web.route("/probe/img.png", TestWebServer::Reply::bytes("x", "image/png"));
     m_web.route("/probe/script.js", TestWebServer::Reply::bytes("var loaded = 1;", "application/javascript"));
     m_web.route("/probe/xhr", TestWebServer::Reply::html("ok"));
+    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, m_web.baseUrl());
+}
+
+void TestWebViewPolicy::init()
+{
     ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, m_web.baseUrl());
 }
 
@@ -174,29 +189,36 @@ void TestWebViewPolicy::bridgeObject_data()
 {
     QTest::addColumn<QString>("webHost");
     QTest::addColumn<QUrl>("url");
+    QTest::addColumn<bool>("shown");
     QTest::addColumn<bool>("bridged");
     const QString base = m_web.baseUrl();
-    QTest::newRow("web host") << base << QUrl(base + "/gamec/bridge.html") << true;
-    QTest::newRow("web host in capitals") << base.toUpper() << QUrl(base + "/gamec/bridge.html") << true;
-    QTest::newRow("other host") << QString("www.poker.test") << QUrl(base + "/gamec/bridge.html") << false;
-    QTest::newRow("our data page") << base << QUrl::fromLocalFile(m_resources.path() + "/data/avatar/probe.html") << true;
-    QTest::newRow("local file elsewhere") << base << QUrl::fromLocalFile(m_elsewhere.path() + "/probe.html") << false;
-    QTest::newRow("escape from data") << base << QUrl::fromLocalFile(m_resources.path() + "/data/../../" + QDir(m_elsewhere.path()).dirName() + "/probe.html") << false;
+    const QString otherPort = QString("127.0.0.1:%1").arg(m_web.port() == 65535 ? 65534 : m_web.port() + 1);
+    QTest::newRow("web host") << base << QUrl(base + "/gamec/bridge.html") << true << true;
+    QTest::newRow("web host in capitals") << base.toUpper() << QUrl(base + "/gamec/bridge.html") << true << true;
+    QTest::newRow("other host") << QString("www.poker.test") << QUrl(base + "/gamec/bridge.html") << false << false;
+    QTest::newRow("other port") << otherPort << QUrl(base + "/gamec/bridge.html") << false << false;
+    QTest::newRow("our data page") << base << QUrl::fromLocalFile(m_resources.path() + "/data/avatar/probe.html")
+                                   << true << true;
+    QTest::newRow("local file elsewhere") << base << QUrl::fromLocalFile(m_elsewhere.path() + "/probe.html") << true
+                                          << false;
+    QTest::newRow("escape from data") << base << QUrl::fromLocalFile(m_resources.path() + "/data/../../" + QDir(m_elsewhere.path()).dirName() + "/probe.html") << true << false;
 }
 
 void TestWebViewPolicy::bridgeObject()
 {
     QFETCH(QString, webHost);
     QFETCH(QUrl, url);
+    QFETCH(bool, shown);
     QFETCH(bool, bridged);
     ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, webHost);
     QWebView view;
     WebViewPolicy::Apply(&view);
+    view.page()->setLinkDelegationPolicy(QWebPage::DelegateExternalLinks);
     JSObject bridge(nullptr);
     bridge.AttachTo(&view);
     bridge.AttachTo(&view);
     QVERIFY(Load(view, url));
-    ConfigStore::Instance().Set(WebPageUrls::SETTING_KEY, m_web.baseUrl());
+    QCOMPARE(!view.url().isEmpty(), shown);
     const QString type = view.page()->mainFrame()->evaluateJavaScript("typeof myObject").toString();
     QCOMPARE(type, bridged ? QString("object") : QString("undefined"));
 }
@@ -213,6 +235,50 @@ void TestWebViewPolicy::pageCallsBridge()
     view.page()->mainFrame()->evaluateJavaScript("myObject.AddAvatar('12.gif'); myObject.AddAvatar('../x');");
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.at(0).at(0).toString(), QString("12.gif"));
+}
+
+// The web engine follows the web host's redirects to its own pages, at most
+// ten in a row, in a fresh view as well as in one that shows a page.
+void TestWebViewPolicy::redirectWithinTheOrigin_data()
+{
+    QTest::addColumn<bool>("fresh");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("shows");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("fresh view") << true << "/gamec/moved.do" << "target" << 1;
+    QTest::newRow("view with a page") << false << "/gamec/moved.do" << "target" << 1;
+    QTest::newRow("twice") << true << "/gamec/moved-again.do" << "target" << 1;
+    QTest::newRow("in a circle") << true << "/gamec/circle.do" << QString(kNotice) << 10;
+}
+
+void TestWebViewPolicy::redirectWithinTheOrigin()
+{
+    QFETCH(bool, fresh);
+    QFETCH(QString, start);
+    QFETCH(QString, shows);
+    QFETCH(int, requests);
+    auto redirect = [this](const QString &path, const QString &to) {
+        TestWebServer::Reply reply = TestWebServer::Reply::withStatus(302);
+        reply.headers << qMakePair(QByteArray("Location"), (m_web.baseUrl() + to).toUtf8());
+        m_web.route(path, reply);
+    };
+    redirect("/gamec/moved.do", "/gamec/target.html?cid=x");
+    redirect("/gamec/moved-again.do", "/gamec/moved.do");
+    redirect("/gamec/circle.do", "/gamec/circle.do");
+    m_web.route("/gamec/target.html", TestWebServer::Reply::html("<html><body>target</body></html>"));
+
+    QWebView view;
+    WebViewPolicy::Apply(&view);
+    JSObject bridge(nullptr);
+    bridge.AttachTo(&view);
+    if (!fresh)
+        QVERIFY(Load(view, QUrl(m_web.baseUrl() + "/gamec/bridge.html")));
+    m_web.clearRequests();
+    QVERIFY(Load(view, QUrl(m_web.baseUrl() + start)));
+    QCOMPARE(view.page()->mainFrame()->toPlainText(), shows);
+    if (shows == "target")
+        QCOMPARE(view.page()->mainFrame()->evaluateJavaScript("typeof myObject").toString(), QString("object"));
+    QCOMPARE(m_web.requestCount(start), requests);
 }
 
 void TestWebViewPolicy::scriptOpensNoWindow()
@@ -235,9 +301,7 @@ void TestWebViewPolicy::pageThatCannotLoadShowsNotice_data()
 {
     QTest::addColumn<QString>("translation");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("source texts") << ""
-                                  << "This page cannot be shown at the moment.\n"
-                                     "It is loaded again the next time this window is shown.";
+    QTest::newRow("source texts") << "" << kNotice;
     QTest::newRow("Chinese") << "texaspoker_zh" << QString::fromUtf8("网页暂时无法显示。\n下次打开此窗口时将重新载入。");
 }
 
