@@ -4,6 +4,7 @@
 #include "FunctionTrace.h"
 #include "ResourcePaths.h"
 #include "SoundPlayback.h"
+#include "TableAnimationPace.h"
 #include "TableLayout.h"
 #include "TableSeatTables.h"
 #include "TableWindowHost.h"
@@ -47,7 +48,7 @@ void TableCardsView::InitFlopCardsAnimation()
     for (int i = 0; i < 5; ++i) {
         QLabel *card = m_tables.boardCardLabels[i];
         QPropertyAnimation *animation = new QPropertyAnimation(card, "geometry");
-        animation->setDuration(BoardCardMs);
+        animation->setDuration(TableAnimationPace::Duration(BoardCardMs));
         animation->setStartValue(QRect(TableLayout::DeckPoint, QSize(0, 0)));
         animation->setEndValue(TableLayout::BoardCardRects[i]);
         animation->setEasingCurve(QEasingCurve::OutQuad);
@@ -69,7 +70,7 @@ void TableCardsView::InitCardFadeAnimation()
             QGraphicsOpacityEffect *effect = new FadeEffect(face);
             m_cardFaceEffects[seat].append(effect);
             QPropertyAnimation *fade = new QPropertyAnimation(effect, "opacity");
-            fade->setDuration(FoldMs);
+            fade->setDuration(TableAnimationPace::Duration(FoldMs));
             fade->setStartValue(1.0);
             fade->setEndValue(m_tables.variant.foldedFaceOpacity);
             m_cardFadeGroups[seat].addAnimation(fade);
@@ -84,14 +85,14 @@ void TableCardsView::InitShowCardAnimation()
             QGraphicsOpacityEffect *effect = new FadeEffect(back);
             m_cardBackEffects[seat].append(effect);
             QPropertyAnimation *fade = new QPropertyAnimation(effect, "opacity");
-            fade->setDuration(FoldMs);
+            fade->setDuration(TableAnimationPace::Duration(FoldMs));
             fade->setStartValue(1.0);
             fade->setEndValue(0.0);
             m_showCardGroups[seat].addAnimation(fade);
         }
         for (QLabel *back : m_tables.cardBackLabels[seat]) {
             QPropertyAnimation *slide = new QPropertyAnimation(back, "geometry");
-            slide->setDuration(FoldMs);
+            slide->setDuration(TableAnimationPace::Duration(FoldMs));
             slide->setEndValue(TableLayout::DealCardRect);
             m_showCardGroups[seat].addAnimation(slide);
         }
@@ -135,7 +136,7 @@ void TableCardsView::SetPrivateCard(int mySeat, CardListPtr cards)
                 backLabel->show();
                 backLabel->setPixmap(back);
                 QPropertyAnimation *animation = new QPropertyAnimation(backLabel, "geometry");
-                animation->setDuration(DealCardMs);
+                animation->setDuration(TableAnimationPace::Duration(DealCardMs));
                 animation->setStartValue(TableLayout::DealCardRect);
                 animation->setEndValue(m_tables.cardBackRects[seat].value(card));
                 rounds[card].append(animation);

@@ -3,6 +3,7 @@
 #include "ChipLabel.h"
 #include "FadeEffect.h"
 #include "FunctionTrace.h"
+#include "TableAnimationPace.h"
 #include "TableLayout.h"
 #include "TableSeatTables.h"
 #include "TableWindowHost.h"
@@ -22,7 +23,7 @@ QPropertyAnimation *Animation(QObject *target, const char *property, const QVari
                               bool outQuad)
 {
     QPropertyAnimation *animation = new QPropertyAnimation(target, property);
-    animation->setDuration(ChipMs);
+    animation->setDuration(TableAnimationPace::Duration(ChipMs));
     if (from.isValid())
         animation->setStartValue(from);
     animation->setEndValue(to);
