@@ -257,6 +257,44 @@ private slots:
         }
     }
 
+    // Heads-up, the player not on turn leaves the table; before the table
+    // has ended the round, the player on turn is given his turn again (he
+    // sent what he may not do) or loses his connection. The hand is his:
+    // the pot goes to him, not to nobody.
+    void lastPlayerInTheHandTakesThePot_data()
+    {
+        QTest::addColumn<bool>("refusedAction");
+        QTest::newRow("a refused action") << true;
+        QTest::newRow("his connection gone") << false;
+    }
+    void lastPlayerInTheHandTakesThePot()
+    {
+        QFETCH(bool, refusedAction);
+        StandinBench bench;
+        QVERIFY(bench.Start());
+        StandinTable &table = Quick(bench);
+        const qint64 start = MoneyOfAll(bench.world);
+        // Two connections that the test speaks on itself, in turn.
+        const int linClient = 1001, chenClient = 1002;
+        table.Handle(linClient, 10001, 20, {});
+        table.Handle(chenClient, 10002, 20, {});
+        table.Handle(linClient, 10001, 4, {{"SEAT_NO", 1}, {"MONEY_TAKEN", 800}});
+        table.Handle(chenClient, 10002, 4, {{"SEAT_NO", 2}, {"MONEY_TAKEN", 800}});
+        // The dealer, in the small blind, is first to act and owes 10.
+        QTRY_VERIFY_WITH_TIMEOUT(table.ActingSeat() != 0, 5000);
+        const bool linActs = table.ActingSeat() == 1;
+        const int acting = linActs ? linClient : chenClient;
+        const int other = linActs ? chenClient : linClient;
+        table.Handle(other, linActs ? 10002 : 10001, 30, {{"QUIT_REASON", 1}});
+        if (refusedAction)
+            table.Handle(acting, linActs ? 10001 : 10002, 14, {});
+        else
+            table.ClientGone(acting);
+        QTRY_VERIFY_WITH_TIMEOUT(table.BetweenHands() && table.HandNumber() >= 1, 5000);
+        QCOMPARE(table.Pot(), 0LL);
+        QCOMPARE(MoneyOfAll(bench.world) + table.ChipsInPlay(), start);
+    }
+
     void playersComeAndGo_data()
     {
         QTest::addColumn<quint32>("seed");
