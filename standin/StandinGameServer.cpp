@@ -15,12 +15,20 @@ bool IsTableCommand(int id)
 }
 
 StandinGameServer::StandinGameServer(StandinWorld &world, StandinRecord &record, QObject *parent)
+    : StandinGameServer(world, record, *new StandinClock, parent)
+{
+    m_ownClock.reset(&m_clock);
+}
+
+StandinGameServer::StandinGameServer(StandinWorld &world, StandinRecord &record, StandinClock &clock, QObject *parent)
     : QObject(parent)
     , m_world(world)
     , m_record(record)
+    , m_clock(clock)
     , m_tournaments(nullptr)
     , m_lobby(nullptr)
 {
+    m_wire.SetClock(&m_clock);
     for (const StandinWorld::TableSetup &t : world.Tables()) {
         StandinTable::Setup setup;
         setup.id = t.id;
@@ -37,7 +45,7 @@ StandinGameServer::StandinGameServer(StandinWorld &world, StandinRecord &record,
         for (int i = 0; i < t.bots.size() && i < seats.size(); ++i)
             table->SeatBot(t.bots.at(i), seats.at(i));
     }
-    m_tournaments = new StandinTournaments(world, m_wire, record,
+    m_tournaments = new StandinTournaments(world, m_wire, record, m_clock,
                                            [this](const StandinTable::Setup &setup) { return MakeTable(setup); }, this);
     m_lobby = new StandinLobby(world, m_tables, *m_tournaments);
     connect(&m_wire, &StandinWire::Received, this, &StandinGameServer::OnReceived);
@@ -46,6 +54,8 @@ StandinGameServer::StandinGameServer(StandinWorld &world, StandinRecord &record,
 
 StandinGameServer::~StandinGameServer()
 {
+    if (m_ledgerBroken)
+        m_clock.SetAfterEach(nullptr);
     // The tables and the tournaments speak through the wire: they go first.
     delete m_lobby;
     delete m_tournaments;
@@ -57,10 +67,38 @@ StandinTable *StandinGameServer::MakeTable(const StandinTable::Setup &setup)
 {
     // A tournament that starts again replaces its table.
     delete m_tables.take(setup.id);
-    StandinTable *table = new StandinTable(setup, m_world, m_wire, m_record, this);
+    StandinTable *table = new StandinTable(setup, m_world, m_wire, m_record, m_clock, this);
     table->SetTiming(m_timing);
     m_tables.insert(setup.id, table);
     return table;
+}
+
+void StandinGameServer::CheckLedger(const std::function<void(const QString &)> &told)
+{
+    m_ledgerBroken = told;
+    m_clock.SetAfterEach([this](const QString &name) { AfterEvent(name); });
+}
+
+QString StandinGameServer::LedgerBroken() const
+{
+    QList<StandinLedger::TableFacts> facts;
+    for (const StandinTable *table : m_tables)
+        facts.append(table->Facts());
+    return m_world.Ledger().Check(facts, m_tournaments->ChipsGiven());
+}
+
+void StandinGameServer::AfterEvent(const QString &event)
+{
+    if (!m_ledgerBroken)
+        return;
+    const QString broken = LedgerBroken();
+    if (broken.isEmpty())
+        return;
+    const std::function<void(const QString &)> told = m_ledgerBroken;
+    m_ledgerBroken = nullptr;
+    m_clock.SetAfterEach(nullptr);
+    m_record.Write(QStringLiteral("ledger-broken"), {{QStringLiteral("event"), event}, {QStringLiteral("what"), broken}});
+    told(QStringLiteral("after %1: %2").arg(event, broken));
 }
 
 void StandinGameServer::SetTableTiming(const StandinTable::Timing &timing)
@@ -131,6 +169,15 @@ void StandinGameServer::Login(const StandinWire::Command &command)
 }
 
 void StandinGameServer::OnReceived(const StandinWire::Command &command)
+{
+    Handle(command);
+    if (m_ledgerBroken)
+        AfterEvent(QStringLiteral("command %1 of player %2 on client %3")
+                       .arg(command.id).arg(command.body.value(QStringLiteral("PLAYER_ID")).toLongLong())
+                       .arg(command.client));
+}
+
+void StandinGameServer::Handle(const StandinWire::Command &command)
 {
     QVariantMap fields{{QStringLiteral("client"), command.client}, {QStringLiteral("id"), command.id}};
     if (command.id < 0)
@@ -229,4 +276,6 @@ void StandinGameServer::OnGone(int client)
     m_tournaments->ClientGone(client);
     for (StandinTable *table : qAsConst(m_tables))
         table->ClientGone(client);
+    if (m_ledgerBroken)
+        AfterEvent(QStringLiteral("client %1 gone").arg(client));
 }

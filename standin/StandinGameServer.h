@@ -1,6 +1,7 @@
 #ifndef STANDINGAMESERVER_H
 #define STANDINGAMESERVER_H
 
+#include "StandinClock.h"
 #include "StandinTable.h"
 #include "StandinWire.h"
 
@@ -8,6 +9,8 @@
 #include <QMap>
 #include <QObject>
 #include <QSet>
+#include <functional>
+#include <memory>
 
 class StandinLobby;
 class StandinRecord;
@@ -23,11 +26,17 @@ class StandinWorld;
 // who sends it; the server takes a player's commands only once that
 // player has logged in, and a connection speaks for the first such player
 // it names and no other.
+//
+// Its time is a clock of its own, or the one it is given (a test's driven
+// clock). With the ledger checked, the whole of the money and chips is held
+// against the ledger after every event it handles: a command, a connection
+// gone, a pause of a table or a tournament over.
 class StandinGameServer : public QObject
 {
     Q_OBJECT
 public:
     StandinGameServer(StandinWorld &world, StandinRecord &record, QObject *parent = nullptr);
+    StandinGameServer(StandinWorld &world, StandinRecord &record, StandinClock &clock, QObject *parent = nullptr);
     ~StandinGameServer() override;
 
     bool Listen(quint16 port = 0);
@@ -41,18 +50,30 @@ public:
     QList<int> TableIds() const { return m_tables.keys(); }
     void SetTableTiming(const StandinTable::Timing &timing);
     StandinTournaments &Tournaments() { return *m_tournaments; }
+    StandinWire &Wire() { return m_wire; }
+    StandinClock &Clock() { return m_clock; }
+
+    // From now on the ledger is checked after every event; the first that
+    // breaks it is told, with what broke, and checks end there.
+    void CheckLedger(const std::function<void(const QString &broken)> &told);
+    // What breaks the ledger now; empty when it holds.
+    QString LedgerBroken() const;
 
 private:
     void OnReceived(const StandinWire::Command &command);
+    void Handle(const StandinWire::Command &command);
     void OnGone(int client);
     void Reply(const StandinWire::Command &command, int status, const QVariantMap &body);
     // The player a command may speak for, or 0 when it may not.
     qint64 Speaker(const StandinWire::Command &command);
     void Login(const StandinWire::Command &command);
     StandinTable *MakeTable(const StandinTable::Setup &setup);
+    void AfterEvent(const QString &event);
 
     StandinWorld &m_world;
     StandinRecord &m_record;
+    std::unique_ptr<StandinClock> m_ownClock;
+    StandinClock &m_clock;
     StandinWire m_wire;
     QMap<int, StandinTable *> m_tables;
     StandinTournaments *m_tournaments;
@@ -61,6 +82,7 @@ private:
     QSet<qint64> m_signedIn;          // players who have logged in
     QHash<int, qint64> m_speaksFor;   // connection -> player
     QHash<int, qint64> m_logins;      // login connections still open
+    std::function<void(const QString &)> m_ledgerBroken;
 };
 
 #endif

@@ -9,10 +9,10 @@
 namespace {
 
 // What a player's own figures are, the same whether sent at login or asked for later.
-void AddFigures(QVariantMap &body, const StandinWorld::Account &account)
+void AddFigures(QVariantMap &body, const StandinWorld &world, const StandinWorld::Account &account)
 {
     body.insert(QStringLiteral("PLAYER_ID"), account.id);
-    body.insert(QStringLiteral("USER_MONEY"), account.money);
+    body.insert(QStringLiteral("USER_MONEY"), world.Money(account.id));
     body.insert(QStringLiteral("USER_ACC_POINTS"), 320);
     body.insert(QStringLiteral("USER_RANK"), 18);
     body.insert(QStringLiteral("USER_LEVEL"), account.level);
@@ -54,7 +54,7 @@ StandinLobby::Answer StandinLobby::Login(const QVariantMap &body) const
     }
     answer.playerId = account->id;
     QVariantMap &b = answer.body;
-    AddFigures(b, *account);
+    AddFigures(b, m_world, *account);
     b.insert(QStringLiteral("USERNAME"), account->userName);
     b.insert(QStringLiteral("USERNICK"), account->nick);
     b.insert(QStringLiteral("USER_THUMBNAIL"), account->thumbnail);
@@ -68,7 +68,7 @@ QVariantMap StandinLobby::PlayerFigures(qint64 playerId) const
     const StandinWorld::Account *account = m_world.FindAccount(playerId);
     if (!account)
         return body;
-    AddFigures(body, *account);
+    AddFigures(body, m_world, *account);
     body.insert(QStringLiteral("SERVER_TIME"), QDateTime::currentDateTime().toString(QStringLiteral("HH:mm")));
     return body;
 }

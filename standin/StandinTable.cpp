@@ -20,12 +20,14 @@ QList<int> SeatsOf(int capacityCode)
 }
 
 StandinTable::StandinTable(const Setup &setup, StandinWorld &world, StandinWire &wire, StandinRecord &record,
-                           QObject *parent)
+                           StandinClock &clock, QObject *parent)
     : QObject(parent)
     , m_setup(setup)
     , m_world(world)
+    , m_ledger(world.Ledger())
     , m_wire(wire)
     , m_record(record)
+    , m_clock(clock)
     , m_stage(Idle)
     , m_handNo(0)
     , m_dealer(0)
@@ -34,7 +36,6 @@ StandinTable::StandinTable(const Setup &setup, StandinWorld &world, StandinWire 
     , m_acting(0)
     , m_minRaise(0)
     , m_raisesThisRound(0)
-    , m_collected(0)
     , m_deck(quint32(setup.id) * 7919u + 17u)
     , m_awaitedSeat(0)
     , m_awaitedAnswer(0)
@@ -44,13 +45,20 @@ StandinTable::StandinTable(const Setup &setup, StandinWorld &world, StandinWire 
     , m_held(false)
     , m_holdForPlayers(false)
     , m_finalTable(setup.contestId != -1)
+    , m_timer(clock, QStringLiteral("table %1").arg(setup.id))
+    , m_holdTimer(clock, QStringLiteral("table %1 waits for its players").arg(setup.id))
 {
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, [this]() {
+    m_timer.SetFunction([this]() {
         const std::function<void()> step = m_step;
         m_step = nullptr;
         if (step)
             step();
+    });
+    m_holdTimer.SetFunction([this]() {
+        if (m_holdForPlayers) {
+            m_holdForPlayers = false;
+            SetHeld(false);
+        }
     });
 }
 
@@ -70,8 +78,8 @@ void StandinTable::SeatBot(const StandinWorld::Bot &bot, int seat)
     s.nick = bot.nick;
     s.location = bot.location;
     s.thumbnail = bot.thumbnail;
-    s.chips = bot.chips;
     m_seats.insert(seat, s);
+    m_ledger.Give(m_setup.id, s.id, bot.chips, StandinLedger::StandinChips);
 }
 
 void StandinTable::SeatEntrant(const Entrant &entrant, int seat)
@@ -82,12 +90,15 @@ void StandinTable::SeatEntrant(const Entrant &entrant, int seat)
     s.userName = entrant.userName;
     s.nick = entrant.nick;
     s.thumbnail = entrant.thumbnail;
-    s.chips = entrant.chips;
     s.human = entrant.human;
     s.arriving = entrant.human && entrant.following;
     m_seats.insert(seat, s);
+    if (entrant.fromTable != 0)
+        m_ledger.Move(entrant.fromTable, entrant.id, m_setup.id);
+    else
+        m_ledger.Give(m_setup.id, entrant.id, entrant.chips, StandinLedger::TournamentChips);
     Record(QStringLiteral("seated"), {{QStringLiteral("player"), entrant.id}, {QStringLiteral("seat"), seat},
-                                      {QStringLiteral("chips"), entrant.chips}});
+                                      {QStringLiteral("chips"), Chips(s)}});
     MaybeStartHand();
 }
 
@@ -100,7 +111,8 @@ bool StandinTable::TakeEntrant(qint64 playerId, const QString &host, quint16 por
     taken->userName = seat->userName;
     taken->nick = seat->nick;
     taken->thumbnail = seat->thumbnail;
-    taken->chips = seat->chips + seat->refill;
+    taken->chips = Chips(*seat) + Refill(*seat);
+    taken->fromTable = m_setup.id;
     taken->human = seat->human;
     const int number = seat->seat;
     m_seats.remove(number);
@@ -120,6 +132,14 @@ bool StandinTable::TakeEntrant(qint64 playerId, const QString &host, quint16 por
     return true;
 }
 
+void StandinTable::ClearTournamentChips()
+{
+    if (IsCash())
+        return;
+    for (const Seat &s : qAsConst(m_seats))
+        m_ledger.TakeAway(m_setup.id, s.id, StandinLedger::TournamentChips);
+}
+
 QList<int> StandinTable::FreeSeats() const
 {
     QList<int> free;
@@ -134,8 +154,19 @@ qint64 StandinTable::ChipsInPlay() const
 {
     qint64 chips = Pot();
     for (const Seat &s : m_seats)
-        chips += s.chips + s.refill;
+        chips += Chips(s) + Refill(s);
     return chips;
+}
+
+StandinLedger::TableFacts StandinTable::Facts() const
+{
+    StandinLedger::TableFacts facts;
+    facts.table = m_setup.id;
+    facts.contest = m_setup.contestId;
+    for (const Seat &s : m_seats)
+        facts.seated.insert(s.id, s.seat);
+    facts.settled = m_stage == Idle || m_stage == Resetting;
+    return facts;
 }
 
 StandinTable::Seat *StandinTable::SeatById(qint64 playerId)
@@ -161,8 +192,9 @@ int StandinTable::SeatOf(qint64 playerId) const
 qint64 StandinTable::ChipsOf(qint64 playerId) const
 {
     const Seat *seat = SeatById(playerId);
-    return seat ? seat->chips : 0;
+    return seat ? Chips(*seat) : 0;
 }
+
 
 StandinCards StandinTable::HoleCards(int seat) const
 {
@@ -180,7 +212,7 @@ QList<StandinTable::SeatView> StandinTable::Seated() const
         view.id = s.id;
         view.nick = s.nick;
         view.location = s.location;
-        view.chips = s.chips;
+        view.chips = Chips(s);
         view.human = s.human;
         view.away = s.away;
         view.inHand = s.inHand && HandRunning();
@@ -191,9 +223,9 @@ QList<StandinTable::SeatView> StandinTable::Seated() const
 
 qint64 StandinTable::Pot() const
 {
-    qint64 pot = m_collected;
+    qint64 pot = m_ledger.Middle(m_setup.id);
     for (const Seat &s : m_seats)
-        pot += s.bet;
+        pot += BetOf(s);
     return pot;
 }
 
@@ -227,21 +259,15 @@ QList<int> StandinTable::OrderFrom(int seat, bool includeSeat) const
 
 void StandinTable::Broadcast(int id, const QVariantMap &body, int status)
 {
-    const QByteArray line = StandinWire::Line(id, body, status);
-    // Over a copy: whatever a write sets off may change who is at the table.
-    const QMap<int, qint64> clients = m_clients;
-    for (auto it = clients.constBegin(); it != clients.constEnd(); ++it)
-        m_wire.SendLines(it.key(), line);
+    // To a list taken first: whatever a write sets off may change who is at the table.
+    m_wire.SendToMany(m_clients.keys(), id, body, status);
 }
 
-void StandinTable::SendToPlayer(qint64 playerId, int id, const QVariantMap &body)
+int StandinTable::SendToPlayer(qint64 playerId, int id, const QVariantMap &body)
 {
-    const QByteArray line = StandinWire::Line(id, body);
-    const QMap<int, qint64> clients = m_clients;
-    for (auto it = clients.constBegin(); it != clients.constEnd(); ++it) {
-        if (it.value() == playerId)
-            m_wire.SendLines(it.key(), line);
-    }
+    const QList<int> his = m_clients.keys(playerId);
+    m_wire.SendToMany(his, id, body);
+    return his.size();
 }
 
 void StandinTable::History(const Seat *seat, const QString &text)
@@ -302,8 +328,8 @@ QVariantMap StandinTable::Status(qint64 viewer) const
                       {QStringLiteral("PLAYER_ID"), s.id},
                       {QStringLiteral("USERNAME"), s.userName},
                       {QStringLiteral("USERNICK"), s.nick},
-                      {QStringLiteral("BALANCE"), s.chips},
-                      {QStringLiteral("BET_AMOUNT"), running ? s.bet : 0},
+                      {QStringLiteral("BALANCE"), Chips(s)},
+                      {QStringLiteral("BET_AMOUNT"), running ? BetOf(s) : 0},
                       {QStringLiteral("USER_THUMBNAIL"), account ? account->thumbnail : s.thumbnail},
                       {QStringLiteral("PLAYER_IN_GAME"), inHand},
                       {QStringLiteral("STAR_COUNT"), s.stars},
@@ -356,9 +382,9 @@ QVariantMap StandinTable::Instruction(const Seat &seat, const QVariantList &acti
             {QStringLiteral("AVAILABLE_ACTIONS"), actions},
             {QStringLiteral("CALL_AMOUNT"), options.toCall},
             {QStringLiteral("RAISE_AMOUNT"), options.minRaise},
-            {QStringLiteral("BET_AMOUNT"), seat.bet},
+            {QStringLiteral("BET_AMOUNT"), BetOf(seat)},
             {QStringLiteral("MINI_RAISE_AMOUNT"), m_minRaise},
-            {QStringLiteral("BALANCE"), seat.chips},
+            {QStringLiteral("BALANCE"), Chips(seat)},
             {QStringLiteral("CANNOT_RAISE_REASON"), options.cannotRaiseReason}};
 }
 
@@ -432,10 +458,10 @@ void StandinTable::Handle(int client, qint64 playerId, int id, const QVariantMap
         break;
     case 84: {
         Seat *seat = SeatById(playerId);
-        const bool granted = seat && seat->seat == m_acting && !seat->extraTimeGiven && m_timer.isActive();
+        const bool granted = seat && seat->seat == m_acting && !seat->extraTimeGiven && m_timer.IsActive();
         if (granted) {
             seat->extraTimeGiven = true;
-            m_timer.start(m_timer.remainingTime() + 15000);
+            m_timer.Start(m_timer.RemainingMs() + 15000);
         }
         m_wire.Send(client, 84, {}, granted ? 1 : 2);
         break;
@@ -467,8 +493,8 @@ void StandinTable::Prerequisite(int client, qint64 playerId)
     const bool cash = IsCash();
     QVariantMap limits{{QStringLiteral("MIN_MONEY"), cash ? m_setup.bigBlind * m_setup.minBuyIn : 0},
                        {QStringLiteral("MAX_MONEY"), cash ? m_setup.bigBlind * m_setup.maxBuyIn : 0},
-                       {QStringLiteral("USER_MONEY"), account && cash ? account->money : 0},
-                       {QStringLiteral("BALANCE"), seat ? seat->chips + seat->refill : 0}};
+                       {QStringLiteral("USER_MONEY"), account && cash ? m_ledger.Money(playerId) : 0},
+                       {QStringLiteral("BALANCE"), seat ? Chips(*seat) + Refill(*seat) : 0}};
     m_wire.Send(client, 5, {{QStringLiteral("PREREQUISITES"), limits}});
 }
 
@@ -488,7 +514,7 @@ void StandinTable::Join(int client, qint64 playerId, const QVariantMap &body)
         refusal = QStringLiteral("seat not free");
     else if (money < m_setup.bigBlind * m_setup.minBuyIn || money > m_setup.bigBlind * m_setup.maxBuyIn)
         refusal = QStringLiteral("outside the buy-in");
-    else if (!m_world.TakeMoney(playerId, money))
+    else if (!m_ledger.BuyIn(playerId, m_setup.id, playerId, money, false))
         refusal = QStringLiteral("not enough money");
     if (!refusal.isEmpty()) {
         Record(QStringLiteral("refused"), {{QStringLiteral("id"), 4}, {QStringLiteral("player"), playerId},
@@ -505,7 +531,6 @@ void StandinTable::Join(int client, qint64 playerId, const QVariantMap &body)
     seat.stars = account->level;
     seat.human = true;
     seat.client = client;
-    seat.chips = money;
     const bool running = HandRunning();
     // Joining a table in play costs a big blind. Joining during a hand the
     // player waits for the big blind to come round unless he says he will
@@ -571,10 +596,11 @@ void StandinTable::RemoveSeat(int number)
     if (!m_seats.contains(number))
         return;
     const Seat seat = m_seats.take(number);
-    if (seat.human)
-        m_world.GiveMoney(seat.id, seat.chips + seat.refill);
+    // A tournament's chips are no money: a player leaves such a table only
+    // without them.
+    const qint64 chips = IsCash() ? m_ledger.CashOut(m_setup.id, seat.id, seat.human ? seat.id : 0) : 0;
     Record(QStringLiteral("left"), {{QStringLiteral("player"), seat.id}, {QStringLiteral("seat"), number},
-                                    {QStringLiteral("chips"), seat.chips + seat.refill}});
+                                    {QStringLiteral("chips"), chips}});
 }
 
 void StandinTable::Refill(int client, qint64 playerId, const QVariantMap &body)
@@ -582,21 +608,16 @@ void StandinTable::Refill(int client, qint64 playerId, const QVariantMap &body)
     const qint64 money = body.value(QStringLiteral("USER_MONEY")).toLongLong();
     Seat *seat = SeatById(playerId);
     const StandinWorld::Account *account = m_world.FindAccount(playerId);
-    const qint64 total = seat ? seat->chips + seat->refill + money : 0;
+    const qint64 total = seat ? Chips(*seat) + Refill(*seat) + money : 0;
+    // Chips in the hand stay as they are until the hand is over.
     const bool ok = seat && seat->human && !seat->leaving && account && IsCash() && money > 0
                     && total >= m_setup.bigBlind * m_setup.minBuyIn && total <= m_setup.bigBlind * m_setup.maxBuyIn
-                    && m_world.TakeMoney(playerId, money);
-    if (ok) {
-        // Chips in the hand stay as they are until the hand is over.
-        if (HandRunning() && seat->inHand)
-            seat->refill += money;
-        else
-            seat->chips += money;
+                    && m_ledger.BuyIn(playerId, m_setup.id, playerId, money, HandRunning() && seat->inHand);
+    if (ok)
         seat->offeredRefill = false;
-    }
     Record(ok ? QStringLiteral("refilled") : QStringLiteral("refused"),
            {{QStringLiteral("id"), 36}, {QStringLiteral("player"), playerId}, {QStringLiteral("money"), money}});
-    m_wire.Send(client, 36, {{QStringLiteral("MONEY_TAKEN"), seat ? seat->chips + seat->refill : 0}}, ok ? 1 : 2);
+    m_wire.Send(client, 36, {{QStringLiteral("MONEY_TAKEN"), seat ? Chips(*seat) + Refill(*seat) : 0}}, ok ? 1 : 2);
 }
 
 void StandinTable::Chat(int client, qint64 playerId, const QVariantMap &body)
@@ -646,12 +667,12 @@ void StandinTable::RaiseBlinds(qint64 smallBlind, qint64 bigBlind, qint64 ante)
 void StandinTable::SetChips(int seat, qint64 chips)
 {
     if (m_seats.contains(seat) && !HandRunning())
-        m_seats[seat].chips = qMax<qint64>(0, chips);
+        m_ledger.SetStack(m_setup.id, m_seats.value(seat).id, chips);
 }
 
 bool StandinTable::Ready(const Seat &seat) const
 {
-    if (seat.leaving || seat.chips <= 0)
+    if (seat.leaving || Chips(seat) <= 0)
         return false;
     return !IsCash() || (!seat.away && (!seat.human || seat.client >= 0));
 }
@@ -660,12 +681,7 @@ void StandinTable::HoldForPlayers(int ms)
 {
     m_holdForPlayers = true;
     SetHeld(true);
-    QTimer::singleShot(ms, this, [this]() {
-        if (m_holdForPlayers) {
-            m_holdForPlayers = false;
-            SetHeld(false);
-        }
-    });
+    m_holdTimer.Start(ms);
 }
 
 void StandinTable::SetHeld(bool held)

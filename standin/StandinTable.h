@@ -2,14 +2,15 @@
 #define STANDINTABLE_H
 
 #include "StandinCards.h"
+#include "StandinLedger.h"
 #include "StandinPots.h"
+#include "StandinTimer.h"
 #include "StandinWorld.h"
 
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QSet>
-#include <QTimer>
 #include <QVariantMap>
 #include <functional>
 
@@ -31,6 +32,9 @@ class StandinWire;
 // each pot; the reset. When every seated player has answered the reset
 // (or the wait is over), the table's status goes to everybody, which
 // clears the last hand from their tables, and the next hand is dealt.
+//
+// The chips of the players, their bets and the middle of the table are in
+// the world's ledger; the table moves them only through it.
 class StandinTable : public QObject
 {
     Q_OBJECT
@@ -105,7 +109,7 @@ public:
     };
 
     StandinTable(const Setup &setup, StandinWorld &world, StandinWire &wire, StandinRecord &record,
-                 QObject *parent = nullptr);
+                 StandinClock &clock, QObject *parent = nullptr);
     ~StandinTable() override;
 
     const Setup &GetSetup() const { return m_setup; }
@@ -143,8 +147,9 @@ public:
     void SetChips(int seat, qint64 chips);
     // New blinds from the next hand on, announced to the table.
     void RaiseBlinds(qint64 smallBlind, qint64 bigBlind, qint64 ante);
-    // A message to every connection of one player at this table.
-    void SendToPlayer(qint64 playerId, int id, const QVariantMap &body);
+    // A message to every connection of one player at this table; how many
+    // it reached.
+    int SendToPlayer(qint64 playerId, int id, const QVariantMap &body);
     // Holds the table: no new hand is dealt until it is released.
     void SetHeld(bool held);
     // Holds the first hand until every player seated here has come to the
@@ -162,7 +167,8 @@ public:
         QString userName;
         QString nick;
         int thumbnail = 1;
-        qint64 chips = 0;
+        qint64 chips = 0;          // given at the start
+        int fromTable = 0;         // moved with his chips from that table
         bool human = false;
         bool following = false;    // a connection of his is on its way
     };
@@ -170,11 +176,15 @@ public:
     // A tournament's player, seated with his tournament chips.
     void SeatEntrant(const Entrant &entrant, int seat);
     QList<int> FreeSeats() const;
+    // A tournament that plays again takes its chips out of the books.
+    void ClearTournamentChips();
     // The last table of a tournament; its snapshots say so.
     void SetFinalTable(bool final) { m_finalTable = final; }
     bool IsFinalTable() const { return m_finalTable; }
     // The chips on the table: in front of the players and in the middle.
     qint64 ChipsInPlay() const;
+    // What the table says of itself when the ledger is checked.
+    StandinLedger::TableFacts Facts() const;
 
 signals:
     // A tournament table: a player with no chips left after a hand. Two
@@ -199,8 +209,6 @@ private:
         bool human = false;
         int client = -1;           // the connection that took the seat
         bool arriving = false;     // moved here, his connection on its way
-        qint64 chips = 0;
-        qint64 refill = 0;         // chips to add before the next hand
         bool away = false;
         bool waitForBigBlind = false;
         bool newcomer = false;     // owes the big blind to be dealt in
@@ -211,8 +219,7 @@ private:
         bool folded = false;
         bool allIn = false;
         bool acted = false;        // since the last full bet or raise
-        qint64 bet = 0;            // in this betting round
-        qint64 stake = 0;          // in this hand
+        qint64 stake = 0;          // put in during this hand
         qint64 handStart = 0;      // chips when this hand began
         StandinCards cards;
         bool extraTimeGiven = false;
@@ -220,7 +227,7 @@ private:
         void ClearHand()
         {
             inHand = folded = allIn = acted = extraTimeGiven = false;
-            bet = stake = 0;
+            stake = 0;
             cards.clear();
         }
     };
@@ -245,6 +252,10 @@ private:
     void RemoveSeat(int seat);
     Seat *SeatById(qint64 playerId);
     const Seat *SeatById(qint64 playerId) const;
+    // A seat's chips in front of him and his bet in this round, in the ledger.
+    qint64 Chips(const Seat &seat) const { return m_ledger.Stack(m_setup.id, seat.id); }
+    qint64 BetOf(const Seat &seat) const { return m_ledger.Bet(m_setup.id, seat.id); }
+    qint64 Refill(const Seat &seat) const { return m_ledger.Refill(m_setup.id, seat.id); }
     QList<int> OrderFrom(int seat, bool includeSeat) const;
     QString HandText() const;
     bool IsCash() const { return m_setup.contestId == -1; }
@@ -309,8 +320,10 @@ private:
 
     Setup m_setup;
     StandinWorld &m_world;
+    StandinLedger &m_ledger;
     StandinWire &m_wire;
     StandinRecord &m_record;
+    StandinClock &m_clock;
     Timing m_timing;
     QMap<int, Seat> m_seats;
     QMap<int, qint64> m_clients;      // connections at the table and whom they speak for
@@ -322,7 +335,6 @@ private:
     int m_acting;
     qint64 m_minRaise;                // the size of the last full raise
     int m_raisesThisRound;
-    qint64 m_collected;               // in the pots before this round
     QList<StandinPots::Pot> m_pots;   // as last announced
     StandinCards m_board;
     StandinDeck m_deck;
@@ -337,7 +349,8 @@ private:
     bool m_held;
     bool m_holdForPlayers;
     bool m_finalTable;
-    QTimer m_timer;
+    StandinTimer m_timer;
+    StandinTimer m_holdTimer;
     std::function<void()> m_step;
 };
 

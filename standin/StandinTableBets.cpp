@@ -46,29 +46,31 @@ qint64 StandinTable::ToMatch() const
 StandinTable::Options StandinTable::OptionsFor(const Seat &seat) const
 {
     Options options;
+    const qint64 chips = Chips(seat);
+    const qint64 bet = BetOf(seat);
     const qint64 high = ToMatch();
     const qint64 unit = RoundUnit();
     const qint64 pot = Pot();
     const bool limit = m_setup.limitType == 1;
     const bool potLimit = m_setup.limitType == 3;
-    options.toCall = qMin(seat.chips, qMax<qint64>(0, high - seat.bet));
-    const qint64 owed = qMax<qint64>(0, high - seat.bet);
-    if (seat.chips > 0 && high == 0) {
+    options.toCall = qMin(chips, qMax<qint64>(0, high - bet));
+    const qint64 owed = qMax<qint64>(0, high - bet);
+    if (chips > 0 && high == 0) {
         options.actions.append(1);
-        options.minBet = qMin(seat.chips, unit);
-        options.maxBet = limit ? options.minBet : potLimit ? qMin(seat.chips, qMax(pot, options.minBet)) : seat.chips;
+        options.minBet = qMin(chips, unit);
+        options.maxBet = limit ? options.minBet : potLimit ? qMin(chips, qMax(pot, options.minBet)) : chips;
     }
     if (owed > 0)
         options.actions.append(2);
-    const bool mayRaise = high > 0 && seat.chips > owed && !seat.acted
+    const bool mayRaise = high > 0 && chips > owed && !seat.acted
                           && (!limit || m_raisesThisRound < kLimitBetsPerRound);
     if (mayRaise) {
         const qint64 minRaise = owed + (limit ? unit : m_minRaise);
-        if (seat.chips >= minRaise) {
+        if (chips >= minRaise) {
             options.actions.append(3);
             options.minRaise = minRaise;
             // Pot limit: the call, then as much as the pot holds after it.
-            options.maxRaise = limit ? minRaise : potLimit ? qMin(seat.chips, 2 * owed + pot) : seat.chips;
+            options.maxRaise = limit ? minRaise : potLimit ? qMin(chips, 2 * owed + pot) : chips;
             options.maxRaise = qMax(options.maxRaise, minRaise);
         } else if (owed > 0) {
             // Too few chips for a whole raise: only all of them.
@@ -83,18 +85,19 @@ StandinTable::Options StandinTable::OptionsFor(const Seat &seat) const
 
 bool StandinTable::AllInAllowed(const Seat &seat) const
 {
+    const qint64 chips = Chips(seat);
     const qint64 high = ToMatch();
-    const qint64 owed = qMax<qint64>(0, high - seat.bet);
-    if (seat.chips <= owed)
+    const qint64 owed = qMax<qint64>(0, high - BetOf(seat));
+    if (chips <= owed)
         return true;   // a call for what he has
     if (seat.acted || (m_setup.limitType == 1 && m_raisesThisRound >= kLimitBetsPerRound))
         return false;  // the betting is not open to him again
     const qint64 unit = RoundUnit();
     switch (m_setup.limitType) {
     case 1:
-        return seat.chips <= owed + unit;
+        return chips <= owed + unit;
     case 3:
-        return seat.chips <= (high == 0 ? qMax(Pot(), qMin(seat.chips, unit)) : 2 * owed + Pot());
+        return chips <= (high == 0 ? qMax(Pot(), qMin(chips, unit)) : 2 * owed + Pot());
     default:
         return true;
     }
@@ -105,7 +108,7 @@ StandinTable::BotTurn StandinTable::TurnFor(const Seat &seat, const Options &opt
     BotTurn turn;
     turn.seat = seat.seat;
     turn.street = Street();
-    turn.chips = seat.chips;
+    turn.chips = Chips(seat);
     turn.toCall = options.toCall;
     turn.pot = Pot();
     turn.canBet = options.actions.contains(1);

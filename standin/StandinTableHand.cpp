@@ -9,7 +9,7 @@
 void StandinTable::Schedule(int ms, const std::function<void()> &step)
 {
     m_step = step;
-    m_timer.start(qMax(0, ms));
+    m_timer.Start(ms);
 }
 
 int StandinTable::Street() const
@@ -43,7 +43,7 @@ qint64 StandinTable::HighBet() const
     qint64 high = 0;
     for (const Seat &s : m_seats) {
         if (s.inHand)
-            high = qMax(high, s.bet);
+            high = qMax(high, BetOf(s));
     }
     return high;
 }
@@ -150,13 +150,12 @@ void StandinTable::StartHand()
     m_bigBlindSeat = big;
     m_board.clear();
     m_pots.clear();
-    m_collected = 0;
     m_acting = 0;
     m_minRaise = m_setup.bigBlind;
     m_raisesThisRound = 0;
     for (Seat &s : m_seats) {
         s.ClearHand();
-        s.handStart = s.chips;
+        s.handStart = Chips(s);
         s.inHand = players.contains(s.seat);
         if (s.inHand && s.seat == big)
             s.waitForBigBlind = false;
@@ -197,7 +196,7 @@ void StandinTable::Forced(qint64 playerId, int id)
 void StandinTable::GoOnAfterForced()
 {
     m_awaitedSeat = 0;
-    m_timer.stop();
+    m_timer.Stop();
     m_step = nullptr;
     const std::function<void()> then = m_afterAnswer;
     m_afterAnswer = nullptr;
@@ -222,11 +221,9 @@ void StandinTable::AnnounceDealer()
 // Moves the chips, or all the player has when that is less, into his bet.
 qint64 StandinTable::PutIn(Seat &seat, qint64 chips)
 {
-    const qint64 amount = qMin(seat.chips, chips);
-    seat.chips -= amount;
-    seat.bet += amount;
+    const qint64 amount = m_ledger.PutIn(m_setup.id, seat.id, chips);
     seat.stake += amount;
-    seat.allIn = seat.chips == 0;
+    seat.allIn = Chips(seat) == 0;
     return amount;
 }
 
@@ -251,16 +248,14 @@ void StandinTable::PostBlindsAndDeal()
         if (!m_seats.contains(number) || !m_seats.value(number).inHand)
             continue;
         Seat &seat = m_seats[number];
-        const qint64 ante = qMin(seat.chips, m_setup.ante);
-        seat.chips -= ante;
+        const qint64 ante = m_ledger.Ante(m_setup.id, seat.id, m_setup.ante);
         seat.stake += ante;
-        m_collected += ante;
-        seat.allIn = seat.chips == 0;
+        seat.allIn = Chips(seat) == 0;
         antes.append(QVariantMap{{QStringLiteral("PLAYER_ID"), seat.id},
                                  {QStringLiteral("ANTE"), ante},
                                  {QStringLiteral("ANTE_STATUS"), seat.allIn}});
         // A newcomer who did not wait pays a big blind to come in.
-        if (seat.newcomer && number != m_smallBlindSeat && number != m_bigBlindSeat && seat.chips > 0) {
+        if (seat.newcomer && number != m_smallBlindSeat && number != m_bigBlindSeat && Chips(seat) > 0) {
             const qint64 amount = PutIn(seat, m_setup.bigBlind);
             blinds.append(QVariantMap{{QStringLiteral("PLAYER_ID"), seat.id},
                                       {QStringLiteral("BIG_BLIND_AMOUNT"), amount}});
@@ -332,7 +327,7 @@ int StandinTable::NextToAct() const
         const auto it = m_seats.constFind(number);
         if (it == m_seats.constEnd() || !it->inHand || it->folded || it->allIn || it->leaving)
             continue;
-        if (it->bet < high || (!it->acted && !alone))
+        if (BetOf(*it) < high || (!it->acted && !alone))
             return number;
     }
     return 0;
@@ -434,14 +429,15 @@ bool StandinTable::Apply(Seat &seat, int id, qint64 amount)
         // All the player's chips are his to put in when the limits allow
         // it; the client sends that as a call when its raise button has
         // gone all in.
-        const bool allIn = amount == seat.chips && seat.chips > 0 && AllInAllowed(seat);
+        const qint64 chips = Chips(seat);
+        const bool allIn = amount == chips && chips > 0 && AllInAllowed(seat);
         qint64 paid = 0;
         if (id == 13) {
             // All his chips for more than he owes and more than the limits
             // let him put in: refused, not taken as a smaller call.
-            const bool tooMuch = amount == seat.chips && amount > options.toCall && !allIn;
+            const bool tooMuch = amount == chips && amount > options.toCall && !allIn;
             if (allIn)
-                paid = seat.chips;
+                paid = chips;
             else if (options.toCall > 0 && !tooMuch)
                 paid = options.toCall;
         } else if (id == 12) {
@@ -452,10 +448,10 @@ bool StandinTable::Apply(Seat &seat, int id, qint64 amount)
                                   && amount <= options.maxRaise;
             paid = inLimits || (allIn && high > 0) ? amount : 0;
         }
-        if (paid <= 0 || paid > seat.chips)
+        if (paid <= 0 || paid > chips)
             return false;
         PutIn(seat, paid);
-        const qint64 raised = seat.bet - high;
+        const qint64 raised = BetOf(seat) - high;
         if (raised > 0) {
             // A full bet or raise opens the betting again for everybody
             // else; a short all-in only asks them to match it.
@@ -473,14 +469,14 @@ bool StandinTable::Apply(Seat &seat, int id, qint64 amount)
                        {QStringLiteral("IS_ALL_IN"), allInFlag()}});
         const QString verb = id == 12 ? QString::fromUtf8("下注") : id == 13 ? QString::fromUtf8("跟注")
                                                                                 : QString::fromUtf8("加注到");
-        History(&seat, QStringLiteral("%1 %2%3").arg(verb).arg(id == 16 ? seat.bet : paid)
+        History(&seat, QStringLiteral("%1 %2%3").arg(verb).arg(id == 16 ? BetOf(seat) : paid)
                            .arg(seat.allIn ? QString::fromUtf8("（全下）") : QString()));
         break;
     }
     default:
         return false;
     }
-    m_timer.stop();
+    m_timer.Stop();
     m_step = nullptr;
     return true;
 }
@@ -492,24 +488,18 @@ void StandinTable::CollectRound()
     const qint64 uncalled = StandinPots::Uncalled(stakes, &back);
     if (uncalled > 0) {
         Seat &seat = m_seats[back];
-        seat.chips += uncalled;
-        seat.bet -= uncalled;
+        m_ledger.GiveBack(m_setup.id, seat.id, uncalled);
         seat.stake -= uncalled;
-        if (seat.chips > 0)
+        if (Chips(seat) > 0)
             seat.allIn = false;
         stakes = Stakes();
     }
     m_pots = StandinPots::Build(stakes);
-    m_collected = 0;
+    m_ledger.Collect(m_setup.id);
     QVariantList sides;
-    for (int i = 0; i < m_pots.size(); ++i) {
-        m_collected += m_pots.at(i).amount;
-        if (i > 0)
-            sides.append(QVariantMap{{QStringLiteral("SIDE_AMOUNT"), m_pots.at(i).amount}});
-    }
-    for (Seat &s : m_seats)
-        s.bet = 0;
-    Broadcast(21, {{QStringLiteral("POT_AMOUNT"), m_collected},
+    for (int i = 1; i < m_pots.size(); ++i)
+        sides.append(QVariantMap{{QStringLiteral("SIDE_AMOUNT"), m_pots.at(i).amount}});
+    Broadcast(21, {{QStringLiteral("POT_AMOUNT"), m_ledger.Middle(m_setup.id)},
                    {QStringLiteral("MAIN_POT_AMOUNT"), m_pots.isEmpty() ? 0 : m_pots.first().amount},
                    {QStringLiteral("SIDE_POOL_LIST"), sides}});
     // What nobody called goes back, from no pot.
@@ -523,7 +513,7 @@ void StandinTable::CollectRound()
 void StandinTable::EndRound()
 {
     m_acting = 0;
-    m_timer.stop();
+    m_timer.Stop();
     m_step = nullptr;
     CollectRound();
     if (ActiveCount() <= 1)
@@ -641,12 +631,14 @@ void StandinTable::AwardWithoutShowdown()
 
 void StandinTable::Pay(const QList<StandinPots::Share> &shares)
 {
+    const qint64 pot = m_ledger.Middle(m_setup.id);
     QVariantList paid;
     for (const StandinPots::Share &share : shares) {
         if (share.amount <= 0 || !m_seats.contains(share.seat))
             continue;
         Seat &seat = m_seats[share.seat];
-        seat.chips += share.amount;
+        if (!m_ledger.Award(m_setup.id, seat.id, share.amount))
+            continue;
         Broadcast(26, {{QStringLiteral("PLAYER_ID"), seat.id}, {QStringLiteral("SEAT_NO"), share.seat},
                        {QStringLiteral("WIN_AMOUNT"), share.amount}, {QStringLiteral("POT_TYPE"), share.pot}});
         paid.append(QVariantMap{{QStringLiteral("player"), seat.id}, {QStringLiteral("seat"), share.seat},
@@ -657,7 +649,7 @@ void StandinTable::Pay(const QList<StandinPots::Share> &shares)
     QStringList board;
     for (const StandinCard &card : qAsConst(m_board))
         board.append(StandinCardText::Name(card));
-    Record(QStringLiteral("hand"), {{QStringLiteral("hand"), m_handNo}, {QStringLiteral("pot"), m_collected},
+    Record(QStringLiteral("hand"), {{QStringLiteral("hand"), m_handNo}, {QStringLiteral("pot"), pot},
                                     {QStringLiteral("board"), board.join(QLatin1Char(' '))},
                                     {QStringLiteral("paid"), paid}});
 }
@@ -666,7 +658,6 @@ void StandinTable::FinishHand()
 {
     m_stage = Resetting;
     m_acting = 0;
-    m_collected = 0;
     m_pots.clear();
     Broadcast(33, {});
     m_awaitingReset.clear();
@@ -697,18 +688,19 @@ void StandinTable::AfterReset()
     QList<QPair<qint64, qint64>> out;   // chips at the hand's start, player
     QList<qint64> refills;
     for (Seat &s : m_seats) {
-        s.chips += s.refill;
-        s.refill = 0;
+        m_ledger.AddRefill(m_setup.id, s.id);
         s.ClearHand();
+        const qint64 chips = Chips(s);
         if (s.leaving || (IsCash() && s.human && s.client < 0)) {
             gone.append(s.seat);
-        } else if (s.chips <= 0 && !IsCash()) {
+        } else if (chips <= 0 && !IsCash()) {
             out.append({s.handStart, s.id});
             gone.append(s.seat);
-        } else if (s.chips <= 0 && !s.human) {
+        } else if (chips <= 0 && !s.human) {
             // A stand-in player buys in again.
-            s.chips = m_setup.bigBlind * ((m_setup.minBuyIn + m_setup.maxBuyIn) / 2);
-        } else if (s.chips <= 0 && !s.offeredRefill) {
+            m_ledger.Give(m_setup.id, s.id, m_setup.bigBlind * ((m_setup.minBuyIn + m_setup.maxBuyIn) / 2),
+                          StandinLedger::StandinChips);
+        } else if (chips <= 0 && !s.offeredRefill) {
             s.offeredRefill = true;
             refills.append(s.id);
         }

@@ -6,7 +6,7 @@
 
 StandinTournamentFloor::StandinTournamentFloor(const StandinTable::Setup &tableSetup, const QList<Level> &levels,
                                                const Pace &pace, const TableMaker &makeTable, StandinRecord &record,
-                                               QObject *parent)
+                                               StandinClock &clock, QObject *parent)
     : QObject(parent)
     , m_tableSetup(tableSetup)
     , m_levels(levels)
@@ -18,14 +18,16 @@ StandinTournamentFloor::StandinTournamentFloor(const StandinTable::Setup &tableS
     , m_handsAtLevel(0)
     , m_onBreak(false)
     , m_stopped(false)
+    , m_levelTimer(clock, QStringLiteral("tournament %1's level").arg(tableSetup.contestId))
+    , m_breakTimer(clock, QStringLiteral("tournament %1's break").arg(tableSetup.contestId))
 {
-    m_levelTimer.setSingleShot(true);
-    connect(&m_levelTimer, &QTimer::timeout, this, [this]() {
+    m_levelTimer.SetFunction([this]() {
         if (m_pace.breakEvery > 0 && m_level % m_pace.breakEvery == 0 && !m_onBreak)
             StartBreak();
         else
             NextLevel();
     });
+    m_breakTimer.SetFunction([this]() { EndBreak(); });
 }
 
 void StandinTournamentFloor::SetServer(const QString &host, quint16 port)
@@ -62,15 +64,22 @@ void StandinTournamentFloor::Seat(const QList<StandinTable::Entrant> &entrants, 
         table->SeatEntrant(entrants.at(i), seats.value(next[i % count]++));
     }
     if (m_pace.levelMs > 0)
-        m_levelTimer.start(m_pace.levelMs);
+        m_levelTimer.Start(m_pace.levelMs);
 }
 
 void StandinTournamentFloor::Stop()
 {
     m_stopped = true;
-    m_levelTimer.stop();
+    m_levelTimer.Stop();
+    m_breakTimer.Stop();
     for (StandinTable *table : qAsConst(m_tables))
         table->SetHeld(true);
+}
+
+void StandinTournamentFloor::ClearChips()
+{
+    for (StandinTable *table : qAsConst(m_tables))
+        table->ClearTournamentChips();
 }
 
 QList<StandinTable *> StandinTournamentFloor::Tables() const
@@ -131,7 +140,7 @@ void StandinTournamentFloor::NextLevel()
                                                          {QStringLiteral("level"), m_level}});
     }
     if (m_pace.levelMs > 0)
-        m_levelTimer.start(m_pace.levelMs);
+        m_levelTimer.Start(m_pace.levelMs);
 }
 
 void StandinTournamentFloor::StartBreak()
@@ -144,7 +153,7 @@ void StandinTournamentFloor::StartBreak()
     }
     m_record.Write(QStringLiteral("contest-break"), {{QStringLiteral("contest"), m_tableSetup.contestId},
                                                      {QStringLiteral("after"), m_level}});
-    QTimer::singleShot(m_pace.breakMs, this, [this]() { EndBreak(); });
+    m_breakTimer.Start(m_pace.breakMs);
 }
 
 void StandinTournamentFloor::EndBreak()

@@ -2,12 +2,12 @@
 #define STANDINTOURNAMENTFLOOR_H
 
 #include "StandinTable.h"
+#include "StandinTimer.h"
 
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QObject>
-#include <QTimer>
 #include <functional>
 
 class StandinRecord;
@@ -44,7 +44,8 @@ public:
     };
 
     StandinTournamentFloor(const StandinTable::Setup &tableSetup, const QList<Level> &levels, const Pace &pace,
-                           const TableMaker &makeTable, StandinRecord &record, QObject *parent = nullptr);
+                           const TableMaker &makeTable, StandinRecord &record, StandinClock &clock,
+                           QObject *parent = nullptr);
 
     static int TableIdFor(int contestId, int number) { return contestId * 10 + number; }
 
@@ -55,6 +56,8 @@ public:
     void SetServer(const QString &host, quint16 port);
     // No more hands anywhere, no more levels.
     void Stop();
+    // The tournament plays again: its chips, the winner's included, go.
+    void ClearChips();
 
     // The tables that have players, in order.
     QList<StandinTable *> Tables() const;
@@ -96,7 +99,8 @@ private:
     int m_handsAtLevel;
     bool m_onBreak;
     bool m_stopped;
-    QTimer m_levelTimer;
+    StandinTimer m_levelTimer;
+    StandinTimer m_breakTimer;
 };
 
 #endif

@@ -4,7 +4,6 @@
 #include "StandinWire.h"
 
 #include <QDateTime>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -22,11 +21,12 @@ qint64 PrizePool(const StandinWorld::Tournament &t) { return qMax(t.guaranteedPr
 }
 
 StandinTournaments::StandinTournaments(StandinWorld &world, StandinWire &wire, StandinRecord &record,
-                                       const TableMaker &makeTable, QObject *parent)
+                                       StandinClock &clock, const TableMaker &makeTable, QObject *parent)
     : QObject(parent)
     , m_world(world)
     , m_wire(wire)
     , m_record(record)
+    , m_clock(clock)
     , m_makeTable(makeTable)
 {
     m_scheduledPace.levelMs = 30000;
@@ -66,6 +66,16 @@ StandinTournamentFloor *StandinTournaments::Floor(int contestId) const
     return run ? run->floor : nullptr;
 }
 
+QMap<int, qint64> StandinTournaments::ChipsGiven() const
+{
+    QMap<int, qint64> given;
+    for (const Run &run : m_runs) {
+        if (run.floor && run.state != Registering)
+            given.insert(run.setup.id, qint64(run.setup.initialChips) * run.registered.size());
+    }
+    return given;
+}
+
 StandinTable *StandinTournaments::TableOf(int contestId, int tableId) const
 {
     const StandinTournamentFloor *floor = Floor(contestId);
@@ -88,7 +98,8 @@ void StandinTournaments::ScheduleStart(int ms)
     if (!run)
         return;
     run->setup.startTime = QDateTime::currentDateTime().addMSecs(ms).toString(QStringLiteral("MM-dd HH:mm"));
-    QTimer::singleShot(ms, this, [this]() { Start(StandinWorld::DAILY_TOURNAMENT); });
+    m_clock.After(ms, this, QStringLiteral("the daily tournament's start"),
+                  [this]() { Start(StandinWorld::DAILY_TOURNAMENT); });
 }
 
 QList<StandinTournamentFloor::Level> StandinTournaments::Levels(const Run &run) const
@@ -177,7 +188,7 @@ QString StandinTournaments::Refusal(const Run &run, qint64 playerId) const
         return QString::fromUtf8("您已经报名了这个比赛。");
     if (run.registered.size() >= run.setup.capacity)
         return QString::fromUtf8("报名人数已满。");
-    if (account->money < run.setup.entry + run.setup.fee)
+    if (m_world.Money(playerId) < run.setup.entry + run.setup.fee)
         return QString::fromUtf8("您的游戏币不足以报名。");
     return QString();
 }
@@ -254,10 +265,11 @@ void StandinTournaments::Heard(Run &run, int client, qint64 playerId)
     // A player of a running tournament who has not been told where his
     // table is hears it on the first tournament connection he uses.
     if (run.state == Running && run.floor && run.floor->TableOf(playerId) && !run.told.contains(playerId))
-        QTimer::singleShot(0, this, [this, id = run.setup.id, playerId, client]() {
-            if (Run *r = Find(id))
-                TellStart(*r, playerId, client);
-        });
+        m_clock.After(0, this, QStringLiteral("tournament %1 tells where the table is").arg(run.setup.id),
+                      [this, id = run.setup.id, playerId, client]() {
+                          if (Run *r = Find(id))
+                              TellStart(*r, playerId, client);
+                      });
 }
 
 QVariantList StandinTournaments::Registers(const Run &run) const
@@ -390,7 +402,7 @@ QVariantMap StandinTournaments::Prerequisite(int client, int contestId, qint64 p
     return {{QStringLiteral("CONTEST_TITLE"), Title(*run)},
             {QStringLiteral("JOIN_CONTEST_PREREQUISITE"),
              QString::fromUtf8("报名费 %1+%2，您的游戏币 %3")
-                 .arg(run->setup.entry).arg(run->setup.fee).arg(account ? account->money : 0)},
+                 .arg(run->setup.entry).arg(run->setup.fee).arg(account ? m_world.Money(playerId) : 0)},
             {QStringLiteral("CONTEST_REGISTER_RESULT"), Refusal(*run, playerId)}};
 }
 
@@ -408,7 +420,7 @@ QVariantMap StandinTournaments::Register(int client, int contestId, qint64 playe
         if (!text.isEmpty())
             error = run->state != Registering ? 1 : run->registered.contains(playerId) ? 2
                                                 : run->registered.size() >= run->setup.capacity ? 3 : 4;
-        else if (!m_world.TakeMoney(playerId, run->setup.entry + run->setup.fee)) {
+        else if (!m_world.Ledger().Charge(playerId, run->setup.entry + run->setup.fee, StandinLedger::EntryFee)) {
             error = 4;
             text = QString::fromUtf8("您的游戏币不足以报名。");
         }
@@ -420,7 +432,8 @@ QVariantMap StandinTournaments::Register(int client, int contestId, qint64 playe
                        {{QStringLiteral("contest"), contestId}, {QStringLiteral("player"), playerId}});
         // A full sit-and-go starts once the answer is out.
         if (run->setup.sng && run->registered.size() >= run->setup.capacity)
-            QTimer::singleShot(0, this, [this, contestId]() { Start(contestId); });
+            m_clock.After(0, this, QStringLiteral("tournament %1 starts").arg(contestId),
+                          [this, contestId]() { Start(contestId); });
     }
     return {{QStringLiteral("CONTEST_REG_ERROR"), error}, {QStringLiteral("CONTEST_REGISTER_RESULT"), text}};
 }
@@ -436,7 +449,7 @@ QVariantMap StandinTournaments::Withdraw(int client, int contestId, qint64 playe
                  run && run->state != Registering ? QString::fromUtf8("比赛已经开始，不能退赛。")
                                                   : QString::fromUtf8("您没有报名这个比赛。")}};
     }
-    m_world.GiveMoney(playerId, run->setup.entry + run->setup.fee);
+    m_world.Ledger().Pay(playerId, run->setup.entry + run->setup.fee, StandinLedger::Refund);
     return {{QStringLiteral("CONTEST_WITHDRAW_CODE"), 0},
             {QStringLiteral("CONTEST_WITHDRAW_RESULT"),
              QString::fromUtf8("退赛成功，已退还 %1。").arg(run->setup.entry + run->setup.fee)}};
@@ -493,7 +506,7 @@ void StandinTournaments::Start(int contestId)
     if (!t.sng)
         pace = m_scheduledPace;
     delete run->floor;
-    run->floor = new StandinTournamentFloor(setup, Levels(*run), pace, m_makeTable, m_record, this);
+    run->floor = new StandinTournamentFloor(setup, Levels(*run), pace, m_makeTable, m_record, m_clock, this);
     run->floor->SetServer(m_world.Host(), m_world.Port());
     connect(run->floor, &StandinTournamentFloor::PlayerOut, this, [this, contestId](StandinTable *table, qint64 id) {
         if (Run *r = Find(contestId))
@@ -576,7 +589,7 @@ QString StandinTournaments::Reward(Run &run, int place, qint64 playerId)
     Run *target = Find(run.setup.satelliteOf);
     if (!target || place != 1) {
         const qint64 prize = Prize(run, place);
-        m_world.GiveMoney(playerId, prize);
+        m_world.Ledger().Pay(playerId, prize, StandinLedger::Prize);
         return prize > 0 ? QString::fromUtf8("您在%1中获得第%2名，奖金 %3。").arg(run.setup.name).arg(place).arg(prize)
                          : QString::fromUtf8("您在%1中获得第%2名。").arg(run.setup.name).arg(place);
     }
@@ -591,7 +604,7 @@ QString StandinTournaments::Reward(Run &run, int place, qint64 playerId)
         return QString::fromUtf8("您在%1中获得第1名，已报名%2。").arg(run.setup.name, target->setup.name);
     }
     const qint64 seat = target->setup.entry + target->setup.fee;
-    m_world.GiveMoney(playerId, seat);
+    m_world.Ledger().Pay(playerId, seat, StandinLedger::Prize);
     return QString::fromUtf8("您在%1中获得第1名，奖金 %2。").arg(run.setup.name).arg(seat);
 }
 
@@ -603,10 +616,11 @@ void StandinTournaments::OnPlayerOut(Run &run, StandinTable *table, qint64 playe
     run.remaining = qMax(1, run.remaining - 1);
     run.places.insert(place, playerId);
     const QString text = Reward(run, place, playerId);
-    table->SendToPlayer(playerId, 37, {{QStringLiteral("CONTEST_ID"), run.setup.id},
-                                       {QStringLiteral("PLAYER_ID"), playerId},
-                                       {QStringLiteral("CONTEST_RESULT_INFO"), text},
-                                       {QStringLiteral("CONTEST_NEW_TABLE_ID"), 0}});
+    const QVariantMap result{{QStringLiteral("CONTEST_ID"), run.setup.id},
+                             {QStringLiteral("PLAYER_ID"), playerId},
+                             {QStringLiteral("CONTEST_RESULT_INFO"), text},
+                             {QStringLiteral("CONTEST_NEW_TABLE_ID"), 0}};
+    table->SendToPlayer(playerId, 37, result);
     m_record.Write(QStringLiteral("contest-place"), {{QStringLiteral("contest"), run.setup.id},
                                                      {QStringLiteral("player"), playerId},
                                                      {QStringLiteral("place"), place},
@@ -624,7 +638,8 @@ void StandinTournaments::OnPlayerOut(Run &run, StandinTable *table, qint64 playe
     }
     if (run.setup.sng) {
         const int contestId = run.setup.id;
-        QTimer::singleShot(3000, this, [this, contestId]() { Reopen(contestId); });
+        m_clock.After(3000, this, QStringLiteral("tournament %1 opens again").arg(contestId),
+                      [this, contestId]() { Reopen(contestId); });
     }
 }
 
@@ -633,6 +648,8 @@ void StandinTournaments::Reopen(int contestId)
     Run *run = Find(contestId);
     if (!run || run->state != Finished)
         return;
+    if (run->floor)
+        run->floor->ClearChips();
     run->state = Registering;
     run->registered = run->setup.registeredAtStart;
     run->told.clear();

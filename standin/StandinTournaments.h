@@ -30,8 +30,8 @@ public:
     typedef StandinTournamentFloor::TableMaker TableMaker;
     typedef StandinTournamentFloor::Pace Pace;
 
-    StandinTournaments(StandinWorld &world, StandinWire &wire, StandinRecord &record, const TableMaker &makeTable,
-                       QObject *parent = nullptr);
+    StandinTournaments(StandinWorld &world, StandinWire &wire, StandinRecord &record, StandinClock &clock,
+                       const TableMaker &makeTable, QObject *parent = nullptr);
 
     // The lobby lists.
     QVariantList ListRows(bool sng) const;
@@ -59,6 +59,9 @@ public:
     StandinTable *Route(StandinTable *named, qint64 playerId) const;
     // The floor of a running tournament (null before it starts).
     StandinTournamentFloor *Floor(int contestId) const;
+    // The chips each tournament in play gave its entrants, by its id: what
+    // its tables hold in all.
+    QMap<int, qint64> ChipsGiven() const;
 
     static int TableIdFor(int contestId) { return StandinTournamentFloor::TableIdFor(contestId, 1); }
     // How many the scheduled tournament's players fill it to.
@@ -103,6 +106,7 @@ private:
     StandinWorld &m_world;
     StandinWire &m_wire;
     StandinRecord &m_record;
+    StandinClock &m_clock;
     TableMaker m_makeTable;
     QList<Run> m_runs;
     Pace m_scheduledPace;

@@ -1,6 +1,7 @@
 #include "StandinWire.h"
 
 #include "PeerCipher.h"
+#include "StandinClock.h"
 #include "TestPeer.h"
 
 #include <QHostAddress>
@@ -13,6 +14,7 @@ StandinWire::StandinWire(QObject *parent)
     , m_server(new QTcpServer(this))
     , m_port(0)
     , m_nextClient(0)
+    , m_clock(nullptr)
 {
     connect(m_server, &QTcpServer::newConnection, this, &StandinWire::OnNewConnection);
 }
@@ -56,15 +58,32 @@ QByteArray StandinWire::Line(int id, const QVariantMap &body, int status)
 
 void StandinWire::Send(int client, int id, const QVariantMap &body, int status)
 {
-    SendLines(client, Line(id, body, status));
+    SendToMany({client}, id, body, status);
 }
 
-void StandinWire::SendLines(int client, const QByteArray &lines)
+void StandinWire::SendToMany(const QList<int> &clients, int id, const QVariantMap &body, int status)
+{
+    QByteArray line;
+    for (const int client : clients) {
+        const auto attached = m_attached.find(client);
+        if (attached != m_attached.end()) {
+            attached->append(Message{id, status, body});
+            continue;
+        }
+        if (!m_sockets.contains(client))
+            continue;
+        if (line.isEmpty())
+            line = Line(id, body, status);
+        WriteLine(client, line);
+    }
+}
+
+void StandinWire::WriteLine(int client, const QByteArray &line)
 {
     QTcpSocket *socket = m_sockets.value(client);
-    if (!socket || lines.isEmpty())
+    if (!socket)
         return;
-    socket->write(lines);
+    socket->write(line);
     socket->flush();
 }
 
@@ -73,7 +92,57 @@ void StandinWire::Drop(int client)
     if (QTcpSocket *socket = m_sockets.value(client)) {
         socket->flush();
         socket->disconnectFromHost();
+        return;
     }
+    if (m_attached.contains(client)) {
+        m_detached.insert(client, m_attached.take(client));
+        TellGone(client);
+    }
+}
+
+void StandinWire::TellGone(int client)
+{
+    // A write to a connection the peer has reset ends it on the spot,
+    // inside whatever loop over the connections was writing: the others
+    // hear of it from the event loop, or from the clock.
+    if (m_clock)
+        m_clock->After(0, this, QStringLiteral("client %1 gone").arg(client), [this, client]() { emit Gone(client); });
+    else
+        QMetaObject::invokeMethod(this, [this, client]() { emit Gone(client); }, Qt::QueuedConnection);
+}
+
+int StandinWire::Attach()
+{
+    const int client = m_nextClient++;
+    m_attached.insert(client, {});
+    return client;
+}
+
+void StandinWire::Deliver(int client, int id, const QVariantMap &body)
+{
+    if (!m_attached.contains(client))
+        return;
+    Command command;
+    command.client = client;
+    command.id = id;
+    command.body = body;
+    emit Received(command);
+}
+
+void StandinWire::Detach(int client)
+{
+    Drop(client);
+}
+
+QList<StandinWire::Message> StandinWire::TakeSent(int client)
+{
+    const auto attached = m_attached.find(client);
+    if (attached != m_attached.end()) {
+        const QList<Message> sent = *attached;
+        attached->clear();
+        return sent;
+    }
+    return m_detached.take(client);
 }
 
 void StandinWire::OnNewConnection()
@@ -86,10 +155,7 @@ void StandinWire::OnNewConnection()
             m_sockets.remove(client);
             m_pending.remove(client);
             socket->deleteLater();
-            // A write to a connection the peer has reset ends it on the spot,
-            // inside whatever loop over the connections was writing: the
-            // others hear of it from the event loop.
-            QMetaObject::invokeMethod(this, [this, client]() { emit Gone(client); }, Qt::QueuedConnection);
+            TellGone(client);
         });
     }
 }

@@ -55,12 +55,12 @@ StandinWorld::StandinWorld()
         a.userName = QString::fromUtf8(name);
         a.password = QString::fromUtf8(password);
         a.nick = QString::fromUtf8(nick);
-        a.money = money;
         a.thumbnail = thumbnail;
         a.level = level;
         a.activated = activated;
         a.mails = mails;
         m_accounts.append(a);
+        m_ledger.Open(id, money);
     };
     const QDateTime now = QDateTime::currentDateTime();
     auto mail = [&now](int id, const char *from, const char *subject, const char *text, int hoursAgo) {
@@ -226,25 +226,10 @@ bool StandinWorld::AddAccount(const QString &userName, const QString &password, 
     a.userName = userName;
     a.password = password;
     a.nick = nick.isEmpty() ? userName : nick;
-    a.money = 10000;
     a.thumbnail = 2;
     m_accounts.append(a);
+    m_ledger.Open(a.id, 10000);
     return true;
-}
-
-bool StandinWorld::TakeMoney(qint64 id, qint64 amount)
-{
-    Account *account = FindAccountMutable(id);
-    if (!account || amount < 0 || account->money < amount)
-        return false;
-    account->money -= amount;
-    return true;
-}
-
-void StandinWorld::GiveMoney(qint64 id, qint64 amount)
-{
-    if (Account *account = FindAccountMutable(id))
-        account->money += qMax<qint64>(0, amount);
 }
 
 int StandinWorld::Account::UnreadMails() const

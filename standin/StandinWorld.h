@@ -1,6 +1,8 @@
 #ifndef STANDINWORLD_H
 #define STANDINWORLD_H
 
+#include "StandinLedger.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSet>
@@ -9,9 +11,9 @@
 // What the local stand-in of the operator knows before anybody plays: its
 // accounts with their passwords and money, its cash tables with the
 // stand-in players who sit there at the start, and its tournaments. The
-// lobby, the tables and the tournaments read it; the money of an account
-// changes with buy-ins, refills, what a player takes home from a table,
-// entry fees and prizes.
+// lobby, the tables and the tournaments read it; the money of the accounts
+// is in its ledger, which every buy-in, refill, cash-out, entry fee and
+// prize goes through.
 class StandinWorld
 {
 public:
@@ -32,7 +34,6 @@ public:
         QString userName;
         QString password;
         QString nick;
-        qint64 money = 0;
         int thumbnail = 1;
         int level = 1;
         bool activated = true;
@@ -103,9 +104,10 @@ public:
     const Account *FindAccountByName(const QString &userName) const;
     // A new account from the registration page; false when the name is taken.
     bool AddAccount(const QString &userName, const QString &password, const QString &nick);
-    // Takes money off an account; false (and nothing taken) when it has less.
-    bool TakeMoney(qint64 id, qint64 amount);
-    void GiveMoney(qint64 id, qint64 amount);
+    // The money of every account and the chips at every table.
+    StandinLedger &Ledger() { return m_ledger; }
+    const StandinLedger &Ledger() const { return m_ledger; }
+    qint64 Money(qint64 id) const { return m_ledger.Money(id); }
     // Opens a letter of the account: read from then on. Null when the
     // account has no such letter.
     const Mail *ReadMail(qint64 accountId, int mailId);
@@ -131,6 +133,7 @@ private:
     QList<TableSetup> m_tables;
     QList<Tournament> m_tournaments;
     qint64 m_nextAccountId;
+    StandinLedger m_ledger;
 };
 
 #endif

@@ -151,7 +151,7 @@ private slots:
         PlayBench::Click(dialog->findChild<QPushButton *>("pushButton_ok"));
         QTRY_COMPARE_WITH_TIMEOUT(m_bench.Table().SeatOf(m_bench.MyId()), kSeat, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(m_bench.ChipsShown(kSeat), 5000LL, 5000);
-        QCOMPARE(m_bench.World().FindAccount(m_bench.MyId())->money, 125800LL - 5000);
+        QCOMPARE(m_bench.World().Money(m_bench.MyId()), 125800LL - 5000);
     }
 
     // A call, a bet typed in the box, a check; the best hand wins the pot.
@@ -255,11 +255,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((dialog = m_bench.Window().GetBuyInDialog()) && dialog->isVisible()
                                      && PlayBench::Number(dialog->findChild<QLabel *>("lbMinMoney")) == 5000,
                                  20000);
-        const qint64 account = m_bench.World().FindAccount(m_bench.MyId())->money;
+        const qint64 account = m_bench.World().Money(m_bench.MyId());
         PlayBench::Click(dialog->findChild<QPushButton *>("pushButton_ok"));
         QTRY_COMPARE_WITH_TIMEOUT(m_bench.Received(36).size(), 1, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(m_bench.Table().ChipsOf(m_bench.MyId()), 5000LL, 5000);
-        QCOMPARE(m_bench.World().FindAccount(m_bench.MyId())->money, account - 5000);
+        QCOMPARE(m_bench.World().Money(m_bench.MyId()), account - 5000);
         // Told the money comes with the next hand; the player is sitting out.
         CommonInfoDialog *notice = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((notice = qobject_cast<CommonInfoDialog *>(m_bench.ShownDialog("CommonInfoDialog"))),

@@ -260,7 +260,7 @@ private slots:
         ContestLobbyWindow *contestLobby = nullptr;
         STEP(contestLobby = OpenContestLobby("tvContest", "tvContestList", QString::fromUtf8("每日锦标赛")));
         STEP(Register(contestLobby));
-        QCOMPARE(m_bench->World().FindAccount(kChen)->money, kChenMoney - 110);
+        QCOMPARE(m_bench->World().Money(kChen), kChenMoney - 110);
         Tournaments().ScheduleStart(500);
 
         GameTableWindow *window = nullptr;
@@ -342,7 +342,7 @@ private slots:
         QVERIFY2(place >= 1 && place <= 45, qPrintable(result));
         QVERIFY(finalTitle || place > 9);
         const qint64 prize = place == 1 ? 9000 : place == 2 ? 5400 : place == 3 ? 3600 : 0;
-        QCOMPARE(m_bench->World().FindAccount(kChen)->money, kChenMoney - 110 + prize);
+        QCOMPARE(m_bench->World().Money(kChen), kChenMoney - 110 + prize);
         QTRY_COMPARE_WITH_TIMEOUT(m_lobby->findChild<QLabel *>("label_money")->text(),
                                   QString::number(kChenMoney - 110 + prize), 10000);
     }
@@ -395,7 +395,7 @@ private slots:
         }
         QVERIFY2(result.contains(QString::fromUtf8("第1名")), qPrintable(result));
         // Registered in the daily tournament, its entry paid by the qualifier.
-        QCOMPARE(m_bench->World().FindAccount(kChen)->money, kChenMoney - 55);
+        QCOMPARE(m_bench->World().Money(kChen), kChenMoney - 55);
         QTRY_VERIFY_WITH_TIMEOUT(PlayBench::Clickable(daily->findChild<QPushButton *>("pbWithdraw")), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(RowShowing(daily->findChild<QAbstractItemView *>("tvPlayerList"),
                                             QString::fromUtf8("陈大力"))

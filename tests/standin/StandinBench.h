@@ -31,6 +31,8 @@ struct StandinBench
         timing.resetWaitMs = 1500;
         timing.nextHandMs = 1;
         server->SetTableTiming(timing);
+        // The first event that breaks the ledger ends the test, saying what broke.
+        server->CheckLedger([](const QString &broken) { qFatal("ledger: %s", qPrintable(broken)); });
         return server->Listen();
     }
     StandinTable &Table(int id) { return *server->Table(id); }

@@ -177,7 +177,7 @@ qint64 MoneyOfAll(const StandinWorld &world)
 {
     qint64 money = 0;
     for (const StandinWorld::Account &account : world.Accounts())
-        money += account.money;
+        money += world.Money(account.id);
     return money;
 }
 }

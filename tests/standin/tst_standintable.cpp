@@ -76,7 +76,7 @@ private slots:
         limits = Body(lin.Until(5)).value("PREREQUISITES").toMap();
         QCOMPARE(limits.value("BALANCE").toLongLong(), 6000LL);
         QCOMPARE(limits.value("USER_MONEY").toLongLong(), 119800LL);
-        QCOMPARE(bench.world.FindAccount(10001)->money, 119800LL);
+        QCOMPARE(bench.world.Money(10001), 119800LL);
     }
 
     void joinRefused_data()
@@ -116,9 +116,9 @@ private slots:
             QVERIFY(player == 10001 ? p.Login("lin", "lin8888") : p.Login("chen", "chen6666"));
         else
             QVERIFY(p.Client().Connected());
-        const qint64 before = bench.world.FindAccount(player)->money;
+        const qint64 before = bench.world.Money(player);
         QCOMPARE(p.Join(seat, money).value("CMD_STATUS").toInt(), status);
-        QCOMPARE(bench.world.FindAccount(player)->money, status == 1 ? before - money : before);
+        QCOMPARE(bench.world.Money(player), status == 1 ? before - money : before);
         QCOMPARE(bench.Table(table).SeatOf(player), status == 1 ? seat : 0);
     }
 
@@ -520,7 +520,7 @@ private slots:
         const QVariantMap refill = lin.Until(36);
         QCOMPARE(refill.value("CMD_STATUS").toInt(), 1);
         QCOMPARE(Body(refill).value("MONEY_TAKEN").toLongLong(), 5000LL);
-        QCOMPARE(bench.world.FindAccount(10001)->money, 125800LL - 10000);
+        QCOMPARE(bench.world.Money(10001), 125800LL - 10000);
         QCOMPARE(table.ChipsOf(10001), 5000LL);
 
         lin.Send(82);
@@ -703,7 +703,7 @@ private slots:
         QVERIFY(!Body(chen.Until(15, "PLAYER_ID", 10001LL)).isEmpty());
         QCOMPARE(Body(chen.Until(30)).value("SEAT_NO").toInt(), 5);
         QCOMPARE(table.SeatOf(10001), 0);
-        QCOMPARE(bench.world.FindAccount(10001)->money, 125800LL - 25);
+        QCOMPARE(bench.world.Money(10001), 125800LL - 25);
     }
 
     // Back on a new connection while it is his turn, a player asking for

@@ -71,7 +71,7 @@ private slots:
         // The sixth entrant fills it: it starts, and the player hears where
         // his table is on the connection he registered on.
         QCOMPARE(Body(l.Ask(23, me)).value("CONTEST_REG_ERROR").toInt(), 0);
-        QCOMPARE(bench.world.FindAccount(10001)->money, 125800LL - 55);
+        QCOMPARE(bench.world.Money(10001), 125800LL - 55);
         const QVariantMap start = Body(lobby.Until(28));
         QCOMPARE(start.value("TABLE_ID").toInt(), tableId);
         QCOMPARE(start.value("CONTEST_ID").toInt(), 401);
@@ -132,7 +132,7 @@ private slots:
         const int place = QRegularExpression(QString::fromUtf8("第(\\d)名")).match(text).captured(1).toInt();
         QVERIFY(place >= 1 && place <= 6);
         const qint64 prize = place == 1 ? 195 : place == 2 ? 105 : 0;
-        QCOMPARE(bench.world.FindAccount(10001)->money, 125800LL - 55 + prize);
+        QCOMPARE(bench.world.Money(10001), 125800LL - 55 + prize);
 
         // Once over, the tournament opens its next round.
         QTRY_COMPARE_WITH_TIMEOUT(Body(l.Ask(25, me)).value("CONTEST_PLAYER_ACTION").toInt(), 1, 20000);
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(lobby.Login("chen", "chen6666"));
         const QVariantMap me{{"CONTEST_ID", 301}, {"PLAYER_ID", 10002}};
         QCOMPARE(Body(lobby.Client().Ask(23, me)).value("CONTEST_REG_ERROR").toInt(), 0);
-        QCOMPARE(bench.world.FindAccount(10002)->money, 14321LL - 110);
+        QCOMPARE(bench.world.Money(10002), 14321LL - 110);
         tournaments.ScheduleStart(100);
         const QVariantMap start = Body(lobby.Until(28));
         QCOMPARE(start.value("CONTEST_ID").toInt(), 301);
@@ -359,7 +359,7 @@ private slots:
         }
         QVERIFY2(result.contains(QString::fromUtf8("第%1名").arg(myPlace)), qPrintable(result));
         const qint64 prize = myPlace == 1 ? 9000 : myPlace == 2 ? 5400 : myPlace == 3 ? 3600 : 0;
-        QCOMPARE(bench.world.FindAccount(10002)->money, 14321LL - 110 + prize);
+        QCOMPARE(bench.world.Money(10002), 14321LL - 110 + prize);
     }
 
     // What the lobby's list, the tournament lobby and its rules say of the
@@ -434,7 +434,7 @@ private slots:
         const QString text = Body(player.Until(37)).value("CONTEST_RESULT_INFO").toString();
         QVERIFY2(text.contains(QString::fromUtf8("第1名")) && text.contains(QString::fromUtf8("每日锦标赛")), qPrintable(text));
         // Registered without paying again: only the qualifier's 55 is gone.
-        QCOMPARE(bench.world.FindAccount(10002)->money, 14321LL - 55);
+        QCOMPARE(bench.world.Money(10002), 14321LL - 55);
         QCOMPARE(Body(lobby.Client().Ask(25, {{"CONTEST_ID", 301}, {"PLAYER_ID", 10002}})).value("CONTEST_PLAYER_ACTION").toInt(), 2);
     }
 };
