@@ -350,6 +350,12 @@ void StandinTable::NextTurn()
 
 void StandinTable::GiveTurn(int number)
 {
+    // Nobody is left to play against: the hand is over, whatever was
+    // pending before.
+    if (ActiveCount() <= 1) {
+        EndRound();
+        return;
+    }
     m_acting = number;
     const Seat &seat = m_seats[number];
     Broadcast(7, Instruction(seat, OptionsFor(seat).actions));
@@ -369,6 +375,11 @@ void StandinTable::TurnTimedOut(int number)
 {
     if (m_acting != number || !m_seats.contains(number))
         return;
+    // Alone in the hand he owes no action: it is over, and his.
+    if (ActiveCount() <= 1) {
+        EndRound();
+        return;
+    }
     Seat &seat = m_seats[number];
     // The table checks or folds for a player who does not act, and sits him out.
     seat.away = seat.human;
@@ -411,6 +422,9 @@ bool StandinTable::Apply(Seat &seat, int id, qint64 amount)
     auto allInFlag = [&seat]() { return seat.allIn ? 1 : 0; };
     switch (id) {
     case 15:
+        // The last player in the hand does not fold: the pot is his.
+        if (ActiveCount() <= 1)
+            return false;
         seat.folded = true;
         seat.acted = true;
         Broadcast(15, {{QStringLiteral("PLAYER_ID"), seat.id}});

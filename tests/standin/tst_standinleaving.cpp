@@ -2,10 +2,14 @@
 // begins and close their connection at once, drop their connection and come
 // back on a new one, sit down again, sit out, refill, over many hands. The
 // stand-in stays up and every chip is accounted for: what the accounts hold
-// and what is at the table is what the accounts held at the start.
+// and what is at the table is what the accounts held at the start. The
+// chaos of many hands runs on a driven clock, its moves from a seed, with
+// the ledger checked after every event.
 #include "StandinBench.h"
+#include "StandinChaos.h"
 #include "StandinWire.h"
 
+#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QtTest>
@@ -21,7 +25,7 @@ const int TABLE = 202;       // nine seats, no stand-in players, buy-in 800 to 2
 class Rover
 {
 public:
-    Rover(StandinBench &bench, qint64 id, const QString &name, const QString &password)
+    Rover(ChaosBench &bench, qint64 id, const QString &name, const QString &password)
         : m_bench(bench)
         , m_id(id)
         , m_name(name)
@@ -30,51 +34,43 @@ public:
     }
 
     qint64 Id() const { return m_id; }
-    bool Online() const { return m_socket && m_socket->state() == QAbstractSocket::ConnectedState && m_loggedIn; }
+    bool Online() const { return m_line && m_line->Open() && m_loggedIn; }
     bool HasTurn() const { return !m_turn.isEmpty(); }
 
     // A new connection, logged in (the one before it, if any, is dropped by
     // the stand-in), watching the table.
     bool Come()
     {
-        m_socket.reset(new QTcpSocket);
-        m_buffer.clear();
+        m_line.reset(new ChaosLine(m_bench.Wire()));
         m_loggedIn = false;
         m_turn.clear();
-        m_socket->connectToHost(QStringLiteral("127.0.0.1"), m_bench.server->Port());
-        if (!m_socket->waitForConnected(3000))
-            return false;
-        Send(1, {{"USERNAME", m_name}, {"PASSWORD", StandinWorld::PasswordDigest(m_password)}, {"FORCE", 1}});
-        QDeadlineTimer deadline(3000);
-        while (!m_loggedIn && !deadline.hasExpired()) {
-            QTest::qWait(2);
-            Read(nullptr);
-        }
+        m_bench.Step(QStringLiteral("%1 comes on client %2").arg(m_name).arg(m_line->Client()));
+        m_line->Send(1, {{"USERNAME", m_name}, {"PASSWORD", StandinWorld::PasswordDigest(m_password)}, {"FORCE", 1}});
+        Read(nullptr);
         if (m_loggedIn)
             Table(20, {{"IS_CONTEST_TABLE", 0}});
         return m_loggedIn;
     }
 
-    // Gone at once: the connection reset, or closed after what is written.
-    void Drop(bool reset)
+    // Gone at once.
+    void Drop()
     {
-        if (!m_socket)
-            return;
-        if (reset)
-            m_socket->abort();
-        else
-            m_socket->disconnectFromHost();
-        m_socket.reset();
+        if (m_line) {
+            m_bench.Step(QStringLiteral("%1 drops client %2").arg(m_name).arg(m_line->Client()));
+            m_line->Close();
+        }
+        m_line.reset();
         m_loggedIn = false;
         m_turn.clear();
     }
 
     void Send(int id, const QVariantMap &body)
     {
-        if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
-            m_socket->write(TestPeer::commandLine(id, body));
-            m_socket->flush();
-        }
+        if (!m_line || !m_line->Open())
+            return;
+        m_bench.Step(QStringLiteral("%1 sends %2 %3").arg(m_name).arg(id)
+                         .arg(QString::fromUtf8(QJsonDocument::fromVariant(body).toJson(QJsonDocument::Compact))));
+        m_line->Send(id, body);
     }
     void Table(int id, const QVariantMap &more = QVariantMap())
     {
@@ -85,14 +81,10 @@ public:
     // go out at once unless the dice say otherwise.
     void Read(QRandomGenerator *dice)
     {
-        if (!m_socket)
+        if (!m_line)
             return;
-        m_buffer += m_socket->readAll();
-        for (int end = m_buffer.indexOf('\n'); end >= 0; end = m_buffer.indexOf('\n')) {
-            const QVariantMap message = TestPeer::readLine(m_buffer.left(end + 1));
-            m_buffer.remove(0, end + 1);
+        for (const StandinWire::Message &message : m_line->Take())
             Take(message, dice);
-        }
     }
 
     // Does what the player would on his turn, within the rules or not.
@@ -126,45 +118,43 @@ public:
     }
 
 private:
-    void Take(const QVariantMap &message, QRandomGenerator *dice)
+    void Take(const StandinWire::Message &message, QRandomGenerator *dice)
     {
-        const int id = message.value("CMD_ID").toInt();
-        const QVariantMap body = StandinClient::Body(message);
-        const bool mine = body.value("PLAYER_ID").toLongLong() == m_id;
+        const bool mine = message.body.value("PLAYER_ID").toLongLong() == m_id;
         const bool answers = !dice || dice->bounded(12) != 0;
-        if (id == 1) {
-            m_loggedIn = message.value("CMD_STATUS").toInt() == 1;
-        } else if (id == 7 && mine && StandinPlayer::IsForced(body)) {
-            const QVariantList actions = body.value("AVAILABLE_ACTIONS").toList();
+        if (message.id == 1) {
+            m_loggedIn = message.status == 1;
+        } else if (message.id == 7 && mine && StandinPlayer::IsForced(message.body)) {
+            const QVariantList actions = message.body.value("AVAILABLE_ACTIONS").toList();
             if (!answers)
                 return;
             if (actions.contains(9))
                 Table(8);
             else if (actions.contains(7))
-                Table(9, {{"SMALL_BLIND_AMOUNT", body.value("BALANCE")}});
+                Table(9, {{"SMALL_BLIND_AMOUNT", message.body.value("BALANCE")}});
             else
-                Table(10, {{"BIG_BLIND_AMOUNT", body.value("BALANCE")}});
-        } else if (id == 7) {
-            m_turn = mine ? body : QVariantMap();
-        } else if (id == 33 && answers) {
+                Table(10, {{"BIG_BLIND_AMOUNT", message.body.value("BALANCE")}});
+        } else if (message.id == 7) {
+            m_turn = mine ? message.body : QVariantMap();
+            if (mine)
+                m_bench.Step(QStringLiteral("%1's turn, %2 to call").arg(m_name).arg(message.body.value("CALL_AMOUNT").toLongLong()));
+        } else if (message.id == 33 && answers) {
             Table(46);
         }
     }
 
-    StandinBench &m_bench;
+    ChaosBench &m_bench;
     qint64 m_id;
     QString m_name;
     QString m_password;
-    std::unique_ptr<QTcpSocket> m_socket;
-    QByteArray m_buffer;
+    std::unique_ptr<ChaosLine> m_line;
     bool m_loggedIn = false;
     QVariantMap m_turn;
 };
 
 // The table, waiting only briefly for players who do not answer.
-StandinTable &Quick(StandinBench &bench)
+StandinTable &Quick(StandinTable &table)
 {
-    StandinTable &table = bench.Table(TABLE);
     StandinTable::Timing timing = table.GetTiming();
     timing.forcedAnswerMs = 60;
     timing.turnMs = 150;
@@ -187,6 +177,12 @@ class TestStandinLeaving : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The stand-in's hashes in the same order in every run, so that a seed replays.
+        qSetGlobalQHashSeed(0);
+    }
+
     // The stand-in tells of a connection that is gone only once it is back
     // in its event loop, never from inside a write to it: a table writing
     // to all its connections goes on with its own list.
@@ -214,12 +210,12 @@ private slots:
         QVERIFY(!wire.IsConnected(0));
     }
 
-    // Players who quit just as a hand begins and close their connection at
+        // Players who quit just as a hand begins and close their connection at
     // once, with others still watching: the table goes on with the rest.
     void quitAsTheHandBegins()
     {
-        StandinBench bench;
-        QVERIFY(bench.Start());
+        ChaosBench bench(1);
+        StandinTable &table = Quick(*bench.server->Table(TABLE));
         const qint64 before = MoneyOfAll(bench.world);
         QVERIFY(bench.world.AddAccount("zhao", "zhao1", "赵"));
         QVERIFY(bench.world.AddAccount("qian", "qian1", "钱"));
@@ -233,27 +229,29 @@ private slots:
             Rover z(bench, zhao, "zhao", "zhao1");
             Rover q(bench, qian, "qian", "qian1");
             QVERIFY(lin.Come() && chen.Come() && z.Come() && q.Come());
-            StandinTable &table = Quick(bench);
             const int hand = table.HandNumber();
             lin.Table(4, {{"SEAT_NO", 1}, {"MONEY_TAKEN", 800}});
             chen.Table(4, {{"SEAT_NO", 2}, {"MONEY_TAKEN", 1200}});
             z.Table(4, {{"SEAT_NO", 3}, {"MONEY_TAKEN", 2000}});
-            QTRY_VERIFY(table.SeatOf(10001) && table.SeatOf(10002) && table.SeatOf(zhao));
-            // The hand is about to be dealt: two of them quit and are gone.
-            QTRY_VERIFY_WITH_TIMEOUT(table.HandNumber() > hand, 5000);
+            QVERIFY(table.SeatOf(10001) && table.SeatOf(10002) && table.SeatOf(zhao));
+            // The hand is dealt: two of them quit and are gone at once.
+            CHAOS_VERIFY(bench.RunUntil([&]() { return table.HandNumber() > hand; }, 5000), bench, "no hand is dealt");
             lin.Table(30, {{"QUIT_REASON", round % 2}});
-            lin.Drop(true);
+            lin.Drop();
             chen.Table(30, {{"QUIT_REASON", 0}});
-            chen.Drop(round % 3 == 0);
-            z.Drop(true);
+            chen.Drop();
+            z.Drop();
             for (int i = 0; i < 50; ++i) {
                 q.Read(nullptr);
                 z.Read(nullptr);
-                QTest::qWait(2);
+                bench.clock.Advance(2);
             }
-            q.Drop(false);
-            QTRY_VERIFY_WITH_TIMEOUT(table.Seated().isEmpty() && !table.HandRunning(), 8000);
-            QTRY_COMPARE(MoneyOfAll(bench.world), start);
+            q.Drop();
+            CHAOS_VERIFY(bench.RunUntil([&]() { return table.Seated().isEmpty() && table.BetweenHands() && table.ChipsInPlay() == 0; },
+                                        8000),
+                         bench, "the table does not empty");
+            CHAOS_VERIFY(bench.Holds(), bench, "the ledger breaks");
+            QCOMPARE(MoneyOfAll(bench.world), start);
         }
     }
 
@@ -272,7 +270,7 @@ private slots:
         QFETCH(bool, refusedAction);
         StandinBench bench;
         QVERIFY(bench.Start());
-        StandinTable &table = Quick(bench);
+        StandinTable &table = Quick(bench.Table(TABLE));
         const qint64 start = MoneyOfAll(bench.world);
         // Two connections that the test speaks on itself, in turn.
         const int linClient = 1001, chenClient = 1002;
@@ -297,18 +295,9 @@ private slots:
 
     void playersComeAndGo_data()
     {
-        QTest::addColumn<quint32>("seed");
-        const QByteArray fixed = qgetenv("KARVEMO_LEAVING_SEED");
-        if (!fixed.isEmpty()) {
-            QTest::newRow(("seed " + fixed).constData()) << quint32(fixed.toUInt());
-            return;
-        }
-        QTest::newRow("seed 23") << quint32(23);
-        for (int i = 0; i < 3; ++i) {
-            const quint32 seed = QRandomGenerator::global()->generate();
-            // The seed is in the row's name, which a failure prints.
-            QTest::newRow(QByteArray("seed " + QByteArray::number(seed)).constData()) << seed;
-        }
+        // Seeds that once lost chips in a run bounded by the wall clock, two
+        // that lose a pot when the last player in a hand can fold, and others.
+        ChaosBench::Seeds({23, 18, 1248, 1724, 2208475754u, 2222916681u, 5, 77, 2024, 31337});
     }
 
     // Players at one table join, play, quit, drop their connection, come
@@ -318,10 +307,9 @@ private slots:
     void playersComeAndGo()
     {
         QFETCH(quint32, seed);
-        QRandomGenerator dice(seed);
-        StandinBench bench;
-        QVERIFY(bench.Start());
-        StandinTable &table = Quick(bench);
+        ChaosBench bench(seed);
+        QRandomGenerator &dice = bench.dice;
+        StandinTable &table = Quick(*bench.server->Table(TABLE));
         table.SetSeed(seed);
         for (int i = 0; i < 3; ++i)
             QVERIFY(bench.world.AddAccount(QStringLiteral("rover%1").arg(i), QStringLiteral("pw%1").arg(i), QString()));
@@ -335,16 +323,18 @@ private slots:
                                           QStringLiteral("pw%1").arg(i)));
         }
 
-        QElapsedTimer clock;
-        clock.start();
-        while (table.HandNumber() < 25 && clock.elapsed() < 4000) {
-            QTest::qWait(dice.bounded(4));
+        // A move every few milliseconds of the table's time, up to 25 hands;
+        // now and then two in one go, before the table's pauses due have run.
+        for (int move = 0; table.HandNumber() < 25 && move < 6000 && bench.Holds(); ++move) {
+            const int pause = dice.bounded(5) - 1;
+            if (pause >= 0)
+                bench.clock.Advance(pause);
             for (auto &rover : rovers)
                 rover->Read(&dice);
             Rover &r = *rovers.at(dice.bounded(int(rovers.size())));
             if (!r.Online()) {
                 if (dice.bounded(3) == 0)
-                    QVERIFY2(r.Come(), "the stand-in takes no more logins");
+                    CHAOS_VERIFY(r.Come(), bench, "the stand-in takes no more logins");
                 continue;
             }
             if (r.HasTurn() && dice.bounded(5) != 0) {
@@ -354,7 +344,7 @@ private slots:
             const int seat = table.SeatOf(r.Id());
             switch (dice.bounded(seat ? 14 : 6)) {
             case 0:
-                r.Drop(dice.bounded(2) == 0);
+                r.Drop();
                 break;
             case 1:
                 // Logged in again elsewhere: the stand-in drops the old connection.
@@ -363,10 +353,10 @@ private slots:
             case 2:
                 r.Table(30, {{"QUIT_REASON", dice.bounded(2)}});
                 if (dice.bounded(2) == 0)
-                    r.Drop(true);
+                    r.Drop();
                 break;
             case 3:
-                r.Send(dice.bounded(120), {{"TABLE_ID", TABLE}, {"PLAYER_ID", r.Id()}, {"SEAT_NO", dice.bounded(12) - 1}});
+                r.Send(dice.bounded(120) - 1, {{"TABLE_ID", TABLE}, {"PLAYER_ID", r.Id()}, {"SEAT_NO", dice.bounded(12) - 1}});
                 break;
             case 4:
             case 5:
@@ -389,25 +379,34 @@ private slots:
                 break;
             }
         }
-        QVERIFY2(table.HandNumber() >= 5, qPrintable(QStringLiteral("only %1 hands").arg(table.HandNumber())));
+        CHAOS_VERIFY(bench.Holds(), bench, "the ledger breaks");
+        CHAOS_VERIFY(table.HandNumber() >= 5, bench, QStringLiteral("only %1 hands").arg(table.HandNumber()));
 
         // Everybody comes back and leaves the table for good.
         for (auto &rover : rovers) {
             if (!rover->Online())
-                QVERIFY2(rover->Come(), "the stand-in takes no more logins");
+                CHAOS_VERIFY(rover->Come(), bench, "the stand-in takes no more logins");
             rover->Table(30, {{"QUIT_REASON", 0}});
         }
         // Those who left during a hand go when it is over, with their chips.
-        QTRY_VERIFY_WITH_TIMEOUT(table.Seated().isEmpty() && !table.HandRunning(), 8000);
-        QTRY_COMPARE(MoneyOfAll(bench.world), start);
+        CHAOS_VERIFY(bench.RunUntil([&]() { return table.Seated().isEmpty() && table.BetweenHands() && table.ChipsInPlay() == 0; },
+                                    60000),
+                     bench, "the table does not empty");
+        CHAOS_VERIFY(bench.Holds(), bench, "the ledger breaks");
+        CHAOS_VERIFY(MoneyOfAll(bench.world) == start, bench,
+                     QStringLiteral("the accounts hold %1, they held %2").arg(MoneyOfAll(bench.world)).arg(start));
         QCOMPARE(table.Pot(), 0LL);
         for (auto &rover : rovers)
-            rover->Drop(false);
+            rover->Drop();
 
         // Still there for the next player.
-        StandinPlayer lin(bench, 10001, TABLE);
-        QVERIFY(lin.Login("lin", "lin8888"));
-        QCOMPARE(lin.Watch().value("TABLE_ID").toInt(), TABLE);
+        Rover lin(bench, 10001, "lin", "lin8888");
+        QVERIFY(lin.Come());
+        ChaosLine watcher(bench.Wire());
+        watcher.Send(20, {{"TABLE_ID", TABLE}, {"PLAYER_ID", 10001}, {"CONTEST_ID", -1}});
+        const QList<StandinWire::Message> status = watcher.Take();
+        QVERIFY(!status.isEmpty());
+        QCOMPARE(status.first().body.value("TABLE_ID").toInt(), TABLE);
     }
 };
 
