@@ -23,9 +23,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QThread>
 #include <QTranslator>
 #include <QtTest>
 
@@ -36,8 +38,29 @@ namespace
 {
 const qint64 kChen = 10002;
 const qint64 kChenMoney = 14321;
+// The lobby's tournament list shows the count of registered players here.
+const int RegisterCountColumn = 4;
 
 QString TableText(const char *source) { return QCoreApplication::translate("GameTablePresenter", source); }
+
+// Every text the notice line of the table window showed, taken as each
+// notice is set (the window logs leaving ShowInformation), so that a notice
+// replaced while a turn is played is not missed.
+QPointer<QLabel> g_noticeLine;
+QStringList g_notices;
+QtMessageHandler g_previousHandler = nullptr;
+
+void NoteNotice(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (QThread::currentThread() == QCoreApplication::instance()->thread() && g_noticeLine
+        && message.endsWith(QLatin1String(" : out ShowInformation"))) {
+        const QString text = g_noticeLine->text();
+        if (!text.isEmpty() && (g_notices.isEmpty() || g_notices.last() != text))
+            g_notices << text;
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
 
 template <typename T> T *Shown(const char *className)
 {
@@ -81,14 +104,6 @@ StandinTable::BotChoice AllIn(const StandinTable::BotTurn &turn)
     if (turn.canBet)
         return {1, turn.maxBet};
     return {turn.toCall > 0 ? 2 : 4, 0};
-}
-
-QString RowText(QAbstractItemView *view, const QModelIndex &row)
-{
-    QStringList cells;
-    for (int column = 0; row.isValid() && column < view->model()->columnCount(); ++column)
-        cells.append(row.sibling(row.row(), column).data().toString());
-    return cells.join(QLatin1Char('|'));
 }
 
 int Rows(QAbstractItemView *view) { return view && view->model() ? view->model()->rowCount() : 0; }
@@ -181,15 +196,60 @@ private:
         return table;
     }
 
+    // Turns the stand-in gave chen until now.
+    int TurnsGiven() const
+    {
+        int turns = 0;
+        for (const QVariantMap &r : m_bench->Recorded("turn"))
+            turns += r.value("player").toLongLong() == kChen;
+        return turns;
+    }
+
+    // The turn as the window and the stand-in hold it, for a failure.
+    QString TurnState() const
+    {
+        QStringList state;
+        for (const char *name : {"pushButton_Fold", "pushButton_CallCheck", "pushButton_BetRaise"}) {
+            QPushButton *button = m_bench->Find<QPushButton>(name);
+            state << QString("%1 %2%3 \"%4\"")
+                         .arg(name, button && button->isVisible() ? "shown" : "hidden",
+                              button && button->isEnabled() ? "" : " disabled",
+                              button ? button->text().simplified() : QString());
+        }
+        if (QSlider *slider = m_bench->Find<QSlider>("horizontalSlider_bet"))
+            state << QString("slider %1..%2 at %3").arg(slider->minimum()).arg(slider->maximum()).arg(slider->value());
+        if (QLineEdit *box = m_bench->Find<QLineEdit>("lineEdit_betValue"))
+            state << "bet box \"" + box->text() + "\"";
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            CommonInfoDialog *dialog = qobject_cast<CommonInfoDialog *>(widget);
+            if (dialog && dialog->isVisible())
+                state << "message \"" + dialog->findChild<QLabel *>("label_text")->text() + "\"";
+        }
+        if (m_bench->TableId() != 0) {
+            StandinTable &table = m_bench->Table();
+            state << QString("stand-in table %1: hand %2%3, acting seat %4, chen at seat %5")
+                         .arg(table.Id())
+                         .arg(table.HandNumber())
+                         .arg(table.HandRunning() ? " running" : "")
+                         .arg(table.ActingSeat())
+                         .arg(table.SeatOf(kChen));
+        }
+        return state.join(QStringLiteral("; "));
+    }
+
     // What the player does on his turn: folds (yes, also when he could
-    // check), or puts in everything he has.
+    // check), or puts in everything he has. The turn is over once the window
+    // has put the buttons away, or the stand-in has given him the next.
     void Act(bool allIn)
     {
-        Press(allIn);
-        // The turn is over once the window has put the buttons away.
-        QDeadlineTimer over(5000);
-        while (m_bench->IsMyTurn() && !over.hasExpired())
+        const int turns = TurnsGiven();
+        STEP(Press(allIn));
+        QDeadlineTimer over(10000);
+        while (m_bench->IsMyTurn() && TurnsGiven() == turns) {
+            if (over.hasExpired())
+                QFAIL(qPrintable("the turn did not end: " + TurnState()));
             QTest::qWait(20);
+        }
     }
 
     void Press(bool allIn)
@@ -207,15 +267,18 @@ private:
             return;
         }
         PlayBench::Click(m_bench->Find<QPushButton>("pushButton_Fold"));
-        // A fold where a check would do is asked about first: yes.
-        QDeadlineTimer asked(1500);
-        while (m_bench->IsMyTurn() && !asked.hasExpired()) {
+        // A fold where a check would do is asked about first: yes. Otherwise
+        // the fold puts the buttons away at once.
+        QDeadlineTimer asked(10000);
+        while (m_bench->IsMyTurn()) {
             CommonInfoDialog *question = Shown<CommonInfoDialog>("CommonInfoDialog");
             QPushButton *yes = question ? question->findChild<QPushButton *>("pushButton_ok") : nullptr;
             if (PlayBench::Clickable(yes)) {
                 PlayBench::Click(yes);
-                break;
+                return;
             }
+            if (asked.hasExpired())
+                QFAIL(qPrintable("the fold was neither asked about nor sent: " + TurnState()));
             QTest::qWait(20);
         }
     }
@@ -227,10 +290,14 @@ private slots:
         QVERIFY(m_translator.load("texaspoker_zh", programDir));
         QCoreApplication::installTranslator(&m_translator);
         GameLobbyWindow::SetExitHandler([](int) {});
+        g_previousHandler = qInstallMessageHandler(NoteNotice);
     }
+
+    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
 
     void cleanup()
     {
+        g_noticeLine = nullptr;
         if (QTest::currentTestFailed() && m_bench)
             qInfo() << "screenshot" << m_bench->Screenshot(QStringLiteral("play_tournament_%1").arg(QTest::currentTestFunction()));
         for (QWidget *widget : QApplication::topLevelWidgets())
@@ -265,6 +332,8 @@ private slots:
 
         GameTableWindow *window = nullptr;
         STEP(window = TournamentTable());
+        g_notices.clear();
+        g_noticeLine = window->findChild<QLabel *>("label_information");
         const StandinTournamentFloor *floor = Tournaments().Floor(StandinWorld::DAILY_TOURNAMENT);
         QVERIFY(floor && floor->TableOf(kChen));
         const int firstTable = floor->TableOf(kChen)->Id();
@@ -274,7 +343,6 @@ private slots:
         for (StandinTable *table : floor->Tables())
             table->SetBotPolicy(table->Id() == firstTable ? &AllIn : &Passive);
 
-        QSet<QString> notices;
         QList<int> tables{firstTable};
         bool finalTitle = false, listsShown = false, lobbyListShown = false;
         boost::shared_ptr<Connection> contestConnection;
@@ -283,7 +351,6 @@ private slots:
         QDeadlineTimer deadline(150000);
         while (result.isEmpty() && !deadline.hasExpired()) {
             QTest::qWait(20);
-            notices.insert(m_bench->Find<QLabel>("label_information")->text());
             if (!contestConnection && (contestConnection = m_lobby->GetPresenter()->GetContestConnection(301)))
                 followed.reset(new QSignalSpy(contestConnection.get(), &Connection::SignalGetAllocatedServer));
             if (const StandinTable *at = floor->TableOf(kChen)) {
@@ -300,7 +367,9 @@ private slots:
             // The lobby's list counts its players; the tournament lobby lists
             // its tables and players with their chips.
             QAbstractItemView *contests = m_lobby->findChild<QAbstractItemView *>("tvContestList");
-            lobbyListShown = lobbyListShown || RowText(contests, RowShowing(contests, QString::fromUtf8("每日锦标赛"))).contains("45");
+            const QModelIndex listed = RowShowing(contests, QString::fromUtf8("每日锦标赛"));
+            lobbyListShown = lobbyListShown
+                             || (listed.isValid() && listed.sibling(listed.row(), RegisterCountColumn).data() == "45");
             QAbstractItemView *tableList = contestLobby->findChild<QAbstractItemView *>("tableList");
             QAbstractItemView *players = contestLobby->findChild<QAbstractItemView *>("tvPlayerList");
             listsShown = listsShown
@@ -312,7 +381,7 @@ private slots:
                 break;
             }
             if (m_bench->IsMyTurn())
-                Act(finalTitle);
+                STEP(Act(finalTitle));
         }
         if (result.isEmpty() || !m_bench->Received(83).isEmpty()) {
             // Where he was moved and when it was his turn, for the failure.
@@ -322,18 +391,18 @@ private slots:
                             << r.value("from") << r.value("to");
             }
         }
-        QVERIFY2(!result.isEmpty(), qPrintable(QStringList(notices.values()).join(" | ")));
+        QVERIFY2(!result.isEmpty(), qPrintable(g_notices.join(" | ")));
         // Never sat out: his turn reached him at every table.
         QCOMPARE(m_bench->Received(83).size(), 0);
         // The window is the one that opened and follows its table.
         QCOMPARE(Shown<GameTableWindow>("GameTableWindow"), window);
         QVERIFY2(tables.size() > 1, "never moved");
         QVERIFY(followed && followed->count() >= 1);
-        QVERIFY(notices.contains(TableText("Breaking time.")));
+        QVERIFY2(g_notices.contains(TableText("Breaking time.")), qPrintable(g_notices.join(" | ")));
         bool rise = false;
-        for (const QString &notice : notices)
+        for (const QString &notice : qAsConst(g_notices))
             rise = rise || notice.startsWith(TableText("Blind is increased to: "));
-        QVERIFY2(rise, qPrintable(QStringList(notices.values()).join(" | ")));
+        QVERIFY2(rise, qPrintable(g_notices.join(" | ")));
         QVERIFY(listsShown);
         QVERIFY(lobbyListShown);
         // The place told, and its prize in the account and in the lobby.
@@ -390,7 +459,7 @@ private slots:
                 result = told->findChild<QLabel *>("label_text")->text();
                 PlayBench::Click(told->findChild<QPushButton *>("pushButton_ok"));
             } else if (m_bench->IsMyTurn()) {
-                Act(true);
+                STEP(Act(true));
             }
         }
         QVERIFY2(result.contains(QString::fromUtf8("第1名")), qPrintable(result));
