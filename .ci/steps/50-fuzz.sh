@@ -4,7 +4,9 @@
 #  - fuzz_protocol: the decoding of received server lines, leaks included;
 #  - fuzz_presenters: the table presenters in their windows, the lobby and
 #    the tournament lobby presenters, fed sequences of server messages with
-#    hostile bodies, seeded with recorded lines (fuzz/seeds/).
+#    hostile bodies, seeded with recorded lines (fuzz/seeds/presenters/).
+# The suite replays the seeds, and the inputs kept under fuzz/crashes/, with
+# the normal compiler (tests/fuzz/).
 # Fails on a crash, a sanitizer report, a time-out or (decoder) a leak.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -24,9 +26,7 @@ cmake --build "$BUILD" --target fuzz_protocol fuzz_presenters -j "$(nproc)"
 # A few seeds: the first byte picks how the rest reaches the parser.
 CORPUS="$BUILD/corpus"
 mkdir -p "$CORPUS"
-printf '\x01{"CMD_ID":36,"CMD_STATUS":1,"CMD_BODY":{"N":1,"L":[1,"x",{"A":9007199254740993}]}}' > "$CORPUS/plain"
-printf '\x02{"CMD_ID":19,"CMD_STATUS":1,"CMD_BODY":{"WINNERS":[{"RANK":1}]}}' > "$CORPUS/compressed"
-printf '\x00!12!20!12!QWERTYUIOPASDFGH\r\n' > "$CORPUS/header"
+cp fuzz/seeds/protocol/* "$CORPUS/"
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ARTIFACTS="$BUILD/artifacts/"
@@ -41,8 +41,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1 \
 # the whole process, so leaks are not looked for here.
 PRESENTER_CORPUS="$BUILD/corpus-presenters"
 mkdir -p "$PRESENTER_CORPUS"
-cp fuzz/seeds/* "$PRESENTER_CORPUS/"
-for hand in fuzz/seeds/*-hand; do
+cp fuzz/seeds/presenters/* "$PRESENTER_CORPUS/"
+for hand in fuzz/seeds/presenters/*-hand; do
   sed '1s/$/-view/' "$hand" > "$PRESENTER_CORPUS/$(basename "$hand")-view"
 done
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:allocator_may_return_null=1:malloc_context_size=8 \
