@@ -143,9 +143,10 @@ boost::shared_ptr<const ContestPrepared> ContestLobbyRows::Prepare(const Contest
 {
     boost::shared_ptr<Prepared> prepared(new Prepared);
     if (const ContestPlayerListPtr players = record.GetRegisters())
-        prepared->players = LobbyRowsModel::Prepared(PlayerRows(*players));
+        prepared->players =
+            LobbyRowsModel::Prepared(PlayerRows(*players), LobbyRowsModel::SortKindsOf(PlayerColumns()));
     if (const ContestTableInfoListPtr tables = record.GetTables())
-        prepared->tables = LobbyRowsModel::Prepared(TableRows(*tables));
+        prepared->tables = LobbyRowsModel::Prepared(TableRows(*tables), LobbyRowsModel::SortKindsOf(TableColumns()));
     return prepared;
 }
 

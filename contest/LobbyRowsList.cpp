@@ -6,8 +6,15 @@
 #include <QTreeView>
 
 LobbyRowsList::LobbyRowsList(QTreeView *view, const QVector<LobbyRowsModel::Column> &columns, QObject *parent)
-    : QObject(parent), m_view(view), m_model(new LobbyRowsModel(columns, this))
+    : LobbyRowsList(view, new LobbyRowsModel(columns), -1, Qt::AscendingOrder, parent)
 {
+}
+
+LobbyRowsList::LobbyRowsList(QTreeView *view, LobbyRowsModel *model, int sortColumn, Qt::SortOrder order,
+                             QObject *parent)
+    : QObject(parent), m_view(view), m_model(model)
+{
+    m_model->setParent(this);
     m_view->setModel(m_model);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -16,10 +23,15 @@ LobbyRowsList::LobbyRowsList(QTreeView *view, const QVector<LobbyRowsModel::Colu
     m_view->setUniformRowHeights(true);
     // Columns are fitted to the rows in view, not to thousands of rows.
     m_view->header()->setResizeContentsPrecision(0);
-    // No sort indicator until the player asks for one.
-    m_view->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    // No sort indicator until the player asks for one, unless the list
+    // starts sorted.
+    m_view->header()->setSortIndicator(sortColumn, order);
     m_view->setSortingEnabled(true);
+    Connect();
+}
 
+void LobbyRowsList::Connect()
+{
     connect(m_view, &QAbstractItemView::clicked, this, &LobbyRowsList::SignalChosen);
     connect(m_view, &QAbstractItemView::doubleClicked, this, &LobbyRowsList::SignalActivated);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &LobbyRowsList::OnCurrentChanged);
@@ -46,12 +58,12 @@ void LobbyRowsList::OnCurrentChanged()
         emit SignalChosen();
 }
 
-void LobbyRowsList::Populate(const LobbyRowsModel::Prepared &rows)
+void LobbyRowsList::ChangeRows(const std::function<void()> &change)
 {
     qint64 chosen = 0;
     const bool hadChoice = ChosenKey(&chosen);
     m_populating = true;
-    m_model->SetRows(rows);
+    change();
     qint64 now = 0;
     const bool lost = hadChoice && (!ChosenKey(&now) || now != chosen);
     if (lost) {
@@ -61,6 +73,16 @@ void LobbyRowsList::Populate(const LobbyRowsModel::Prepared &rows)
     m_populating = false;
     if (lost)
         emit SignalChoiceLost();
+}
+
+void LobbyRowsList::Populate(const LobbyRowsModel::Prepared &rows)
+{
+    ChangeRows([&] { m_model->SetRows(rows); });
+}
+
+void LobbyRowsList::Refilter()
+{
+    ChangeRows([&] { m_model->Refilter(); });
 }
 
 void LobbyRowsList::Clear()

@@ -1,8 +1,13 @@
 #include "LobbyRowsModel.h"
 
-#include <QHash>
-#include <QThreadPool>
+#include "NaturalTextOrder.h"
+#include "PoolRelease.h"
+
+#include <QCollatorSortKey>
 #include <algorithm>
+#include <atomic>
+#include <numeric>
+#include <vector>
 
 uint qHash(const LobbyRowsModel::KeyOfRow &key, uint seed)
 {
@@ -47,26 +52,240 @@ quint64 Print(const LobbyRowsModel::Row &row)
         print = Mix(print, text);
     for (const qint64 number : row.numbers)
         print = Mix(print, quint64(number));
+    for (const qint64 fact : row.facts)
+        print = Mix(print, quint64(fact));
     return print;
 }
 
-// The place shown of each row of the list by its place received; empty when
-// the list is shown in the order received.
-QVector<int> PlacesShown(const QVector<const LobbyRowsModel::Row *> &shown, bool sorted)
+quint64 NextLayout()
 {
-    QVector<int> places;
-    if (!sorted)
-        return places;
-    places.resize(shown.size());
-    for (int i = 0; i < shown.size(); ++i)
-        places[shown.at(i)->arrival] = i;
-    return places;
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
 }
 
-bool SameRow(const LobbyRowsModel::Row *a, const LobbyRowsModel::Row *b)
+// The rows as made stay where they were put, and so do the rows made again
+// since (a batch at a time): the rows in order point into both.
+struct LobbyRowsModel::Prepared::Data
 {
-    return a->key == b->key && a->occurrence == b->occurrence && a->print == b->print;
+    QVector<Row> made;
+    QVector<QVector<Row>> remade;
+    QVector<const Row *> inOrder;
+    QVector<qint64> keys;
+    QVector<quint64> prints;
+    std::array<QVector<qint64>, MaxColumns> sortValues;
+    // Each ranked text column: the places of the rows as made, by their
+    // texts, and the ranks of those texts.
+    std::array<QVector<int>, MaxColumns> textOrder;
+    std::array<QVector<qint64>, MaxColumns> madeRanks;
+    quint32 ranked = 0;
+    QHash<KeyOfRow, int> place;
+    bool repeatedKeys = false;
+    quint64 layout = 0;
+
+    bool IsMade(const Row *row) const
+    {
+        return row >= made.constData() && row < made.constData() + made.size();
+    }
+
+    // The texts of a column ranked in the order a person reads them, equal
+    // texts of one rank: even ranks, so that a text made again later can
+    // fall between two of them.
+    void Rank(int column)
+    {
+        const int n = made.size();
+        std::vector<QCollatorSortKey> keysOfTexts;
+        keysOfTexts.reserve(size_t(n));
+        for (const Row &row : made)
+            keysOfTexts.push_back(NaturalTextOrder::Key(row.texts[size_t(column)]));
+        QVector<int> order(n);
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            const int c = keysOfTexts[size_t(a)].compare(keysOfTexts[size_t(b)]);
+            return c != 0 ? c < 0 : a < b;
+        });
+        QVector<qint64> ranks(n);
+        qint64 rank = 0;
+        for (int k = 0; k < n; ++k) {
+            if (k > 0 && keysOfTexts[size_t(order.at(k - 1))].compare(keysOfTexts[size_t(order.at(k))]) != 0)
+                rank += 2;
+            ranks[order.at(k)] = rank;
+        }
+        textOrder[size_t(column)] = order;
+        madeRanks[size_t(column)] = ranks;
+        sortValues[size_t(column)] = ranks;
+        ranked |= 1u << column;
+    }
+
+    // The rank of a text among those of the column as made: theirs when it
+    // is one of them, else the odd rank between the two it falls between.
+    qint64 RankOf(int column, const QString &text) const
+    {
+        const QVector<int> &order = textOrder[size_t(column)];
+        const QVector<qint64> &ranks = madeRanks[size_t(column)];
+        const auto at = std::lower_bound(order.constBegin(), order.constEnd(), text, [&](int place, const QString &t) {
+            return NaturalTextOrder::Compare(made.at(place).texts[size_t(column)], t) < 0;
+        });
+        if (at == order.constEnd())
+            return order.isEmpty() ? 0 : ranks.at(order.constLast()) + 1;
+        const qint64 rank = ranks.at(*at);
+        return NaturalTextOrder::Compare(made.at(*at).texts[size_t(column)], text) == 0 ? rank : rank - 1;
+    }
+
+    // Rows made again many times over are gathered into one batch, and the
+    // rows they replaced let go of.
+    void Gather()
+    {
+        QVector<Row> live;
+        for (const Row *row : qAsConst(inOrder)) {
+            if (!IsMade(row))
+                live.append(*row);
+        }
+        remade = {live};
+        const QVector<Row> &batch = remade.constLast();
+        for (const Row &row : batch)
+            inOrder[row.arrival] = &row;
+    }
+};
+
+LobbyRowsModel::Prepared::Prepared()
+{
+    static const boost::shared_ptr<const Data> empty(new Data);
+    d = empty;
 }
+
+LobbyRowsModel::Prepared::Prepared(QVector<Row> rows, const QVector<SortKind> &kinds)
+{
+    boost::shared_ptr<Data> data(new Data);
+    data->made = std::move(rows);
+    const int n = data->made.size();
+    // A key listed again counts its occurrences in the order received.
+    data->place.reserve(n);
+    data->keys.reserve(n);
+    data->prints.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        Row &row = data->made[i];
+        row.arrival = i;
+        row.occurrence = 0;
+        while (data->place.contains(Of(row)))
+            ++row.occurrence;
+        data->repeatedKeys = data->repeatedKeys || row.occurrence > 0;
+        data->place.insert(Of(row), i);
+        row.print = Print(row);
+        data->keys.append(row.key);
+        data->prints.append(row.print);
+    }
+    // The rows never change from here on: these stay valid in every copy.
+    data->inOrder.reserve(n);
+    for (const Row &row : qAsConst(data->made))
+        data->inOrder.append(&row);
+    for (int c = 0; c < MaxColumns; ++c) {
+        if (c < kinds.size() && kinds.at(c) == ByText) {
+            data->Rank(c);
+            continue;
+        }
+        QVector<qint64> values;
+        values.reserve(n);
+        for (const Row &row : qAsConst(data->made))
+            values.append(row.numbers[size_t(c)]);
+        data->sortValues[size_t(c)] = values;
+    }
+    data->layout = NextLayout();
+    d = data;
+}
+
+LobbyRowsModel::Prepared LobbyRowsModel::Prepared::Replacing(QVector<Row> rows) const
+{
+    QVector<Row> batch;
+    batch.reserve(rows.size());
+    for (Row &row : rows) {
+        const int place = d->place.value(Of(row), -1);
+        if (place < 0)
+            continue;
+        row.arrival = place;
+        row.print = Print(row);
+        batch.append(std::move(row));
+    }
+    if (batch.isEmpty())
+        return *this;
+    boost::shared_ptr<Data> data(new Data(*d));
+    data->remade.append(batch);
+    for (const Row &row : data->remade.constLast()) {
+        const int place = row.arrival;
+        data->inOrder[place] = &row;
+        data->prints[place] = row.print;
+        for (int c = 0; c < MaxColumns; ++c) {
+            const bool ranked = data->ranked & (1u << c);
+            data->sortValues[size_t(c)][place] = ranked ? d->RankOf(c, row.texts[size_t(c)]) : row.numbers[size_t(c)];
+        }
+    }
+    if (data->remade.size() > 16)
+        data->Gather();
+    Prepared replaced;
+    replaced.d = data;
+    return replaced;
+}
+
+LobbyRowsModel::Prepared LobbyRowsModel::Prepared::Ranked(const QVector<SortKind> &kinds) const
+{
+    QVector<Row> rows;
+    rows.reserve(Size());
+    for (const Row *row : d->inOrder)
+        rows.append(*row);
+    Prepared ranked(std::move(rows), kinds);
+    boost::const_pointer_cast<Data>(ranked.d)->layout = d->layout;
+    return ranked;
+}
+
+int LobbyRowsModel::Prepared::Size() const
+{
+    return d->inOrder.size();
+}
+
+const LobbyRowsModel::Row &LobbyRowsModel::Prepared::At(int arrival) const
+{
+    return *d->inOrder.at(arrival);
+}
+
+const QVector<const LobbyRowsModel::Row *> &LobbyRowsModel::Prepared::InOrder() const
+{
+    return d->inOrder;
+}
+
+int LobbyRowsModel::Prepared::PlaceOf(const KeyOfRow &key) const
+{
+    return d->place.value(key, -1);
+}
+
+bool LobbyRowsModel::Prepared::HasRepeatedKeys() const
+{
+    return d->repeatedKeys;
+}
+
+bool LobbyRowsModel::Prepared::IsRanked(int column) const
+{
+    return column >= 0 && column < MaxColumns && (d->ranked & (1u << column));
+}
+
+qint64 LobbyRowsModel::Prepared::SortValue(int column, int arrival) const
+{
+    return d->sortValues[size_t(column)].at(arrival);
+}
+
+quint64 LobbyRowsModel::Prepared::PrintAt(int arrival) const
+{
+    return d->prints.at(arrival);
+}
+
+LobbyRowsModel::KeyOfRow LobbyRowsModel::Prepared::KeyAt(int arrival) const
+{
+    return Of(At(arrival));
+}
+
+bool LobbyRowsModel::Prepared::HasLayoutOf(const Prepared &other) const
+{
+    // The same keys in the same order count their occurrences alike.
+    return d->layout == other.d->layout || d->keys == other.d->keys;
 }
 
 qint64 LobbyRowsModel::TextKey(const QString &text)
@@ -75,24 +294,45 @@ qint64 LobbyRowsModel::TextKey(const QString &text)
     return -1 - qint64(qHash(text));
 }
 
-LobbyRowsModel::Prepared::Prepared(QVector<Row> rows) : m_rows(std::move(rows))
+namespace
 {
-    // A key listed again counts its occurrences in the order received.
-    m_place.reserve(m_rows.size());
-    for (int i = 0; i < m_rows.size(); ++i) {
-        Row &row = m_rows[i];
-        row.arrival = i;
-        row.occurrence = 0;
-        while (m_place.contains(Of(row)))
-            ++row.occurrence;
-        m_hasRepeatedKeys = m_hasRepeatedKeys || row.occurrence > 0;
-        m_place.insert(Of(row), i);
-        row.print = Print(row);
+// Whether one row of a list stands before another in a sort by a column;
+// rows the column cannot tell apart stand in the order received.
+class RowOrder
+{
+public:
+    RowOrder(const LobbyRowsModel::Prepared &rows, int column, Qt::SortOrder order)
+        : m_rows(rows), m_column(column), m_ascending(order == Qt::AscendingOrder), m_ranked(rows.IsRanked(column))
+    {
     }
-    // The rows never change from here on: these stay valid in every copy.
-    m_inOrder.reserve(m_rows.size());
-    for (const Row &row : qAsConst(m_rows))
-        m_inOrder.append(&row);
+
+    bool operator()(int a, int b) const
+    {
+        if (m_column < 0)
+            return a < b;
+        return Before(m_rows.SortValue(m_column, a), a, m_rows.SortValue(m_column, b), b);
+    }
+
+    bool Before(qint64 x, int a, qint64 y, int b) const
+    {
+        if (x != y)
+            return m_ascending ? x < y : x > y;
+        // Two texts made again between the same two texts of the list.
+        if (m_ranked && (x & 1)) {
+            const int c = NaturalTextOrder::Compare(m_rows.At(a).texts[size_t(m_column)],
+                                                    m_rows.At(b).texts[size_t(m_column)]);
+            if (c != 0)
+                return m_ascending ? c < 0 : c > 0;
+        }
+        return a < b;
+    }
+
+private:
+    const LobbyRowsModel::Prepared &m_rows;
+    int m_column;
+    bool m_ascending;
+    bool m_ranked;
+};
 }
 
 LobbyRowsModel::LobbyRowsModel(const QVector<Column> &columns, QObject *parent)
@@ -100,33 +340,97 @@ LobbyRowsModel::LobbyRowsModel(const QVector<Column> &columns, QObject *parent)
 {
 }
 
-bool LobbyRowsModel::Less(const Row *left, const Row *right) const
+QVector<LobbyRowsModel::SortKind> LobbyRowsModel::SortKindsOf(const QVector<Column> &columns)
 {
-    if (m_sortColumn >= 0 && m_sortColumn < m_columns.size()) {
-        const int c = m_sortColumn;
-        int order = 0;
-        if (m_columns.at(c).sortKind == ByNumber) {
-            const qint64 a = left->numbers[size_t(c)];
-            const qint64 b = right->numbers[size_t(c)];
-            order = a < b ? -1 : a > b ? 1 : 0;
-        } else {
-            const QString &a = left->texts[size_t(c)];
-            const QString &b = right->texts[size_t(c)];
-            order = a < b ? -1 : b < a ? 1 : 0;
-        }
-        if (order != 0)
-            return m_sortOrder == Qt::AscendingOrder ? order < 0 : order > 0;
-    }
-    return left->arrival < right->arrival;
+    QVector<SortKind> kinds;
+    for (const Column &column : columns)
+        kinds.append(column.sortKind);
+    return kinds;
 }
 
-QVector<const LobbyRowsModel::Row *> LobbyRowsModel::Ordered(const Prepared &rows) const
+LobbyRowsModel::Prepared LobbyRowsModel::Fitted(const Prepared &rows) const
 {
+    if (m_sortColumn >= 0 && m_columns.at(m_sortColumn).sortKind == ByText && !rows.IsRanked(m_sortColumn))
+        return rows.Ranked(SortKinds());
+    return rows;
+}
+
+QVector<int> LobbyRowsModel::Ordered(const Prepared &rows) const
+{
+    QVector<int> ordered(rows.Size());
+    std::iota(ordered.begin(), ordered.end(), 0);
     if (m_sortColumn < 0)
-        return rows.InOrder();
-    QVector<const Row *> shown = rows.InOrder();
-    std::sort(shown.begin(), shown.end(), [this](const Row *a, const Row *b) { return Less(a, b); });
+        return ordered;
+    // Sorted over a compact copy of what the column sorts by: thousands of
+    // rows are sorted here.
+    struct Entry
+    {
+        qint64 value;
+        int place;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(rows.Size()));
+    for (int a = 0; a < rows.Size(); ++a)
+        entries.push_back({rows.SortValue(m_sortColumn, a), a});
+    const RowOrder order(rows, m_sortColumn, m_sortOrder);
+    std::sort(entries.begin(), entries.end(),
+              [&order](const Entry &x, const Entry &y) { return order.Before(x.value, x.place, y.value, y.place); });
+    for (size_t i = 0; i < entries.size(); ++i)
+        ordered[int(i)] = entries[i].place;
+    return ordered;
+}
+
+QVector<int> LobbyRowsModel::Filtered(const Prepared &rows, const QVector<int> &ordered) const
+{
+    if (!m_filter)
+        return ordered;
+    QVector<int> shown;
+    shown.reserve(ordered.size());
+    for (const int place : ordered) {
+        if (m_filter(rows.At(place)))
+            shown.append(place);
+    }
     return shown;
+}
+
+bool LobbyRowsModel::Reordered(const Prepared &rows, QVector<int> *ordered, QVector<int> *shown) const
+{
+    if (m_sortColumn < 0 || !rows.HasLayoutOf(m_rows))
+        return false;
+    // The rows whose cells changed; the others keep their order among
+    // themselves, whatever their ranks now.
+    const int n = rows.Size();
+    QVector<char> changed(n, 0);
+    std::vector<int> moved;
+    for (int a = 0; a < n; ++a) {
+        if (rows.PrintAt(a) == m_rows.PrintAt(a))
+            continue;
+        if (int(moved.size()) >= qMax(64, n / 8))
+            return false;
+        changed[a] = 1;
+        moved.push_back(a);
+    }
+    const RowOrder order(rows, m_sortColumn, m_sortOrder);
+    std::sort(moved.begin(), moved.end(), order);
+    auto merged = [&](const QVector<int> &now, bool filtered) {
+        QVector<int> staying;
+        staying.reserve(now.size());
+        for (const int place : now) {
+            if (!changed.at(place))
+                staying.append(place);
+        }
+        std::vector<int> coming;
+        for (const int place : moved) {
+            if (!filtered || !m_filter || m_filter(rows.At(place)))
+                coming.push_back(place);
+        }
+        QVector<int> result(staying.size() + int(coming.size()));
+        std::merge(staying.constBegin(), staying.constEnd(), coming.begin(), coming.end(), result.begin(), order);
+        return result;
+    };
+    *ordered = merged(m_ordered, false);
+    *shown = m_filter ? merged(m_shown, true) : *ordered;
+    return true;
 }
 
 void LobbyRowsModel::Adopt(const Prepared &rows)
@@ -135,23 +439,52 @@ void LobbyRowsModel::Adopt(const Prepared &rows)
     m_rows = rows;
     // Ten thousand rows take a while to free; nothing here looks at them
     // again, and their texts are shared through atomic counts.
-    if (before.Rows().size() > 256 && !before.Rows().isSharedWith(m_rows.Rows()))
-        QThreadPool::globalInstance()->start([before = std::move(before)]() mutable { before = Prepared(); });
+    if (before.Size() > 256 && !before.IsSameAs(m_rows))
+        ReleaseOnPool(std::move(before));
 }
 
-void LobbyRowsModel::SetRows(const Prepared &rows)
+void LobbyRowsModel::SetRows(const Prepared &given)
 {
-    QVector<const Row *> shown = Ordered(rows);
+    if (given.IsSameAs(m_rows))
+        return;
+    const Prepared rows = Fitted(given);
+    QVector<int> ordered;
+    QVector<int> shown;
+    if (!Reordered(rows, &ordered, &shown)) {
+        ordered = Ordered(rows);
+        shown = Filtered(rows, ordered);
+    }
+    Show(rows, std::move(ordered), std::move(shown));
+}
 
+void LobbyRowsModel::SetFilter(const std::function<bool(const Row &)> &accepts)
+{
+    m_filter = accepts;
+    Refilter();
+}
+
+void LobbyRowsModel::Refilter()
+{
+    Show(m_rows, m_ordered, Filtered(m_rows, m_ordered));
+}
+
+void LobbyRowsModel::Show(const Prepared &rows, QVector<int> ordered, QVector<int> shown)
+{
+    m_ordered = std::move(ordered);
+    const bool sameLayout = rows.HasLayoutOf(m_rows);
     // The common refresh: the same rows in the same order.
     bool sameKeys = shown.size() == m_shown.size();
-    for (int r = 0; sameKeys && r < shown.size(); ++r)
-        sameKeys = shown.at(r)->key == m_shown.at(r)->key && shown.at(r)->occurrence == m_shown.at(r)->occurrence;
+    if (sameKeys && sameLayout) {
+        sameKeys = shown == m_shown;
+    } else {
+        for (int r = 0; sameKeys && r < shown.size(); ++r)
+            sameKeys = rows.KeyAt(shown.at(r)) == m_rows.KeyAt(m_shown.at(r));
+    }
     if (sameKeys) {
         int first = -1;
         int last = -1;
         for (int r = 0; r < shown.size(); ++r) {
-            if (!SameRow(m_shown.at(r), shown.at(r))) {
+            if (rows.PrintAt(shown.at(r)) != m_rows.PrintAt(m_shown.at(r))) {
                 if (first < 0)
                     first = r;
                 last = r;
@@ -163,18 +496,32 @@ void LobbyRowsModel::SetRows(const Prepared &rows)
         return;
     }
     if (!MergeInOrder(rows, shown))
-        Relayout(rows, std::move(shown));
+        Relayout(rows, shown);
 }
 
-bool LobbyRowsModel::MergeInOrder(const Prepared &rows, const QVector<const Row *> &shown)
+namespace
 {
-    const QVector<int> placeShown = PlacesShown(shown, m_sortColumn >= 0);
-    auto freshPlace = [&](const Row *row) {
-        const int arrival = rows.PlaceOf(Of(*row));
-        return arrival < 0 || placeShown.isEmpty() ? arrival : placeShown.at(arrival);
+// The place shown of each row of a list by its place received; -1 for a
+// row not shown.
+QVector<int> PlacesShown(int rows, const QVector<int> &shown)
+{
+    QVector<int> places(rows, -1);
+    for (int i = 0; i < shown.size(); ++i)
+        places[shown.at(i)] = i;
+    return places;
+}
+}
+
+bool LobbyRowsModel::MergeInOrder(const Prepared &rows, const QVector<int> &shown)
+{
+    const bool sameLayout = rows.HasLayoutOf(m_rows);
+    const QVector<int> placeShown = PlacesShown(rows.Size(), shown);
+    auto freshPlace = [&](int before) {
+        const int place = sameLayout ? before : rows.PlaceOf(m_rows.KeyAt(before));
+        return place < 0 ? -1 : placeShown.at(place);
     };
     // The rows that stay must keep their order among themselves.
-    QVector<char> oldStays(m_shown.size(), 0);
+    QVector<int> stayAt(m_shown.size(), -1);
     QVector<char> freshStays(shown.size(), 0);
     int previous = -1;
     for (int r = 0; r < m_shown.size(); ++r) {
@@ -184,35 +531,39 @@ bool LobbyRowsModel::MergeInOrder(const Prepared &rows, const QVector<const Row 
         if (place < previous)
             return false;
         previous = place;
-        oldStays[r] = 1;
+        stayAt[r] = place;
         freshStays[place] = 1;
     }
-    // Rows no longer listed go, a run at a time from the last one up.
+    // Rows no longer shown go, a run at a time from the last one up.
     for (int r = m_shown.size() - 1; r >= 0; --r) {
-        if (oldStays.at(r))
+        if (stayAt.at(r) >= 0)
             continue;
         int first = r;
-        while (first > 0 && !oldStays.at(first - 1))
+        while (first > 0 && stayAt.at(first - 1) < 0)
             --first;
         beginRemoveRows(QModelIndex(), first, r);
         m_shown.remove(first, r - first + 1);
+        stayAt.remove(first, r - first + 1);
         endRemoveRows();
         r = first;
     }
-    // Then the rows are walked together with the list: the rows that stay
-    // are updated, the list's new rows come in runs. Both lists are kept
-    // until the walk is done, the rows shown pointing into either.
+    // The rows that stay are now those of the new list, their changed cells
+    // reported once all rows are in place; then the new rows come in runs.
     int changedFirst = -1;
     int changedLast = -1;
+    for (int r = 0; r < m_shown.size(); ++r) {
+        const int place = stayAt.at(r);
+        if (rows.PrintAt(shown.at(place)) != m_rows.PrintAt(m_shown.at(r))) {
+            if (changedFirst < 0)
+                changedFirst = place;
+            changedLast = place;
+        }
+        m_shown[r] = shown.at(place);
+    }
+    Adopt(rows);
     int r = 0;
     for (int i = 0; i < shown.size();) {
         if (freshStays.at(i)) {
-            if (!SameRow(m_shown.at(r), shown.at(i))) {
-                if (changedFirst < 0)
-                    changedFirst = r;
-                changedLast = r;
-            }
-            m_shown[r] = shown.at(i);
             ++r;
             ++i;
             continue;
@@ -221,32 +572,32 @@ bool LobbyRowsModel::MergeInOrder(const Prepared &rows, const QVector<const Row 
         while (end < shown.size() && !freshStays.at(end))
             ++end;
         beginInsertRows(QModelIndex(), r, r + end - i - 1);
-        m_shown.insert(r, end - i, nullptr);
+        m_shown.insert(r, end - i, 0);
         for (int k = i; k < end; ++k)
             m_shown[r + k - i] = shown.at(k);
         endInsertRows();
         r += end - i;
         i = end;
     }
-    Adopt(rows);
     ReportChanged(changedFirst, changedLast);
     return true;
 }
 
-void LobbyRowsModel::Relayout(const Prepared &rows, QVector<const Row *> shown)
+void LobbyRowsModel::Relayout(const Prepared &rows, const QVector<int> &shown)
 {
     emit layoutAboutToBeChanged();
-    const QVector<int> placeShown = PlacesShown(shown, m_sortColumn >= 0);
+    const bool sameLayout = rows.HasLayoutOf(m_rows);
+    const QVector<int> placeShown = PlacesShown(rows.Size(), shown);
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
     for (const QModelIndex &index : from) {
-        int row = rows.PlaceOf(Of(*m_shown.at(index.row())));
-        if (row >= 0 && !placeShown.isEmpty())
-            row = placeShown.at(row);
+        const int before = m_shown.at(index.row());
+        const int place = sameLayout ? before : rows.PlaceOf(m_rows.KeyAt(before));
+        const int row = place < 0 ? -1 : placeShown.at(place);
         to.append(row < 0 ? QModelIndex() : createIndex(row, index.column()));
     }
-    m_shown = std::move(shown);
+    m_shown = shown;
     Adopt(rows);
     changePersistentIndexList(from, to);
     emit layoutChanged();
@@ -261,25 +612,30 @@ void LobbyRowsModel::ReportChanged(int first, int last)
 
 int LobbyRowsModel::RowOf(qint64 key) const
 {
-    for (int r = 0; r < m_shown.size(); ++r) {
-        if (m_shown.at(r)->key == key && m_shown.at(r)->occurrence == 0)
-            return r;
-    }
-    return -1;
+    const int place = m_rows.PlaceOf(KeyOfRow{key, 0});
+    return place < 0 ? -1 : m_shown.indexOf(place);
 }
 
 qint64 LobbyRowsModel::KeyAt(int row) const
 {
-    return row >= 0 && row < m_shown.size() ? m_shown.at(row)->key : 0;
+    return row >= 0 && row < m_shown.size() ? m_rows.At(m_shown.at(row)).key : 0;
+}
+
+const LobbyRowsModel::Row *LobbyRowsModel::RowAt(int row) const
+{
+    return row >= 0 && row < m_shown.size() ? &m_rows.At(m_shown.at(row)) : nullptr;
 }
 
 void LobbyRowsModel::sort(int column, Qt::SortOrder order)
 {
+    column = column >= 0 && column < m_columns.size() ? column : -1;
     if (column == m_sortColumn && order == m_sortOrder)
         return;
-    m_sortColumn = column < m_columns.size() ? column : -1;
+    m_sortColumn = column;
     m_sortOrder = order;
-    Relayout(m_rows, Ordered(m_rows));
+    const Prepared rows = Fitted(m_rows);
+    m_ordered = Ordered(rows);
+    Relayout(rows, Filtered(rows, m_ordered));
 }
 
 int LobbyRowsModel::rowCount(const QModelIndex &parent) const
@@ -294,19 +650,19 @@ int LobbyRowsModel::columnCount(const QModelIndex &parent) const
 
 QVariant LobbyRowsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_shown.size())
+    const Row *row = index.isValid() ? RowAt(index.row()) : nullptr;
+    if (!row)
         return QVariant();
-    const Row &row = *m_shown.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
         if (index.column() >= m_columns.size())
             return QVariant();
         // A figure is written out only when a view asks for it.
         if (m_columns.at(index.column()).showsNumber)
-            return QString::number(row.numbers[size_t(index.column())]);
-        return row.texts[size_t(index.column())];
+            return QString::number(row->numbers[size_t(index.column())]);
+        return row->texts[size_t(index.column())];
     case Qt::UserRole:
-        return index.column() == 0 ? row.value : QVariant();
+        return index.column() == 0 ? row->value : QVariant();
     }
     return QVariant();
 }

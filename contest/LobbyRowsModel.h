@@ -7,21 +7,24 @@
 #include <QVariant>
 #include <QVector>
 #include <array>
+#include <boost/shared_ptr.hpp>
+#include <functional>
 
-// The rows of one list of the tournament lobby (players, tables, satellites,
-// the players at a table), each known by a key. Every new list the server
-// sends changes the rows in place: rows still listed stay (with their
-// selection and the view's scroll position), only those whose cells changed
-// are reported, rows no longer listed go and new ones come. Rows stand in
-// the order of the list received until the player sorts by a column; that
-// sort then holds for every later list, rows of equal keys in the order
-// received.
+// The rows of one list of a lobby (the tournament lobby's players, tables,
+// satellites and players at a table; the game lobby's tournaments), each
+// known by a key. Every new list changes the rows in place: rows still
+// listed stay (with their selection and the view's scroll position), only
+// those whose cells changed are reported, rows no longer listed go and new
+// ones come. Rows stand in the order of the list received until a column
+// sorts them; that sort then holds for every later list, rows of equal cells
+// in the order received. Texts sort as a person reads them. A filter may keep
+// rows out of view.
 class LobbyRowsModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    // How a column sorts: by its text code unit by code unit, or by the
-    // number given with the cell.
+    // How a column sorts: by its text as a person reads it, or by the number
+    // given with the cell.
     enum SortKind { ByText, ByNumber };
 
     struct Column
@@ -34,6 +37,7 @@ public:
     };
 
     static const int MaxColumns = 6;
+    static const int MaxFacts = 6;
 
     // A row's cells live in the row itself: a list of ten thousand rows is
     // built and compared at every refresh.
@@ -47,11 +51,15 @@ public:
         int arrival = 0;
         // Under Qt::UserRole in the first column.
         QVariant value;
+        // Texts and figures past the columns are not shown.
         std::array<QString, MaxColumns> texts;
         // The sort figure of each ByNumber column, by column.
         std::array<qint64, MaxColumns> numbers{};
-        // A 64-bit hash of the cells above: rows of the same key and print
-        // show the same.
+        // What the list's owner keeps of a row besides its cells: what its
+        // filter and its looks go by.
+        std::array<qint64, MaxFacts> facts{};
+        // A 64-bit hash of everything above but the place: rows of the same
+        // key and print are the same.
         quint64 print = 0;
     };
 
@@ -63,27 +71,47 @@ public:
     };
 
     // A list made ready to be shown, on any thread: its rows in the order
-    // received, their occurrences counted, their prints taken and each
-    // row's place by key. Shared, never changed once made.
+    // received, their occurrences counted, their prints taken, each row's
+    // place by key, and the rank of every row's text in each text column.
+    // Shared, never changed once made.
     class Prepared
     {
     public:
-        Prepared() = default;
-        explicit Prepared(QVector<Row> rows);
+        Prepared();
+        // kinds: how each column sorts; the text columns among them are
+        // ranked here (a column not named sorts by its numbers).
+        explicit Prepared(QVector<Row> rows, const QVector<SortKind> &kinds = QVector<SortKind>());
 
-        const QVector<Row> &Rows() const { return m_rows; }
-        // The rows in the order received, made here so that a list shown in
-        // that order costs its view no copy.
-        const QVector<const Row *> &InOrder() const { return m_inOrder; }
+        // The same list with some of its rows made again (rows of keys it
+        // holds; others are dropped): the rest is shared, not copied, and
+        // keeps its ranks.
+        Prepared Replacing(QVector<Row> rows) const;
+        // The same rows ranked by these kinds.
+        Prepared Ranked(const QVector<SortKind> &kinds) const;
+
+        int Size() const;
+        // The row at that place of the list received.
+        const Row &At(int arrival) const;
+        // The rows in the order received.
+        const QVector<const Row *> &InOrder() const;
         // The place of a row of that key in the list received, or -1.
-        int PlaceOf(const KeyOfRow &key) const { return m_place.value(key, -1); }
-        bool HasRepeatedKeys() const { return m_hasRepeatedKeys; }
+        int PlaceOf(const KeyOfRow &key) const;
+        bool HasRepeatedKeys() const;
+        bool IsRanked(int column) const;
+        // What a column sorts the row at that place by: its number, or for a
+        // ranked text the text's rank, even for a text of the list as made
+        // and odd for a text made again that falls between two of them.
+        qint64 SortValue(int column, int arrival) const;
+        quint64 PrintAt(int arrival) const;
+        KeyOfRow KeyAt(int arrival) const;
+        // Both hold the same keys at the same places (one made from the
+        // other, or lists of the same keys).
+        bool HasLayoutOf(const Prepared &other) const;
+        bool IsSameAs(const Prepared &other) const { return d == other.d; }
 
     private:
-        QVector<Row> m_rows;
-        QVector<const Row *> m_inOrder;
-        QHash<KeyOfRow, int> m_place;
-        bool m_hasRepeatedKeys = false;
+        struct Data;
+        boost::shared_ptr<const Data> d;
     };
 
     // The key of a row known only by a text.
@@ -91,18 +119,29 @@ public:
 
     explicit LobbyRowsModel(const QVector<Column> &columns, QObject *parent = nullptr);
 
+    static QVector<SortKind> SortKindsOf(const QVector<Column> &columns);
+    QVector<SortKind> SortKinds() const { return SortKindsOf(m_columns); }
+
     // Makes the rows those of the list, in place.
-    void SetRows(QVector<Row> rows) { SetRows(Prepared(std::move(rows))); }
+    void SetRows(QVector<Row> rows) { SetRows(Prepared(std::move(rows), SortKinds())); }
     // The same for a list made ready elsewhere: what is left here is
     // comparing keys and prints, and telling the views what changed. The
     // rows no longer shown are freed on the thread pool.
     void SetRows(const Prepared &rows);
     void Clear() { SetRows(Prepared()); }
+    const Prepared &Rows() const { return m_rows; }
+
+    // Which rows are shown; every row without one. Refilter applies it
+    // again after what it goes by changed.
+    void SetFilter(const std::function<bool(const Row &)> &accepts);
+    void Refilter();
 
     // The row of that key, or -1.
     int RowOf(qint64 key) const;
     // The key of a row; 0 for none.
     qint64 KeyAt(int row) const;
+    // The row shown at that place, or null.
+    const Row *RowAt(int row) const;
     int SortColumn() const { return m_sortColumn; }
     Qt::SortOrder SortOrder() const { return m_sortOrder; }
 
@@ -114,24 +153,35 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    bool Less(const Row *left, const Row *right) const;
-    // The rows of the list in the order shown: that received, or the
-    // player's sort.
-    QVector<const Row *> Ordered(const Prepared &rows) const;
-    // Puts the rows in place of those shown when the rows that stay keep
-    // their order: removals, insertions and changed cells only.
-    bool MergeInOrder(const Prepared &rows, const QVector<const Row *> &shown);
-    // Any other change: one new layout, the persistent indexes following
-    // their keys.
-    void Relayout(const Prepared &rows, QVector<const Row *> shown);
+    // Whether the row at place a of rows stands before the one at place b.
+    bool Before(const Prepared &rows, int a, int b) const;
+    // The rows ranked as the sort needs them.
+    Prepared Fitted(const Prepared &rows) const;
+    // Every row of the list in the order shown: that received, or the sort.
+    QVector<int> Ordered(const Prepared &rows) const;
+    // The order shown of a list of the same layout as the one shown, from
+    // the order now when few rows changed: false when it is to be sorted
+    // anew.
+    bool Reordered(const Prepared &rows, QVector<int> *ordered, QVector<int> *shown) const;
+    QVector<int> Filtered(const Prepared &rows, const QVector<int> &ordered) const;
+    // Shows those rows of the list in that order: the cells changed, rows
+    // gone and come when the rows that stay keep their order, else one new
+    // layout, the persistent indexes following their keys.
+    void Show(const Prepared &rows, QVector<int> ordered, QVector<int> shown);
+    bool MergeInOrder(const Prepared &rows, const QVector<int> &shown);
+    void Relayout(const Prepared &rows, const QVector<int> &shown);
     void ReportChanged(int first, int last);
     // Keeps the list, letting go of the one shown before off this thread.
     void Adopt(const Prepared &rows);
 
     QVector<Column> m_columns;
-    // The rows shown point into this list.
+    // The rows shown are places in this list.
     Prepared m_rows;
-    QVector<const Row *> m_shown;
+    // Every row in the order shown, and those of them the filter lets
+    // through.
+    QVector<int> m_ordered;
+    QVector<int> m_shown;
+    std::function<bool(const Row &)> m_filter;
     int m_sortColumn;
     Qt::SortOrder m_sortOrder;
 };

@@ -1,21 +1,17 @@
 #include "ContestListsPanel.h"
 
 #include "ContestInfoLines.h"
-#include "ContestListMerge.h"
-#include "ContestRowFilter.h"
-#include "ContestRowStyle.h"
-#include "ContestTableTreeWidgetItem.h"
+#include "ContestListModel.h"
 #include "FunctionTrace.h"
 #include "LinkOpener.h"
-#include "SngContestTableTreeWidgetItem.h"
+#include "LobbyRowsList.h"
+#include "PoolRelease.h"
 #include "WebPageUrls.h"
 #include "WrappedLineDelegate.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QHeaderView>
 #include <QListWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 
 namespace {
@@ -23,30 +19,15 @@ enum ContestType { AllTypes = 0, Sponsored = 1, Regular = 2, Qualifying = 3, Reg
 enum SngKind { AllKinds = 0, NormalSng = 1, QualifyingSng = 2, FreeSng = 3 };
 enum SngTableType { AllTableTypes = 0, SingleTable = 1, MultiTable = 2, OneToOne = 3 };
 
-const int StatusColumn = 3;
-// Columns 7 to 11 hold hidden codes of the same meaning in both trees.
-const int TypeColumn = 7;
-const int CapacityColumn = 8;
-const int GameCapacityColumn = 9;
-const int StatusCodeColumn = 11;
-
-ContestRowFacts FactsOf(const QTreeWidgetItem *item)
+ContestRowFacts FactsOf(const LobbyRowsModel::Row &row)
 {
     ContestRowFacts facts;
-    facts.contestId = item->data(0, Qt::UserRole).toInt();
-    facts.statusCode = item->data(StatusCodeColumn, Qt::UserRole).toString().toInt();
-    facts.contestType = item->data(TypeColumn, Qt::UserRole).toString().toInt();
-    facts.capacity = item->data(CapacityColumn, Qt::UserRole).toInt();
-    facts.gameCapacityCode = item->data(GameCapacityColumn, Qt::UserRole).toInt();
+    facts.contestId = int(row.key);
+    facts.statusCode = int(row.facts[ContestListRows::StatusCodeFact]);
+    facts.contestType = int(row.facts[ContestListRows::TypeFact]);
+    facts.capacity = int(row.facts[ContestListRows::CapacityFact]);
+    facts.gameCapacityCode = int(row.facts[ContestListRows::SeatCodeFact]);
     return facts;
-}
-
-QList<QTreeWidgetItem *> RowsOf(QTreeWidget *tree)
-{
-    QList<QTreeWidgetItem *> rows;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        rows.append(tree->topLevelItem(i));
-    return rows;
 }
 
 void SetChecked(QAbstractButton *button, bool checked)
@@ -60,50 +41,36 @@ bool IsChecked(const QAbstractButton *button)
     return button && button->isChecked();
 }
 
-// Only a change: every call lays the tree out again, at thousands of rows.
-void SetShown(QTreeWidgetItem *row, bool shown)
+// The lines the panel shows now, each with its tag.
+QList<ContestInfoLines::Line> LinesOf(const QListWidget &panel)
 {
-    if (row->isHidden() == shown)
-        row->setHidden(!shown);
+    QList<ContestInfoLines::Line> lines;
+    for (int i = 0; i < panel.count(); ++i)
+        lines.append({panel.item(i)->text(), panel.item(i)->data(Qt::UserRole).toString()});
+    return lines;
 }
 
-bool IsSorted(const QTreeWidget *tree)
+bool SameLines(const QList<ContestInfoLines::Line> &a, const QList<ContestInfoLines::Line> &b)
 {
-    const bool ascending = tree->header()->sortIndicatorOrder() == Qt::AscendingOrder;
-    for (int i = 1; i < tree->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem &above = *tree->topLevelItem(i - 1);
-        const QTreeWidgetItem &below = *tree->topLevelItem(i);
-        if (ascending ? below < above : above < below)
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a.at(i).text != b.at(i).text || a.at(i).tag != b.at(i).tag)
             return false;
     }
     return true;
 }
 
-// Rows are collected before the tree changes: a sorted tree may reorder
-// them while they are updated.
-template <class Item>
-void MergeInto(QTreeWidget *tree, const ContestList &contests)
+// Large lists' rows hold thousands of tournaments: they are let go of on the
+// thread pool.
+void Keep(ContestListRows::Ptr &kept, const ContestListRows::Ptr &rows)
 {
-    const QList<QTreeWidgetItem *> rows = RowsOf(tree);
-    QVector<int> ids;
-    for (QTreeWidgetItem *row : rows)
-        ids.append(row->data(0, Qt::UserRole).toInt());
-    const ContestListMerge::Plan plan = ContestListMerge::Make(ids, contests);
-    for (int i = 0; i < rows.size(); ++i) {
-        Item *row = dynamic_cast<Item *>(rows.at(i));
-        const ContestPtr &contest = plan.rowUpdates.at(i);
-        if (contest && row)
-            row->Update(*contest);
-        else
-            delete rows.at(i);
-    }
-    for (const ContestPtr &contest : plan.additions)
-        (new Item(tree))->Fill(*contest);
-    // A tree re-sorts by itself only when the sort column's own text changed;
-    // the status order reads a hidden code. Most refreshes leave the order as
-    // it was: the rows are looked over before thousands of them are sorted.
-    if (tree->isSortingEnabled() && !IsSorted(tree))
-        tree->sortItems(tree->sortColumn(), tree->header()->sortIndicatorOrder());
+    if (kept == rows)
+        return;
+    ContestListRows::Ptr before = kept;
+    kept = rows;
+    if (before && before->Rows().Size() > 256)
+        ReleaseOnPool(std::move(before));
 }
 }
 
@@ -114,6 +81,12 @@ ContestListsPanel::ContestListsPanel(const Widgets &widgets, const Source &sourc
       m_contestTypeFilter(AllTypes),
       m_sngFilter(NormalSng, SingleTable)
 {
+    // The lists start in their views' first state: by the first column,
+    // descending.
+    if (m_widgets.contestTree)
+        m_contests = new LobbyRowsList(m_widgets.contestTree, new ContestListModel(false), 0, Qt::DescendingOrder, this);
+    if (m_widgets.sngTree)
+        m_sngs = new LobbyRowsList(m_widgets.sngTree, new ContestListModel(true), 0, Qt::DescendingOrder, this);
 }
 
 void ContestListsPanel::Initialize()
@@ -144,21 +117,24 @@ void ContestListsPanel::Initialize()
         if (entry.first)
             connect(entry.first, &QAbstractButton::clicked, this, entry.second, Qt::UniqueConnection);
     }
-    // Every row is one line of the same height (its size hint): the trees
-    // need not measure thousands of rows at every change.
-    for (QTreeWidget *tree : {m_widgets.contestTree, m_widgets.sngTree}) {
-        if (tree)
-            tree->setUniformRowHeights(true);
-    }
-    if (QTreeWidget *tree = m_widgets.contestTree) {
-        connect(tree, &QTreeWidget::itemClicked, this, &ContestListsPanel::OnClickContestList, Qt::UniqueConnection);
-        connect(tree, &QTreeWidget::itemSelectionChanged, this, &ContestListsPanel::OnClickContestList,
+    for (const bool isSng : {false, true}) {
+        LobbyRowsList *list = ListOf(isSng);
+        if (!list)
+            continue;
+        list->Model()->SetFilter([this, isSng](const LobbyRowsModel::Row &row) {
+            return isSng ? ContestRowFilter::IsSngRowShown(FactsOf(row), m_sngOptions, m_filteredSng)
+                         : ContestRowFilter::IsMttRowShown(FactsOf(row), m_contestOptions, m_filteredType);
+        });
+        connect(list, &LobbyRowsList::SignalChosen, this, [this, isSng] { ShowContestInfo(isSng); },
                 Qt::UniqueConnection);
-    }
-    if (QTreeWidget *tree = m_widgets.sngTree) {
-        connect(tree, &QTreeWidget::itemClicked, this, &ContestListsPanel::OnClickSngContestList,
+        connect(list, &LobbyRowsList::SignalChoiceLost, this, [this, isSng] { OnChoiceLost(isSng); },
                 Qt::UniqueConnection);
-        connect(tree, &QTreeWidget::itemSelectionChanged, this, &ContestListsPanel::OnClickSngContestList,
+        connect(list, &LobbyRowsList::SignalActivated, this,
+                [this, list] {
+                    const QVariant chosen = list->ChosenValue();
+                    if (chosen.isValid())
+                        emit SignalContestActivated(static_cast<long>(chosen.toLongLong()));
+                },
                 Qt::UniqueConnection);
     }
     if (QListWidget *panel = m_widgets.contestInfo) {
@@ -184,120 +160,104 @@ ContestPtr ContestListsPanel::FindContest(int contestId) const
 void ContestListsPanel::PopulateContestsView(ContestListPtr contests)
 {
     TRACE_FUNCTION("PopulateContestsView");
-    if (!contests || !m_widgets.contestTree)
-        return;
-    MergeInto<ContestTableTreeWidgetItem>(m_widgets.contestTree, *contests);
-    // The rows' styles read their tournaments from the list just merged.
-    m_listedContests.clear();
-    m_listedContests.reserve(contests->size());
-    for (auto it = contests->crbegin(); it != contests->crend(); ++it) {
-        if (*it)
-            m_listedContests.insert((*it)->GetContestId(), *it);
-    }
-    RefreshContestList();
+    Populate(false, contests);
 }
 
 void ContestListsPanel::PopulateSngContestsView(ContestListPtr contests)
 {
     TRACE_FUNCTION("PopulateSngContestsView");
-    if (!contests || !m_widgets.sngTree)
+    Populate(true, contests);
+}
+
+void ContestListsPanel::Populate(bool isSng, const ContestListPtr &contests)
+{
+    LobbyRowsList *list = ListOf(isSng);
+    if (!contests || !list)
         return;
-    MergeInto<SngContestTableTreeWidgetItem>(m_widgets.sngTree, *contests);
-    RefreshSngList();
+    ContestListRows::Ptr &kept = isSng ? m_sngRows : m_contestRows;
+    ContestListRows::Ptr rows = m_source.rows ? m_source.rows(isSng) : ContestListRows::Ptr();
+    if (!rows || !rows->IsFor(contests, isSng))
+        rows = ContestListRows::Updated(ContestListRows::Of(contests, isSng, nullptr, kept), kept, MyContestIds());
+    Keep(kept, rows);
+    // The new rows are filtered as they come; the others only when what
+    // the filters go by changed.
+    ApplyFilters(isSng, false);
+    list->Populate(rows->Rows());
+    if (m_infoShown == (isSng ? Shown::Sng : Shown::Contest))
+        ShowContestInfo(isSng);
+}
+
+ContestDisplayOptions ContestListsPanel::DisplayOptions() const
+{
+    ContestDisplayOptions options;
+    options.onlyMine = IsChecked(m_widgets.myContests);
+    options.onlyOpen = IsChecked(m_widgets.openContests);
+    if (options.onlyMine)
+        options.myContestIds = MyContestIds();
+    return options;
+}
+
+void ContestListsPanel::ApplyFilters(bool isSng, bool force)
+{
+    LobbyRowsList *list = ListOf(isSng);
+    if (!list)
+        return;
+    const ContestDisplayOptions options = DisplayOptions();
+    ContestDisplayOptions &applied = isSng ? m_sngOptions : m_contestOptions;
+    const bool changed = isSng ? !(m_filteredSng.kind == m_sngFilter.kind
+                                   && m_filteredSng.tableType == m_sngFilter.tableType)
+                               : m_filteredType != m_contestTypeFilter;
+    if (!force && !changed && options == applied)
+        return;
+    applied = options;
+    if (isSng)
+        m_filteredSng = m_sngFilter;
+    else
+        m_filteredType = m_contestTypeFilter;
+    list->Refilter();
 }
 
 void ContestListsPanel::RefreshContestList()
 {
     TRACE_FUNCTION("RefreshContestList");
-    QTreeWidget *tree = m_widgets.contestTree;
-    if (!tree || tree->topLevelItemCount() == 0)
-        return;
-    ContestDisplayOptions options;
-    options.onlyMine = IsChecked(m_widgets.myContests);
-    options.onlyOpen = IsChecked(m_widgets.openContests);
-    options.myContestIds = MyContestIds();
-    for (QTreeWidgetItem *row : RowsOf(tree)) {
-        const bool shown = ContestRowFilter::IsMttRowShown(FactsOf(row), options, m_contestTypeFilter);
-        SetShown(row, shown);
-        if (shown)
-            UpdateContestItemStyle(row, StatusColumn);
-    }
-    tree->viewport()->update();
+    ApplyFilters(false, true);
 }
 
 void ContestListsPanel::RefreshSngList()
 {
     TRACE_FUNCTION("RefreshSngList");
-    QTreeWidget *tree = m_widgets.sngTree;
-    if (!tree || tree->topLevelItemCount() == 0)
-        return;
-    ContestDisplayOptions options;
-    options.onlyMine = IsChecked(m_widgets.myContests);
-    options.onlyOpen = IsChecked(m_widgets.openContests);
-    options.myContestIds = MyContestIds();
-    for (QTreeWidgetItem *row : RowsOf(tree))
-        SetShown(row, ContestRowFilter::IsSngRowShown(FactsOf(row), options, m_sngFilter));
-    tree->viewport()->update();
+    ApplyFilters(true, true);
 }
 
-void ContestListsPanel::UpdateContestItemStyle(QTreeWidgetItem *item, int column)
-{
-    if (!item || column != StatusColumn)
-        return;
-    const int contestId = item->data(0, Qt::UserRole).toInt();
-    ContestPtr contest = m_listedContests.value(contestId);
-    if (!contest)
-        contest = FindContest(contestId);
-    if (!contest)
-        return;
-    const ContestRowStyle style = ContestRowStyle::For(*contest, MyContestIds());
-    if (!style.keepStatusText)
-        item->setText(StatusColumn, style.statusText);
-    if (item->sizeHint(0) != QSize(200, 20))
-        item->setSizeHint(0, QSize(200, 20));
-    QFont font = QApplication::font();
-    font.setItalic(style.italic);
-    font.setBold(style.bold);
-    const QBrush colour(style.colour);
-    // Only a change is set: each is a signal of the tree's model. The cells
-    // of a row are styled together, so the first tells for all.
-    if (!item->data(0, Qt::FontRole).isNull() && item->font(0) == font && item->foreground(0) == colour)
-        return;
-    const int columns = item->treeWidget() ? item->treeWidget()->columnCount() : item->columnCount();
-    for (int i = 0; i < columns; ++i) {
-        item->setFont(i, font);
-        item->setForeground(i, colour);
-    }
-}
-
-void ContestListsPanel::ShowContestInfo(QTreeWidget *tree)
+void ContestListsPanel::ShowContestInfo(bool isSng)
 {
     QListWidget *panel = m_widgets.contestInfo;
-    if (!tree || !panel)
+    LobbyRowsList *list = ListOf(isSng);
+    if (!panel || !list)
         return;
+    m_infoShown = isSng ? Shown::Sng : Shown::Contest;
     // Without a chosen row the panel shows nothing, not another list's row.
+    QList<ContestInfoLines::Line> lines;
+    const QVariant chosen = list->ChosenValue();
+    if (chosen.isValid()) {
+        if (const ContestPtr contest = FindContest(chosen.toInt()))
+            lines = ContestInfoLines::For(*contest, !isSng);
+    }
+    // A refresh that changed nothing of the tournament leaves the panel be.
+    if (SameLines(lines, LinesOf(*panel)))
+        return;
     panel->clear();
-    QTreeWidgetItem *row = tree->currentItem();
-    if (!row)
-        return;
-    const ContestPtr contest = FindContest(row->data(0, Qt::UserRole).toInt());
-    if (!contest)
-        return;
-    for (const ContestInfoLines::Line &line : ContestInfoLines::For(*contest, tree == m_widgets.contestTree)) {
+    for (const ContestInfoLines::Line &line : qAsConst(lines)) {
         QListWidgetItem *item = new QListWidgetItem(line.text, panel);
         if (!line.tag.isEmpty())
             item->setData(Qt::UserRole, line.tag);
     }
 }
 
-void ContestListsPanel::OnClickContestList()
+void ContestListsPanel::OnChoiceLost(bool isSng)
 {
-    ShowContestInfo(m_widgets.contestTree);
-}
-
-void ContestListsPanel::OnClickSngContestList()
-{
-    ShowContestInfo(m_widgets.sngTree);
+    if (m_infoShown == (isSng ? Shown::Sng : Shown::Contest))
+        ShowContestInfo(isSng);
 }
 
 void ContestListsPanel::OnDbClickContestInfo(QListWidgetItem *item)
@@ -313,6 +273,7 @@ void ContestListsPanel::OnDbClickContestInfo(QListWidgetItem *item)
                                         m_widgets.oneVsOneSng})
             SetChecked(button, false);
         m_sngFilter = SngFilter(QualifyingSng, AllTableTypes);
+        ApplyFilters(true, false);
         SetChecked(m_widgets.sngTab, true);
         emit SignalSatelliteRequested();
     }

@@ -2,32 +2,34 @@
 #define CONTESTLISTSPANEL_H
 
 #include "Contest.h"
+#include "ContestListRows.h"
+#include "ContestRowFilter.h"
 #include "SngFilter.h"
 
-#include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QVector>
 #include <functional>
 
+class LobbyRowsList;
 class QAbstractButton;
 class QListWidget;
 class QListWidgetItem;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 // The lobby's two tournament lists, scheduled (MTT) and sit-and-go (SNG):
-// merging the lists the presenter hands over into their trees, the display
-// buttons and filters, the row styles and the information panel. The lobby
-// window owns it and lends it the widgets of its form.
+// the rows of the lists the presenter hands over shown in their views, the
+// display buttons and filters, and the information panel of the chosen row.
+// A refresh or a filter keeps the player's sort and choice; a chosen row that
+// goes is no longer chosen. The lobby window owns it and lends it the widgets
+// of its form.
 class ContestListsPanel : public QObject
 {
     Q_OBJECT
 public:
     struct Widgets
     {
-        QTreeWidget *contestTree = nullptr;
-        QTreeWidget *sngTree = nullptr;
+        QTreeView *contestTree = nullptr;
+        QTreeView *sngTree = nullptr;
         QListWidget *contestInfo = nullptr;
         QAbstractButton *contestTab = nullptr;
         QAbstractButton *sngTab = nullptr;
@@ -53,12 +55,15 @@ public:
         std::function<ContestPtr(int)> findContest;
         // The ids of the tournaments the player joined.
         std::function<QVector<int>()> myContestIds;
+        // The rows the presenter keeps of its scheduled (false) or sit-and-go
+        // (true) list; rows of another list are made here.
+        std::function<ContestListRows::Ptr(bool)> rows;
     };
 
     ContestListsPanel(const Widgets &widgets, const Source &source, QObject *parent = nullptr);
 
     // Sets the filter defaults (all types; normal single-table sit-and-goes)
-    // and connects the buttons, trees and the information panel.
+    // and connects the buttons, lists and the information panel.
     void Initialize();
 
     int GetContestTypeFilter() const { return m_contestTypeFilter; }
@@ -68,18 +73,21 @@ public:
     void PopulateSngContestsView(ContestListPtr contests);
     void RefreshContestList();
     void RefreshSngList();
-    // Acts only for the status column (3).
-    void UpdateContestItemStyle(QTreeWidgetItem *item, int column);
-    void ShowContestInfo(QTreeWidget *tree);
+    // The information panel shows the chosen row of that list as it is now,
+    // or nothing.
+    void ShowContestInfo(bool isSng);
+
+    LobbyRowsList *ContestList() const { return m_contests; }
+    LobbyRowsList *SngList() const { return m_sngs; }
 
 signals:
     // The satellite line asks for the qualifying sit-and-goes: the window
     // switches to the sit-and-go tab, which requests its list.
     void SignalSatelliteRequested();
+    // A row was double-clicked.
+    void SignalContestActivated(long contestId);
 
 public slots:
-    void OnClickContestList();
-    void OnClickSngContestList();
     void OnDbClickContestInfo(QListWidgetItem *item);
     void OnMyContestBtnClick();
     void OnContestFilterBtnClick();
@@ -100,6 +108,15 @@ public slots:
     void OnVirtueMoneySngBtnClick();
 
 private:
+    enum class Shown { Nothing, Contest, Sng };
+
+    LobbyRowsList *ListOf(bool isSng) const { return isSng ? m_sngs : m_contests; }
+    void Populate(bool isSng, const ContestListPtr &contests);
+    // Applies the display buttons and the list's filter; when force is
+    // false, only if what they go by changed since.
+    void ApplyFilters(bool isSng, bool force);
+    ContestDisplayOptions DisplayOptions() const;
+    void OnChoiceLost(bool isSng);
     QVector<QAbstractButton *> ContestTypeButtons() const;
     QVector<QAbstractButton *> SngKindButtons() const;
     QVector<QAbstractButton *> SngTableTypeButtons() const;
@@ -113,10 +130,20 @@ private:
 
     Widgets m_widgets;
     Source m_source;
-    // The scheduled list last merged, by id (the first of an id).
-    QHash<int, ContestPtr> m_listedContests;
+    LobbyRowsList *m_contests = nullptr;
+    LobbyRowsList *m_sngs = nullptr;
+    // The rows each list shows.
+    ContestListRows::Ptr m_contestRows;
+    ContestListRows::Ptr m_sngRows;
     int m_contestTypeFilter;
     SngFilter m_sngFilter;
+    // What each list's rows were last filtered by.
+    ContestDisplayOptions m_contestOptions;
+    ContestDisplayOptions m_sngOptions;
+    int m_filteredType = -1;
+    SngFilter m_filteredSng = SngFilter(-1, -1);
+    // Whose row the information panel shows.
+    Shown m_infoShown = Shown::Nothing;
 };
 
 #endif

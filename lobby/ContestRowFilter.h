@@ -26,6 +26,11 @@ struct ContestDisplayOptions
     // Only those open for registration or about to start (codes 2 and 3).
     bool onlyOpen = false;
     QVector<int> myContestIds;
+
+    bool operator==(const ContestDisplayOptions &other) const
+    {
+        return onlyMine == other.onlyMine && onlyOpen == other.onlyOpen && myContestIds == other.myContestIds;
+    }
 };
 
 // Which rows of the tournament lists are shown.

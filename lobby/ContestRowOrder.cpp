@@ -47,6 +47,18 @@ bool ContestRowOrder::MttDateLessByKey(int leftCode, qint64 leftStartKey, int ri
     return leftStartKey > rightStartKey;
 }
 
+qint64 ContestRowOrder::MttDateKey(int code, qint64 startKey)
+{
+    // From the top bits down: the code's rank, the code the higher the
+    // lesser, then the start the later the lesser (an unknown one the
+    // earliest).
+    const qint64 start = startKey == UnknownStartTime ? -1 : startKey;
+    // Above every start: the days of a year count from 1.
+    const qint64 pastLastStart = qint64(367) * MinutesPerDay;
+    return (qint64(CodeRank(code)) << 54) + ((qint64(std::numeric_limits<int>::max()) - code) << 20)
+        + (pastLastStart - start);
+}
+
 qint64 ContestRowOrder::StartTimeKey(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral("^(\\d\\d)-(\\d\\d) (\\d\\d):(\\d\\d)$"));

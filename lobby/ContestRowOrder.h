@@ -16,6 +16,9 @@ public:
     // The same with the start times' keys (StartTimeKey) worked out before.
     static bool MttDateLessByKey(int leftCode, qint64 leftStartKey, int rightCode, qint64 rightStartKey);
 
+    // One figure per row whose ascending order is that of MttDateLess.
+    static qint64 MttDateKey(int code, qint64 startKey);
+
     // A start time "MM-dd HH:mm" as minutes within a leap year, so that
     // 02-29 is a date too; a text that does not match sorts as the earliest.
     static qint64 StartTimeKey(const QString &text);

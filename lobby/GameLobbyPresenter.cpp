@@ -18,6 +18,7 @@
 #include "LobbyNotificationResponse.h"
 #include "LogSafeUrl.h"
 #include "PingCommand.h"
+#include "PoolRelease.h"
 #include "PresenterFactory.h"
 #include "RefreshPlayerInfoCommand.h"
 #include "RefreshPlayerInfoResponse.h"
@@ -127,6 +128,9 @@ void GameLobbyPresenter::Initialize()
 {
     TRACE_FUNCTION("Initialize");
     RegisterListTypes();
+    // The lists' rows are made where a list is read, on the pool for a
+    // large one.
+    GetContestResponse::SetPreparer(&ContestListRows::Prepare);
     m_myContestConnections.reset(new ConnectionMap);
     m_windowConnections.reset(new ConnectionMap);
     m_mailClient = new QNetworkAccessManager(this);
@@ -280,39 +284,46 @@ void GameLobbyPresenter::ShowTableList(IGameLobbyView &view, int gameType, const
 }
 
 // Tournament lists are kept even while the window is gone.
-void GameLobbyPresenter::StoreContestList(bool isSng, const ContestListPtr &list)
+void GameLobbyPresenter::StoreContestList(bool isSng, const ContestListPtr &list,
+                                          const boost::shared_ptr<const ContestPrepared> &prepared)
 {
+    ContestListPtr &kept = isSng ? m_sngContestList : m_contestList;
+    ContestListRows::Ptr &keptRows = isSng ? m_sngContestRows : m_contestRows;
+    const ContestListRows::Ptr rows = ContestListRows::Updated(ContestListRows::Of(list, isSng, prepared, keptRows),
+                                                               keptRows, *m_myContestIds);
+    // The list replaced holds thousands of tournaments: they are freed off
+    // the GUI thread.
+    if (keptRows && keptRows != rows && keptRows->Rows().Size() > 256)
+        ReleaseOnPool(std::make_pair(keptRows, kept));
+    kept = list;
+    keptRows = rows;
     const boost::shared_ptr<IGameLobbyView> view = m_view.lock();
+    if (!view)
+        return;
     if (isSng)
-        m_sngContestList = list;
+        view->PopulateSngContestsView(list);
     else
-        m_contestList = list;
-    // The rows' styles look every tournament up while the view is filled.
-    IndexContests();
-    if (isSng) {
-        if (view)
-            view->PopulateSngContestsView(list);
-    } else {
-        if (view)
-            view->PopulateContestsView(list);
-    }
+        view->PopulateContestsView(list);
 }
 
-void GameLobbyPresenter::IndexContests()
+void GameLobbyPresenter::ShowMyContests(const QVector<int> &before)
 {
-    // The first of an id in the scheduled list, else in the sit-and-go list:
-    // inserted last to first, sit-and-goes before.
-    QHash<int, ContestPtr> index;
-    index.reserve((m_sngContestList ? m_sngContestList->size() : 0) + (m_contestList ? m_contestList->size() : 0));
-    for (const ContestListPtr &list : {m_sngContestList, m_contestList}) {
-        if (!list)
+    if (*m_myContestIds == before)
+        return;
+    const boost::shared_ptr<IGameLobbyView> view = m_view.lock();
+    for (const bool isSng : {false, true}) {
+        ContestListRows::Ptr &rows = isSng ? m_sngContestRows : m_contestRows;
+        const ContestListRows::Ptr marked = ContestListRows::Updated(rows, rows, *m_myContestIds);
+        rows = marked;
+        const ContestListPtr list = isSng ? m_sngContestList : m_contestList;
+        // The lists shown filter on the player's tournaments too.
+        if (!view || !list)
             continue;
-        for (auto it = list->crbegin(); it != list->crend(); ++it) {
-            if (*it)
-                index.insert((*it)->GetContestId(), *it);
-        }
+        if (isSng)
+            view->PopulateSngContestsView(list);
+        else
+            view->PopulateContestsView(list);
     }
-    m_contestById.swap(index);
 }
 
 void GameLobbyPresenter::OnDataRetrieved(boost::shared_ptr<BaseResponse> response)
@@ -358,7 +369,8 @@ void GameLobbyPresenter::OnDataRetrievedContests(boost::shared_ptr<BaseResponse>
     if (!response)
         return;
     const boost::shared_ptr<GetContestResponse> reply = ReadAs<GetContestResponse>(response);
-    StoreContestList(reply->IsSngList(), reply->GetContestList());
+    const ContestListPtr list = reply->GetContestList();
+    StoreContestList(reply->IsSngList(), list, reply->GetPrepared());
 }
 
 void GameLobbyPresenter::OnDataRetrievedContestsInc(boost::shared_ptr<BaseResponse> response)
@@ -367,7 +379,7 @@ void GameLobbyPresenter::OnDataRetrievedContestsInc(boost::shared_ptr<BaseRespon
     if (!response)
         return;
     const boost::shared_ptr<GetContestIncResponse> reply = ReadAs<GetContestIncResponse>(response);
-    StoreContestList(reply->IsSngList(), reply->GetContestList());
+    StoreContestList(reply->IsSngList(), reply->GetContestList(), boost::shared_ptr<const ContestPrepared>());
 }
 
 void GameLobbyPresenter::OnRefreshPlayerInfo()
@@ -509,8 +521,12 @@ GameTablePtr GameLobbyPresenter::GetGameTable(int tableId)
 
 ContestPtr GameLobbyPresenter::GetContest(int contestId)
 {
-    TRACE_FUNCTION("GetContest");
-    return m_contestById.value(contestId);
+    // Looked up for every row a list shows: it writes no log line.
+    for (const ContestListRows::Ptr &rows : {m_contestRows, m_sngContestRows}) {
+        if (const ContestPtr contest = rows ? rows->RecordOf(contestId) : ContestPtr())
+            return contest;
+    }
+    return ContestPtr();
 }
 
 void GameLobbyPresenter::OnRefreshPlayerMail()
@@ -669,7 +685,9 @@ void GameLobbyPresenter::OnDataRetrievedMyContest(boost::shared_ptr<BaseResponse
             connection->Open();
         }
     }
+    const QVector<int> before = *m_myContestIds;
     m_myContestIds = ids;
+    ShowMyContests(before);
 }
 
 void GameLobbyPresenter::OnContestConnectionConnected()

@@ -3,6 +3,7 @@
 
 #include "BasePresenter.h"
 #include "Contest.h"
+#include "ContestListRows.h"
 #include "GameTable.h"
 #include "IGameLobbyView.h"
 
@@ -91,6 +92,8 @@ public:
     GameTableListPtr GetOmahaTableList() const { return m_omahaTableList; }
     ContestListPtr GetContestList() const { return m_contestList; }
     ContestListPtr GetSngContestList() const { return m_sngContestList; }
+    // The rows the lobby shows of the sit-and-go (true) or scheduled list.
+    ContestListRows::Ptr GetContestRows(bool isSng) const { return isSng ? m_sngContestRows : m_contestRows; }
     boost::shared_ptr<Connection> GetPlayerListConnection() const { return m_playerListConnection; }
     int GetSelectedTableId() const { return m_selectedTableId; }
     int GetSelectedGameType() const { return m_selectedGameType; }
@@ -133,8 +136,10 @@ private:
     void ShowTableList(IGameLobbyView &view, int gameType, const GameTableListPtr &list);
     void OpenPlayerListConnection(const GameTablePtr &table);
     void SendPlayersInTableRequest();
-    void StoreContestList(bool isSng, const ContestListPtr &list);
-    void IndexContests();
+    void StoreContestList(bool isSng, const ContestListPtr &list,
+                          const boost::shared_ptr<const ContestPrepared> &prepared);
+    // The lists' rows after the player's own tournaments changed.
+    void ShowMyContests(const QVector<int> &before);
     void ConnectContestSignals(Connection *connection);
     // The connection whose signal is being handled, or null.
     boost::shared_ptr<Connection> SendingConnection() const;
@@ -146,7 +151,9 @@ private:
     GameTableListPtr m_omahaTableList;
     ContestListPtr m_contestList;
     ContestListPtr m_sngContestList;
-    QHash<int, ContestPtr> m_contestById;
+    // The rows of the two lists, which also find their tournaments by id.
+    ContestListRows::Ptr m_contestRows;
+    ContestListRows::Ptr m_sngContestRows;
     ContestIdListPtr m_myContestIds;
     boost::shared_ptr<Connection> m_connection;
     boost::shared_ptr<Connection> m_playerListConnection;

@@ -101,12 +101,6 @@ GameLobbyWindow::GameLobbyWindow(QWidget *parent, Qt::WindowFlags flags)
     m_form->tvGamePlayer->show();
     m_form->contest_info->hide();
 
-    m_form->tvContestList->setColumnWidth(0, 200);
-    m_form->tvContestList->setColumnWidth(1, 200);
-    m_form->tvContestList->setColumnWidth(3, 150);
-    for (int column = 0; column < 5; ++column)
-        m_form->tvSngContestList->setColumnWidth(column, column == 0 ? 300 : 100);
-
     m_playerPanel = new LobbyPlayerPanel(m_form, this);
     m_playerPanel->ResetLevelStars();
 
@@ -154,21 +148,26 @@ GameLobbyWindow::GameLobbyWindow(QWidget *parent, Qt::WindowFlags flags)
                                                                      : GameLobbyPresenter::ContestIdListPtr();
         return ids ? *ids : QVector<int>();
     };
+    source.rows = [this](bool isSng) {
+        return m_presenter ? m_presenter->GetContestRows(isSng) : ContestListRows::Ptr();
+    };
     m_contestLists = new ContestListsPanel(lists, source, this);
     m_contestLists->Initialize();
     connect(m_contestLists, &ContestListsPanel::SignalSatelliteRequested, this, &GameLobbyWindow::OnSitAndGoBtnClick);
+    // The lists' columns exist once their models do.
+    m_form->tvContestList->setColumnWidth(0, 200);
+    m_form->tvContestList->setColumnWidth(1, 200);
+    m_form->tvContestList->setColumnWidth(3, 150);
+    for (int column = 0; column < 5; ++column)
+        m_form->tvSngContestList->setColumnWidth(column, column == 0 ? 300 : 100);
 
     m_gameWindows = new LobbyGameWindows(this, this);
     connect(this, &GameLobbyWindow::SignalOpenGameTableRequested, m_gameWindows,
             [this](int tableId) { m_gameWindows->OpenGameTable(tableId); });
     connect(this, &GameLobbyWindow::SignalOpenOmahaGameTableRequested, m_gameWindows,
             [this](int tableId) { m_gameWindows->OpenOmahaGameTable(tableId); });
-    for (QTreeWidget *tree : {m_form->tvContestList, m_form->tvSngContestList}) {
-        connect(tree, &QTreeWidget::itemDoubleClicked, m_gameWindows, [this, tree]() {
-            if (QTreeWidgetItem *row = tree->currentItem())
-                m_gameWindows->OpenContestLobbyById(static_cast<long>(row->data(0, Qt::UserRole).toLongLong()));
-        });
-    }
+    connect(m_contestLists, &ContestListsPanel::SignalContestActivated, m_gameWindows,
+            &LobbyGameWindows::OpenContestLobbyById);
     connect(m_gameWindows, &LobbyGameWindows::SignalTableMessage, this, &GameLobbyWindow::SignalTableMessage);
 
     m_webPanels = new LobbyWebPanels({m_form->webView, m_form->spinWidget}, {m_form->webView_2, m_form->spinWidget2},
@@ -488,7 +487,7 @@ void GameLobbyWindow::ShowChosenRow(Tab tab)
         // The players panel is hidden here; nobody's players are asked for.
         ShowPlayersOf(-1, GameLobbyPresenter::TEXAS_GAME_TYPE);
         if (m_contestLists)
-            m_contestLists->ShowContestInfo(tab == Tab::Contest ? m_form->tvContestList : m_form->tvSngContestList);
+            m_contestLists->ShowContestInfo(tab == Tab::Sng);
         break;
     }
 }
@@ -554,17 +553,27 @@ void GameLobbyWindow::OnOmahaTableBtnClick()
 void GameLobbyWindow::OnContestBtnClick()
 {
     TRACE_FUNCTION("OnContestBtnClick");
-    if (SwitchTab(Tab::Contest) && m_presenter)
-        m_presenter->RetrieveContestsAsync(false, 0, 0);
+    if (SwitchTab(Tab::Contest))
+        RetrieveContests(false);
     ShowTabCaption(Tab::Contest);
 }
 
 void GameLobbyWindow::OnSitAndGoBtnClick()
 {
     TRACE_FUNCTION("OnSitAndGoBtnClick");
-    if (SwitchTab(Tab::Sng) && m_presenter)
-        m_presenter->RetrieveContestsAsync(true, 0, 0);
+    if (SwitchTab(Tab::Sng))
+        RetrieveContests(true);
     ShowTabCaption(Tab::Sng);
+}
+
+void GameLobbyWindow::RetrieveContests(bool isSng)
+{
+    if (!m_presenter)
+        return;
+    m_presenter->RetrieveContestsAsync(isSng, 0, 0);
+    // The player's own tournaments follow, as at every refresh: the list
+    // shows his registrations from the first time it is shown.
+    m_presenter->RetrieveMyContestsAsync();
 }
 
 void GameLobbyWindow::OnImageMenuClicked()

@@ -150,6 +150,8 @@ private:
     // (it was the current one), which only checks it again.
     bool SwitchTab(Tab tab);
     void ShowTabCaption(Tab tab);
+    // Asks for a tournament list and the player's own tournaments.
+    void RetrieveContests(bool isSng);
     // The panels beside the lists show the chosen row of the tab's list, or
     // nothing.
     void ShowChosenRow(Tab tab);

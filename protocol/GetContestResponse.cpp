@@ -60,18 +60,31 @@ ContestListPtr GetContestResponse::ReadEntries() const
     return list;
 }
 
+std::atomic<GetContestResponse::ListMaker> GetContestResponse::s_preparer{nullptr};
+
+void GetContestResponse::SetPreparer(ListMaker maker)
+{
+    s_preparer.store(maker);
+}
+
 void GetContestResponse::ReadAhead()
 {
-    m_readAhead.Keep(GetMap(), ReadEntries());
+    const ContestListPtr entries = ReadEntries();
+    if (const ListMaker maker = s_preparer.load())
+        m_preparedAhead.Keep(GetMap(), maker(entries, IsSngList()));
+    m_readAhead.Keep(GetMap(), entries);
 }
 
 ContestListPtr GetContestResponse::GetContestList() const
 {
+    m_prepared.reset();
     const QVariant body = GetBody();
     if (BodyReader::IsZeroBody(body))
         return ContestListPtr(new ContestList);
     ContestListPtr list;
-    if (!m_readAhead.Take(GetMap(), &list))
+    if (m_readAhead.Take(GetMap(), &list))
+        m_preparedAhead.Take(GetMap(), &m_prepared);
+    else
         list = ReadEntries();
     // The session's cache is the GUI thread's.
     if (IsSngList(body))

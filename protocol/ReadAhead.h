@@ -42,6 +42,11 @@ private:
             contest->moveToThread(application->thread());
     }
 
+    // What a window made of a list is no QObject: it has no thread.
+    static void MoveToGuiThread(const boost::shared_ptr<const ContestPrepared> &)
+    {
+    }
+
     static void MoveToGuiThread(const ContestListPtr &list)
     {
         if (!list)

@@ -1,8 +1,8 @@
-// The rules of the tournament lists, without widgets: merging a new list into
-// the rows, the filters, the sort order, the row style and the information
-// lines.
+// The rules of the tournament lists, without widgets: the rows made of a
+// list and brought up to date, the filters, the sort order, the row style
+// and the information lines.
 #include "ContestInfoLines.h"
-#include "ContestListMerge.h"
+#include "ContestListRows.h"
 #include "ContestRowFilter.h"
 #include "ContestRowOrder.h"
 #include "ContestRowStyle.h"
@@ -17,20 +17,30 @@ ContestPtr MakeContest(int id, const QString &status = QStringLiteral("2:open"),
     contest->SetContestId(id);
     contest->SetContestStatus(status);
     contest->SetContestName(name.isEmpty() ? QStringLiteral("contest %1").arg(id) : name);
+    contest->SetRegisterCount(id);
     return contest;
 }
 
-QList<int> Ids(const QList<ContestPtr> &contests)
+ContestListPtr List(const QList<int> &ids)
+{
+    ContestListPtr list(new ContestList);
+    for (int id : ids)
+        list->append(MakeContest(id));
+    return list;
+}
+
+// The ids of the rows, in the order of the list.
+QList<int> RowIds(const ContestListRows::Ptr &rows)
 {
     QList<int> ids;
-    for (const ContestPtr &c : contests)
-        ids << (c ? c->GetContestId() : 0);
+    for (const LobbyRowsModel::Row *row : rows->Rows().InOrder())
+        ids << int(row->key);
     return ids;
 }
 
-QList<int> Ids(const QVector<ContestPtr> &contests)
+const LobbyRowsModel::Row &RowOf(const ContestListRows::Ptr &rows, int id)
 {
-    return Ids(contests.toList());
+    return rows->Rows().At(rows->Rows().PlaceOf(LobbyRowsModel::KeyOfRow{id, 0}));
 }
 }
 
@@ -39,49 +49,105 @@ class TestContestLists : public QObject
     Q_OBJECT
 
 private slots:
-    void merge_data()
+    void rowsOfAList_data()
     {
-        QTest::addColumn<QVector<int>>("rows");
         QTest::addColumn<QList<int>>("list");
-        // 0 for a row that goes.
-        QTest::addColumn<QList<int>>("updates");
-        QTest::addColumn<QList<int>>("additions");
-
-        QTest::newRow("first list") << QVector<int>{} << QList<int>{3, 1, 2} << QList<int>{} << QList<int>{1, 2, 3};
-        QTest::newRow("two adjacent rows go") << QVector<int>{1, 2, 3, 4} << QList<int>{1, 4}
-                                               << QList<int>{1, 0, 0, 4} << QList<int>{};
-        QTest::newRow("one goes, the next stays once") << QVector<int>{1, 2, 3} << QList<int>{1, 3}
-                                                        << QList<int>{1, 0, 3} << QList<int>{};
-        QTest::newRow("new ids by their decimal text") << QVector<int>{5} << QList<int>{9, 10, 5, 100}
-                                                        << QList<int>{5} << QList<int>{10, 100, 9};
-        QTest::newRow("empty list clears") << QVector<int>{1, 2} << QList<int>{} << QList<int>{0, 0} << QList<int>{};
-        QTest::newRow("a second row of one id goes") << QVector<int>{7, 7} << QList<int>{7} << QList<int>{7, 0}
-                                                      << QList<int>{};
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("in the order of the list") << QList<int>{3, 1, 2} << QList<int>{3, 1, 2};
+        QTest::newRow("an id twice: its last entry") << QList<int>{7, 8, 7} << QList<int>{8, 7};
+        QTest::newRow("empty") << QList<int>{} << QList<int>{};
     }
 
-    void merge()
+    void rowsOfAList()
     {
-        QFETCH(QVector<int>, rows);
         QFETCH(QList<int>, list);
-        QFETCH(QList<int>, updates);
-        QFETCH(QList<int>, additions);
-        ContestList contests;
-        for (int id : list)
-            contests << MakeContest(id);
-        const ContestListMerge::Plan plan = ContestListMerge::Make(rows, contests);
-        QCOMPARE(Ids(plan.rowUpdates), updates);
-        QCOMPARE(Ids(plan.additions), additions);
+        const ContestListRows::Ptr rows = ContestListRows::Make(List(list), false);
+        QTEST(RowIds(rows), "rows");
     }
 
-    void mergeSkipsNullsAndKeepsTheLastDuplicate()
+    void rowsOfTheLastEntryAndTheFirstRecord()
     {
         const ContestPtr first = MakeContest(4, "1:old");
         const ContestPtr last = MakeContest(4, "2:new");
-        const ContestListMerge::Plan plan =
-            ContestListMerge::Make({4}, ContestList{first, ContestPtr(), last, ContestPtr()});
-        QCOMPARE(plan.rowUpdates.size(), 1);
-        QCOMPARE(plan.rowUpdates.first(), last);
-        QVERIFY(plan.additions.isEmpty());
+        const ContestListPtr list(new ContestList{first, ContestPtr(), last, ContestPtr(), MakeContest(5)});
+        const ContestListRows::Ptr rows = ContestListRows::Make(list, true);
+        QCOMPARE(RowIds(rows), (QList<int>{4, 5}));
+        // The row shows the last entry; the look-up by id finds the first.
+        QCOMPARE(RowOf(rows, 4).texts[ContestListRows::StatusColumn], QString("new"));
+        QCOMPARE(rows->RecordOf(4), first);
+        QVERIFY(rows->RecordOf(5));
+        QVERIFY(!rows->RecordOf(6));
+        QVERIFY(rows->IsFor(list, true));
+        QVERIFY(!rows->IsFor(list, false));
+    }
+
+    // What the GUI thread brings the rows up to date with: an increment
+    // that changed tournaments in place, a status without wording after one
+    // with, the player's open tournaments in the scheduled list.
+    void rowsUpToDate_data()
+    {
+        QTest::addColumn<bool>("sng");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("nothing: the same rows") << false << "none" << "open" << "4" << false;
+        QTest::newRow("an increment") << false << "in place" << "soon" << "30" << false;
+        QTest::newRow("an increment without wording") << false << "in place, no wording" << "open" << "30" << false;
+        QTest::newRow("a new list without wording") << false << "new list, no wording" << "open" << "4" << false;
+        QTest::newRow("a new tournament without wording") << false << "new id, no wording" << "" << "9" << false;
+        QTest::newRow("joined") << false << "joined" << "joined" << "4" << true;
+        QTest::newRow("joined, sit-and-go") << true << "joined" << "open" << "4/9" << false;
+    }
+
+    void rowsUpToDate()
+    {
+        QFETCH(bool, sng);
+        QFETCH(QString, change);
+        const ContestListPtr list(new ContestList{MakeContest(3), MakeContest(4)});
+        list->at(1)->SetCapacity(9);
+        const ContestListRows::Ptr before = ContestListRows::Updated(ContestListRows::Make(list, sng), nullptr, {});
+        ContestListRows::Ptr rows = before;
+        int id = 4;
+        QVector<int> mine{9};
+        if (change.startsWith("in place")) {
+            list->at(1)->SetContestStatus(change.endsWith("no wording") ? "7" : "3:soon");
+            list->at(1)->SetRegisterCount(30);
+        } else if (change.startsWith("new")) {
+            const ContestListPtr fresh(new ContestList{MakeContest(3), MakeContest(4, "7"), MakeContest(9, "7")});
+            fresh->at(1)->SetCapacity(9);
+            rows = ContestListRows::Make(fresh, sng);
+            if (change.startsWith("new id"))
+                id = 9;
+        } else if (change == "joined") {
+            mine = {4, 8};
+        }
+        const ContestListRows::Ptr updated = ContestListRows::Updated(rows, before, mine);
+        if (change == "none")
+            QCOMPARE(updated, before);
+        const LobbyRowsModel::Row &row = RowOf(updated, id);
+        QTEST(row.texts[ContestListRows::StatusColumn], "status");
+        const QString count = sng ? row.texts[4] : QString::number(row.numbers[4]);
+        QTEST(count, "count");
+        QTEST(bool(row.facts[ContestListRows::FlagsFact] & ContestListRows::JoinedFlag), "italic");
+        // What the filters read: the code kept with the wording.
+        if (change.contains("no wording") && !change.startsWith("new id"))
+            QCOMPARE(int(row.facts[ContestListRows::StatusCodeFact]), 2);
+        // The rows before stay as they were.
+        QCOMPARE(RowOf(before, 4).texts[ContestListRows::StatusColumn], QString("open"));
+    }
+
+    void marksFollowThePlayersTournaments()
+    {
+        const ContestListPtr list(new ContestList{MakeContest(3), MakeContest(4, "3:soon")});
+        const ContestListRows::Ptr plain = ContestListRows::Make(list, false);
+        const ContestListRows::Ptr marked = ContestListRows::Updated(plain, plain, {3, 4});
+        QCOMPARE(RowOf(marked, 3).texts[ContestListRows::StatusColumn], QString("joined"));
+        // Only an open one says so.
+        QCOMPARE(RowOf(marked, 4).texts[ContestListRows::StatusColumn], QString("soon"));
+        const ContestListRows::Ptr unmarked = ContestListRows::Updated(marked, marked, {});
+        QCOMPARE(RowOf(unmarked, 3).texts[ContestListRows::StatusColumn], QString("open"));
+        QCOMPARE(ContestListRows::Updated(unmarked, unmarked, {}), unmarked);
     }
 
     void status_data()
@@ -229,6 +295,9 @@ private slots:
         QTest::newRow("two unparsable are equal") << 2 << "x" << 2 << "" << false;
         QTest::newRow("impossible date is unparsable") << 2 << "13-40 20:00" << 2 << "01-01 00:00" << false;
         QTest::newRow("year in the text is unparsable") << 2 << "2026-05-02 20:00" << 2 << "01-01 00:00" << false;
+        QTest::newRow("the year's last minute") << 2 << "12-31 23:59" << 2 << "01-01 00:00" << true;
+        QTest::newRow("the highest code") << 2147483647 << "" << -2147483647 << "" << true;
+        QTest::newRow("the lowest code") << -2147483647 << "12-31 23:59" << 0 << "" << false;
     }
 
     void dateOrder()
@@ -242,6 +311,11 @@ private slots:
         QVERIFY(!ContestRowOrder::MttDateLess(leftCode, leftStart, leftCode, leftStart));
         QVERIFY(!(ContestRowOrder::MttDateLess(leftCode, leftStart, rightCode, rightStart)
                   && ContestRowOrder::MttDateLess(rightCode, rightStart, leftCode, leftStart)));
+        // The list sorts by one figure per row in the same order.
+        const qint64 left = ContestRowOrder::MttDateKey(leftCode, ContestRowOrder::StartTimeKey(leftStart));
+        const qint64 right = ContestRowOrder::MttDateKey(rightCode, ContestRowOrder::StartTimeKey(rightStart));
+        QTEST(left < right, "less");
+        QCOMPARE(right < left, ContestRowOrder::MttDateLess(rightCode, rightStart, leftCode, leftStart));
     }
 
     void dateOrderSortsStrictly()

@@ -11,7 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 class BrowserProbe : public QObject
@@ -64,36 +64,37 @@ class TestContestListsPanel : public QObject
         return ContestListPtr(new ContestList(contests));
     }
 
-    QList<int> Ids(QTreeWidget *tree, bool visibleOnly = false) const
+    // The ids of the rows shown, in the order shown.
+    static QList<int> Ids(QTreeView *view)
     {
         QList<int> ids;
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-            if (!visibleOnly || !tree->topLevelItem(i)->isHidden())
-                ids << tree->topLevelItem(i)->data(0, Qt::UserRole).toInt();
-        }
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            ids << view->model()->index(r, 0).data(Qt::UserRole).toInt();
         return ids;
     }
 
-    QTreeWidgetItem *Row(QTreeWidget *tree, int id) const
+    static QModelIndex Row(QTreeView *view, int id, int column = 0)
     {
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-            if (tree->topLevelItem(i)->data(0, Qt::UserRole).toInt() == id)
-                return tree->topLevelItem(i);
-        }
-        return nullptr;
+        const int row = Ids(view).indexOf(id);
+        return row < 0 ? QModelIndex() : view->model()->index(row, column);
     }
+
+    static QString Text(QTreeView *view, int id, int column) { return Row(view, id, column).data().toString(); }
+    static QFont Font(QTreeView *view, int id, int column)
+    {
+        return Row(view, id, column).data(Qt::FontRole).value<QFont>();
+    }
+
+    static void Choose(QTreeView *view, int id) { view->setCurrentIndex(Row(view, id)); }
+    static int Chosen(QTreeView *view) { return view->currentIndex().data(Qt::UserRole).toInt(); }
 
 private slots:
     void init()
     {
         m_form = new QWidget;
         m_w = ContestListsPanel::Widgets();
-        m_w.contestTree = new QTreeWidget(m_form);
-        m_w.contestTree->setColumnCount(5);
-        m_w.contestTree->setSortingEnabled(true);
-        m_w.sngTree = new QTreeWidget(m_form);
-        m_w.sngTree->setColumnCount(5);
-        m_w.sngTree->setSortingEnabled(true);
+        m_w.contestTree = new QTreeView(m_form);
+        m_w.sngTree = new QTreeView(m_form);
         m_w.contestInfo = new QListWidget(m_form);
         QAbstractButton **buttons[] = {&m_w.contestTab, &m_w.sngTab, &m_w.myContests, &m_w.openContests,
                                        &m_w.allContest, &m_w.sponsorContest, &m_w.regularContest,
@@ -138,23 +139,28 @@ private slots:
         m_panel->PopulateContestsView(List({MakeContest(1, "2:open"), MakeContest(2, "2:open"),
                                             MakeContest(3, "2:open"), MakeContest(4, "2:open")}));
         QCOMPARE(Ids(m_w.contestTree).size(), 4);
-        QTreeWidgetItem *kept = Row(m_w.contestTree, 4);
-        m_w.contestTree->setCurrentItem(kept);
-        kept->setText(1, "name kept");
+        Choose(m_w.contestTree, 4);
+        const QPersistentModelIndex kept = Row(m_w.contestTree, 4);
 
-        m_panel->PopulateContestsView(List({MakeContest(1, "5:running"), MakeContest(4, "nocolon"),
-                                            MakeContest(5, "2:open")}));
+        ContestPtr renamed = MakeContest(4, "nocolon");
+        renamed->SetContestName("cup renamed");
+        m_panel->PopulateContestsView(List({MakeContest(1, "5:running"), renamed, MakeContest(5, "2:open")}));
         QList<int> ids = Ids(m_w.contestTree);
         std::sort(ids.begin(), ids.end());
         QCOMPARE(ids, (QList<int>{1, 4, 5}));
-        QCOMPARE(Row(m_w.contestTree, 4), kept);
-        QCOMPARE(m_w.contestTree->currentItem(), kept);
-        QCOMPARE(kept->text(1), QString("name kept"));
-        // A status without ":" keeps the row's status.
-        QCOMPARE(kept->text(3), QString("open"));
-        QCOMPARE(kept->data(11, Qt::UserRole).toString(), QString("2"));
-        QCOMPARE(Row(m_w.contestTree, 1)->text(3), QString("running"));
-        QCOMPARE(Row(m_w.contestTree, 5)->text(4), QString("5"));
+        QVERIFY(kept.isValid());
+        QCOMPARE(Chosen(m_w.contestTree), 4);
+        QCOMPARE(m_w.contestTree->currentIndex().row(), kept.row());
+        // The row shows the tournament as the server now has it.
+        QCOMPARE(Text(m_w.contestTree, 4, 1), QString("cup renamed"));
+        // A status without ":" keeps the row's status wording and code.
+        QCOMPARE(Text(m_w.contestTree, 4, 3), QString("open"));
+        m_w.contestTab->setChecked(true);
+        m_w.openContests->click();
+        QCOMPARE(Ids(m_w.contestTree), (QList<int>{4, 5}));
+        m_w.openContests->click();
+        QCOMPARE(Text(m_w.contestTree, 1, 3), QString("running"));
+        QCOMPARE(Text(m_w.contestTree, 5, 4), QString("5"));
 
         // A null list changes nothing.
         m_panel->PopulateContestsView(ContestListPtr());
@@ -165,17 +171,16 @@ private slots:
     {
         m_mine = {7};
         m_panel->PopulateContestsView(List({MakeContest(7, "2:open"), MakeContest(8, "2:open")}));
-        QTreeWidgetItem *joined = Row(m_w.contestTree, 7);
-        QCOMPARE(joined->text(3), QString("joined"));
-        QVERIFY(joined->font(0).italic());
-        QVERIFY(joined->font(4).italic());
-        QCOMPARE(Row(m_w.contestTree, 8)->text(3), QString("open"));
-        QVERIFY(!Row(m_w.contestTree, 8)->font(0).italic());
+        QCOMPARE(Text(m_w.contestTree, 7, 3), QString("joined"));
+        QVERIFY(Font(m_w.contestTree, 7, 0).italic());
+        QVERIFY(Font(m_w.contestTree, 7, 4).italic());
+        QCOMPARE(Text(m_w.contestTree, 8, 3), QString("open"));
+        QVERIFY(!Font(m_w.contestTree, 8, 0).italic());
 
         m_panel->PopulateSngContestsView(List({MakeContest(7, "2:open")}));
-        QCOMPARE(Row(m_w.sngTree, 7)->text(3), QString("open"));
-        QVERIFY(!Row(m_w.sngTree, 7)->font(0).italic());
-        QCOMPARE(Row(m_w.sngTree, 7)->text(4), QString("7/9"));
+        QCOMPARE(Text(m_w.sngTree, 7, 3), QString("open"));
+        QVERIFY(Row(m_w.sngTree, 7).data(Qt::FontRole).isNull());
+        QCOMPARE(Text(m_w.sngTree, 7, 4), QString("7/9"));
     }
 
     void prizeKeywordIsBoldAndRed()
@@ -184,9 +189,8 @@ private slots:
         prize->SetContestName("Win a " + ContestRowStyle::PrizeKeywords().first().toUpper());
         prize->SetHasPrize(true);
         m_panel->PopulateContestsView(List({prize}));
-        QTreeWidgetItem *row = Row(m_w.contestTree, 9);
-        QVERIFY(row->font(1).bold());
-        QCOMPARE(row->foreground(2).color(), QColor(255, 0, 0));
+        QVERIFY(Font(m_w.contestTree, 9, 1).bold());
+        QCOMPARE(Row(m_w.contestTree, 9, 2).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
     }
 
     void displayAndTypeButtons()
@@ -199,24 +203,23 @@ private slots:
         m_w.contestTab->setChecked(true);
 
         m_w.openContests->click();
-        QCOMPARE(Ids(m_w.contestTree, true).size(), 2);
-        QVERIFY(Row(m_w.contestTree, 2)->isHidden());
+        QCOMPARE(Ids(m_w.contestTree), (QList<int>{3, 1}));
 
         m_w.regionalContest->click();
         QCOMPARE(m_panel->GetContestTypeFilter(), 4);
         QVERIFY(!m_w.allContest->isChecked());
-        QCOMPARE(Ids(m_w.contestTree, true), QList<int>{3});
+        QCOMPARE(Ids(m_w.contestTree), QList<int>{3});
         // Unchecking the type button shows every type again.
         m_w.regionalContest->click();
         QCOMPARE(m_panel->GetContestTypeFilter(), 0);
-        QCOMPARE(Ids(m_w.contestTree, true).size(), 2);
+        QCOMPARE(Ids(m_w.contestTree).size(), 2);
         m_w.allContest->click();
         m_w.allContest->click();
         QCOMPARE(m_panel->GetContestTypeFilter(), 0);
 
         m_mine = {3};
         m_w.myContests->click();
-        QCOMPARE(Ids(m_w.contestTree, true), QList<int>{3});
+        QCOMPARE(Ids(m_w.contestTree), QList<int>{3});
     }
 
     void sngButtonsCombine()
@@ -230,18 +233,18 @@ private slots:
         ContestPtr free = MakeContest(4, "2:open");
         free->SetContestType("3");
         m_panel->PopulateSngContestsView(List({single, multi, headsUp, free}));
-        QCOMPARE(Ids(m_w.sngTree, true), QList<int>{1});
+        QCOMPARE(Ids(m_w.sngTree), QList<int>{1});
 
         m_w.mttSng->click();
-        QCOMPARE(Ids(m_w.sngTree, true), QList<int>{2});
+        QCOMPARE(Ids(m_w.sngTree), QList<int>{2});
         QVERIFY(!m_w.singleSng->isChecked());
         m_w.oneVsOneSng->click();
-        QCOMPARE(Ids(m_w.sngTree, true), QList<int>{3});
+        QCOMPARE(Ids(m_w.sngTree), QList<int>{3});
         m_w.freeSng->click();
-        QCOMPARE(Ids(m_w.sngTree, true), QList<int>{});
+        QCOMPARE(Ids(m_w.sngTree), QList<int>{});
         m_w.oneVsOneSng->click();
         QCOMPARE(m_panel->GetSngFilter().tableType, 0);
-        QCOMPARE(Ids(m_w.sngTree, true), QList<int>{4});
+        QCOMPARE(Ids(m_w.sngTree), QList<int>{4});
     }
 
     void informationPanelAndItsDoubleClicks()
@@ -253,9 +256,9 @@ private slots:
         m_panel->PopulateContestsView(List({cup}));
         m_panel->PopulateSngContestsView(List({cup}));
 
-        m_w.sngTree->setCurrentItem(Row(m_w.sngTree, 6));
+        Choose(m_w.sngTree, 6);
         QCOMPARE(m_w.contestInfo->count(), 7);
-        m_w.contestTree->setCurrentItem(Row(m_w.contestTree, 6));
+        Choose(m_w.contestTree, 6);
         QCOMPARE(m_w.contestInfo->count(), 10);
         QListWidgetItem *rules = m_w.contestInfo->item(8);
         QListWidgetItem *satellite = m_w.contestInfo->item(9);
@@ -283,8 +286,8 @@ private slots:
 
         // A tournament the presenter no longer knows leaves the panel empty.
         m_known.clear();
-        m_w.contestTree->setCurrentItem(nullptr);
-        m_w.contestTree->setCurrentItem(Row(m_w.contestTree, 6));
+        m_w.contestTree->setCurrentIndex(QModelIndex());
+        Choose(m_w.contestTree, 6);
         QCOMPARE(m_w.contestInfo->count(), 0);
     }
 
@@ -311,12 +314,12 @@ private slots:
     {
         QTest::addColumn<bool>("sng");
         QTest::addColumn<int>("column");
-        QTest::addColumn<bool>("sorting");
+        QTest::addColumn<bool>("descending");
         QTest::addColumn<QList<int>>("order");
         // Tournament 2 becomes open for registration, 4 gets the most entrants.
         QTest::newRow("scheduled, by status") << false << 0 << true << QList<int>{2, 3, 1, 4};
         QTest::newRow("scheduled, by entrants") << false << 4 << true << QList<int>{4, 3, 2, 1};
-        QTest::newRow("scheduled, sorting off") << false << 0 << false << QList<int>{3, 2, 1, 4};
+        QTest::newRow("scheduled, by status, ascending") << false << 0 << false << QList<int>{1, 4, 2, 3};
         QTest::newRow("sit and go, by entrants") << true << 4 << true << QList<int>{4, 3, 2, 1};
     }
 
@@ -324,9 +327,9 @@ private slots:
     {
         QFETCH(bool, sng);
         QFETCH(int, column);
-        QFETCH(bool, sorting);
+        QFETCH(bool, descending);
         QFETCH(QList<int>, order);
-        QTreeWidget *tree = sng ? m_w.sngTree : m_w.contestTree;
+        QTreeView *tree = sng ? m_w.sngTree : m_w.contestTree;
         auto populate = [&](const ContestList &contests) {
             if (sng)
                 m_panel->PopulateSngContestsView(List(contests));
@@ -337,21 +340,15 @@ private slots:
         // starts first.
         populate({MakeContest(1, "5:running"), MakeContest(2, "5:running", "05-02 19:00"), MakeContest(3, "2:open"),
                   MakeContest(4, "5:running")});
-        tree->sortByColumn(column, Qt::DescendingOrder);
-        if (!sorting) {
-            tree->setSortingEnabled(false);
-            // Rows as the player last saw them.
-            tree->sortItems(0, Qt::DescendingOrder);
-        }
-        QTreeWidgetItem *selected = Row(tree, 3);
-        tree->setCurrentItem(selected);
+        tree->sortByColumn(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        Choose(tree, 3);
 
         ContestPtr opened = MakeContest(2, "2:open");
         ContestPtr crowded = MakeContest(4, "5:running");
         crowded->SetRegisterCount(40);
         populate({MakeContest(1, "5:running"), opened, MakeContest(3, "2:open"), crowded});
         QCOMPARE(Ids(tree), order);
-        QCOMPARE(tree->currentItem(), selected);
+        QCOMPARE(Chosen(tree), 3);
     }
 };
 

@@ -203,7 +203,7 @@ void TestGameLobbyWindow::form_data()
     QTest::newRow("enter") << "pushButton_enter" << "QPushButton" << "groupBox_2" << QRect(113, 337, 155, 33) << "";
     QTest::newRow("info") << "contest_info" << "QListWidget" << "groupBox_2" << QRect(7, 26, 262, 306) << "";
     QTest::newRow("texas list") << "tvGameTable" << "QTreeView" << "groupBox_main" << QRect(2, 135, 701, 345) << "";
-    QTest::newRow("sng list") << "tvSngContestList" << "QTreeWidget" << "groupBox_main" << QRect(2, 135, 701, 345) << "";
+    QTest::newRow("sng list") << "tvSngContestList" << "QTreeView" << "groupBox_main" << QRect(2, 135, 701, 345) << "";
     QTest::newRow("display filter") << "pb_display_filter" << "QPushButton" << "groupBox_main" << QRect(440, 487, 251, 33)
                                     << "显示开放登记和即将开始的比赛";
     QTest::newRow("loading") << "label_Loading" << "QLabel" << "groupBox_main" << QRect(310, 170, 91, 21) << "载入中 ...";
@@ -824,8 +824,10 @@ void TestGameLobbyWindow::panelsShowTheChosenRow()
     });
     peer.onCommand(22, [](const QVariantMap &body) {
         const bool sng = body.value("CONTEST_SEARCH_CONDITION").toString() == "isSNG=1";
+        // A normal single-table sit-and-go: the kind the list shows at first.
         const QVariantMap contest{{"CONTEST_ID", sng ? 81 : 71}, {"CONTEST_NAME", sng ? "six seats" : "major"},
-                                  {"CONTEST_STATUS", "2:open"}, {"CONTEST_REGISTER_COUNT", 2}};
+                                  {"CONTEST_STATUS", "2:open"}, {"CONTEST_REGISTER_COUNT", 2},
+                                  {"CONTEST_TYPE", "1"}, {"GAME_CAPACITY", 2}, {"CONTEST_CAPACITY", 6}};
         return QVariantMap{{"CONTEST_LIST_TYPE", sng}, {"CONTEST_LIST", QVariantList{contest}}};
     });
     bool answerPlayers = true;
@@ -883,13 +885,13 @@ void TestGameLobbyWindow::panelsShowTheChosenRow()
     // The tournament information follows the chosen row of the visible list.
     QListWidget *info = F()->contest_info;
     F()->tvContest->click();
-    QTRY_COMPARE(F()->tvContestList->topLevelItemCount(), 1);
-    F()->tvContestList->setCurrentItem(F()->tvContestList->topLevelItem(0));
+    QTRY_COMPARE(F()->tvContestList->model()->rowCount(), 1);
+    F()->tvContestList->setCurrentIndex(F()->tvContestList->model()->index(0, 0));
     QCOMPARE(FirstInfoLine(info), QString("major"));
     F()->sitAndGoBtn->click();
     QCOMPARE(FirstInfoLine(info), QString());
-    QTRY_COMPARE(F()->tvSngContestList->topLevelItemCount(), 1);
-    F()->tvSngContestList->setCurrentItem(F()->tvSngContestList->topLevelItem(0));
+    QTRY_COMPARE(F()->tvSngContestList->model()->rowCount(), 1);
+    F()->tvSngContestList->setCurrentIndex(F()->tvSngContestList->model()->index(0, 0));
     QCOMPARE(FirstInfoLine(info), QString("six seats"));
     F()->tvContest->click();
     QCOMPARE(FirstInfoLine(info), QString("major"));

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeView>
-#include <QTreeWidget>
 #include <QWebView>
 #include <QtTest>
 
@@ -127,17 +126,17 @@ private slots:
         // The tournament tab lists the server's tournaments.
         QTest::mouseClick(child("tvContest"), Qt::LeftButton);
         QVERIFY(m_peer.waitForCommand(22));
-        QTreeWidget *tournaments = lobby->findChild<QTreeWidget *>("tvContestList");
+        QTreeView *tournaments = lobby->findChild<QTreeView *>("tvContestList");
         QListWidget *info = lobby->findChild<QListWidget *>("contest_info");
-        QTRY_COMPARE_WITH_TIMEOUT(tournaments->topLevelItemCount(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(tournaments->model()->rowCount(), 3, 5000);
         QVERIFY(tournaments->isVisible());
         QStringList names;
-        for (int i = 0; i < tournaments->topLevelItemCount(); ++i)
-            names << tournaments->topLevelItem(i)->text(1);
+        for (int i = 0; i < tournaments->model()->rowCount(); ++i)
+            names << tournaments->model()->index(i, 1).data().toString();
         QCOMPARE(names, (QStringList{"Sunday Major", "Night Turbo", "Monday Freeroll"}));
-        QCOMPARE(tournaments->topLevelItem(0)->text(3), QString("open"));
+        QCOMPARE(tournaments->model()->index(0, 3).data().toString(), QString("open"));
         QVERIFY(info->isVisible());
-        tournaments->setCurrentItem(tournaments->topLevelItem(0));
+        tournaments->setCurrentIndex(tournaments->model()->index(0, 0));
         QVERIFY(info->count() > 0);
         QCOMPARE(info->item(0)->text(), QString("Sunday Major"));
         const QString shots = qEnvironmentVariable("KARVEMO_SCREENSHOT_DIR");

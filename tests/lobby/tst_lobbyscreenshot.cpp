@@ -20,7 +20,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTranslator>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 namespace
@@ -96,9 +96,9 @@ private slots:
         m_lobby->GetPresenter()->OnDataRetrievedContests(LobbyTest::Message(
             22, {{"CONTEST_LIST_TYPE", 0}, {"CONTEST_LIST", QVariantList{Tournament(id, name)}}}));
         F()->tvContest->click();
-        QTreeWidget *tree = F()->tvContestList;
-        QCOMPARE(tree->topLevelItemCount(), 1);
-        tree->setCurrentItem(tree->topLevelItem(0));
+        QTreeView *tree = F()->tvContestList;
+        QCOMPARE(tree->model()->rowCount(), 1);
+        tree->setCurrentIndex(tree->model()->index(0, 0));
         QListWidget *panel = F()->contest_info;
         QVERIFY(panel->isVisible());
         QVERIFY(panel->count() >= 8);

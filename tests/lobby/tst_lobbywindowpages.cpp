@@ -22,7 +22,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWebView>
 #include <QtTest>
 
@@ -192,7 +192,7 @@ private slots:
         row.insert("SERVER_LIST", QStringList{"127.0.0.1:1"});
         m_lobby->GetPresenter()->OnDataRetrievedContests(
             Message(22, {{"CONTEST_LIST_TYPE", 0}, {"CONTEST_LIST", QVariantList{row}}}));
-        QCOMPARE(m_lobby->findChild<QTreeWidget *>("tvContestList")->topLevelItemCount(), 1);
+        QCOMPARE(m_lobby->findChild<QTreeView *>("tvContestList")->model()->rowCount(), 1);
 
         LinkOpener::Instance().OpenInternalLink("/contest/?ctid=71");
         QCOMPARE(m_lobby->GameWindows()->GetContestLobbies().keys(), QList<long>{71});
