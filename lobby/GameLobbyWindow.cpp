@@ -12,6 +12,7 @@
 #include "LobbyPageWindows.h"
 #include "LobbyPlayerPanel.h"
 #include "LobbyWebPanels.h"
+#include "NaturalTreeWidgetItem.h"
 #include "Player.h"
 #include "RemoteImageHelper.h"
 #include "ResourcePaths.h"
@@ -315,7 +316,7 @@ void GameLobbyWindow::ShowPlayersInTable(long contestId, long, boost::shared_ptr
     for (const PlayerPtr &player : *players) {
         if (!player)
             continue;
-        QTreeWidgetItem *row = new QTreeWidgetItem(tree);
+        QTreeWidgetItem *row = new NaturalTreeWidgetItem(tree);
         row->setData(0, Qt::UserRole, player->GetPlayerId());
         row->setText(0, player->GetUserNick());
         row->setText(1, player->GetUserGeoip());

@@ -1,5 +1,7 @@
 #include "GameTableListModel.h"
 
+#include "NaturalTextOrder.h"
+
 #include <QCoreApplication>
 #include <QMap>
 #include <QSize>
@@ -51,10 +53,12 @@ bool GameTableListModel::SetTables(const GameTableListPtr &tables)
     // Both the rows and the map are in key order: walk them together.
     int r = 0;
     for (auto it = byId.constBegin(); it != byId.constEnd(); ++it) {
-        const Row fresh = RowFor(it.value());
+        Row fresh = RowFor(it.value());
         if (r < m_rows.size() && m_rows.at(r).key == it.key()) {
             const bool changed = !m_rows.at(r).SameFigures(fresh);
-            m_rows[r] = fresh;
+            if (m_rows.at(r).nameKey && fresh.name == m_rows.at(r).name)
+                fresh.nameKey = m_rows.at(r).nameKey;
+            m_rows[r] = std::move(fresh);
             if (changed)
                 emit dataChanged(index(r, 0), index(r, ColumnCount - 1));
         } else {
@@ -88,6 +92,17 @@ QString GameTableListModel::NameAt(int row) const
     if (row < 0 || row >= m_rows.size())
         return QString();
     return m_rows.at(row).name;
+}
+
+bool GameTableListModel::NameLess(int left, int right) const
+{
+    auto key = [this](int row) -> const QCollatorSortKey & {
+        const Row &r = m_rows.at(row);
+        if (!r.nameKey)
+            r.nameKey = NaturalTextOrder::Key(r.name);
+        return *r.nameKey;
+    };
+    return key(left).compare(key(right)) < 0;
 }
 
 QString GameTableListModel::ChipDepthLabel(int chipDepth)

@@ -4,7 +4,9 @@
 #include "GameTable.h"
 
 #include <QAbstractTableModel>
+#include <QCollatorSortKey>
 #include <QVector>
+#include <optional>
 
 // The rows of a cash-table list: one per table id, kept in the order of the
 // ids' decimal texts. Each table list the lobby presenter hands over changes
@@ -42,6 +44,9 @@ public:
     GameTablePtr TableAt(int row) const;
     // The shown name of a row: the table name and its chip-depth label.
     QString NameAt(int row) const;
+    // Whether the name of a row comes before another's as a person reads
+    // them.
+    bool NameLess(int left, int right) const;
 
     // The label that follows a table's name for its chip depth; empty for an
     // unknown depth.
@@ -66,6 +71,9 @@ private:
         int capacity;
         int level;
         int limit;
+        // Made when the list is first sorted by name, and kept while the
+        // name stays.
+        mutable std::optional<QCollatorSortKey> nameKey;
 
         bool SameFigures(const Row &other) const;
     };

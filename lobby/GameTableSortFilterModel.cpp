@@ -45,7 +45,9 @@ bool GameTableSortFilterModel::lessThan(const QModelIndex &left, const QModelInd
 {
     switch (left.column()) {
     case GameTableListModel::NameColumn:
-        return left.data(GameTableListModel::NameRole).toString() < right.data(GameTableListModel::NameRole).toString();
+        return m_tables ? m_tables->NameLess(left.row(), right.row())
+                        : left.data(GameTableListModel::NameRole).toString()
+                < right.data(GameTableListModel::NameRole).toString();
     case GameTableListModel::PlayerCountColumn:
         return left.data(GameTableListModel::PlayerCountRole).toInt()
             < right.data(GameTableListModel::PlayerCountRole).toInt();

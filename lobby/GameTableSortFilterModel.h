@@ -8,8 +8,8 @@
 class GameTableListModel;
 
 // What a cash-table list shows of its rows: those its TableFilter lets
-// through, ordered by the sort column (the name text code unit by code unit,
-// the player count, or the small blind rather than the betting-unit text).
+// through, ordered by the sort column (the name as a person reads it, the
+// player count, or the small blind rather than the betting-unit text).
 // Rows that compare equal keep the order of the source rows.
 class GameTableSortFilterModel : public QSortFilterProxyModel
 {

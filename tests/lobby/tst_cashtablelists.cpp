@@ -132,6 +132,8 @@ private slots:
     void chipDepthLabel();
     void sorting_data();
     void sorting();
+    void namesSortAsAPersonReads_data();
+    void namesSortAsAPersonReads();
     void sortAndFilterSurviveRebuild();
     void chosenRow();
     void choiceSurvivesANewList_data();
@@ -301,7 +303,8 @@ void TestCashTableLists::sorting_data()
     QTest::newRow("players ascending, equal rows by id text") << 1 << int(Qt::AscendingOrder) << QList<int>{2, 1, 4, 3};
     QTest::newRow("small blind, not its text, 64-bit") << 2 << int(Qt::AscendingOrder) << QList<int>{4, 2, 3, 1};
     QTest::newRow("small blind descending") << 2 << int(Qt::DescendingOrder) << QList<int>{1, 3, 2, 4};
-    QTest::newRow("name by code unit, case-sensitive") << 0 << int(Qt::AscendingOrder) << QList<int>{3, 2, 1, 4};
+    QTest::newRow("name as a person reads it") << 0 << int(Qt::AscendingOrder) << QList<int>{1, 4, 3, 2};
+    QTest::newRow("name descending") << 0 << int(Qt::DescendingOrder) << QList<int>{2, 3, 4, 1};
 }
 
 void TestCashTableLists::sorting()
@@ -318,6 +321,30 @@ void TestCashTableLists::sorting()
     if (column != 1 || order != int(Qt::DescendingOrder))
         view.sortByColumn(column, Qt::SortOrder(order));
     QCOMPARE(ShownIds(*list.Rows()), ids);
+}
+
+void TestCashTableLists::namesSortAsAPersonReads_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("numbers by value") << QStringList{"桌100", "桌9", "桌10"} << QList<int>{2, 3, 1};
+    QTest::newRow("chinese by pinyin") << QStringList{"张", "李", "王"} << QList<int>{2, 3, 1};
+}
+
+void TestCashTableLists::namesSortAsAPersonReads()
+{
+    QFETCH(QStringList, names);
+    QTreeView view;
+    CashTableList list(&view);
+    QList<Spec> specs;
+    for (int i = 0; i < names.size(); ++i)
+        specs << Spec{i + 1, 2, 4, 1, 1, 1, names.at(i), 0, QString()};
+    list.Populate(MakeList(specs));
+    view.sortByColumn(0, Qt::AscendingOrder);
+    QTEST(ShownIds(*list.Rows()), "ids");
+    // A new list of the same names keeps their order.
+    list.Populate(MakeList(specs));
+    QTEST(ShownIds(*list.Rows()), "ids");
 }
 
 void TestCashTableLists::sortAndFilterSurviveRebuild()

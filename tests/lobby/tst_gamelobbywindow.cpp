@@ -145,6 +145,8 @@ private slots:
     void serverTextIsPlain();
     void playersPanel_data();
     void playersPanel();
+    void playersSortAsAPersonReads_data();
+    void playersSortAsAPersonReads();
     void tabs_data();
     void tabs();
     void choosingATable();
@@ -678,6 +680,29 @@ void TestGameLobbyWindow::playersPanel()
         QCOMPARE(a->data(0, Qt::UserRole).toLongLong(), 6000000000LL);
         QCOMPARE(a->data(2, Qt::DisplayRole).toLongLong(), 5000000000LL);
     }
+}
+
+void TestGameLobbyWindow::playersSortAsAPersonReads_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("ascending");
+    QTest::newRow("names, numbers by value") << 0 << QStringList{"静怡91", "静怡907", "静怡923"};
+    QTest::newRow("cities by pinyin") << 1 << QStringList{"北京", "广州", "上海"};
+    QTest::newRow("chips by value") << 2 << QStringList{"9", "80", "700"};
+}
+
+void TestGameLobbyWindow::playersSortAsAPersonReads()
+{
+    QFETCH(int, column);
+    boost::shared_ptr<QList<PlayerPtr>> players(new QList<PlayerPtr>{
+        MakePlayer(1, "静怡907", "上海", 80), MakePlayer(2, "静怡91", "北京", 700), MakePlayer(3, "静怡923", "广州", 9)});
+    View()->ShowPlayersInTable(-1, 5, players);
+    QTreeWidget *tree = F()->tvGamePlayer;
+    tree->sortItems(column, Qt::AscendingOrder);
+    QStringList shown;
+    for (int r = 0; r < tree->topLevelItemCount(); ++r)
+        shown << tree->topLevelItem(r)->text(column);
+    QTEST(shown, "ascending");
 }
 
 void TestGameLobbyWindow::tabs_data()
