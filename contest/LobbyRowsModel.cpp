@@ -4,6 +4,7 @@
 #include "PoolRelease.h"
 
 #include <QCollatorSortKey>
+#include <QSet>
 #include <algorithm>
 #include <atomic>
 #include <numeric>
@@ -70,6 +71,10 @@ struct LobbyRowsModel::Prepared::Data
 {
     QVector<Row> made;
     QVector<QVector<Row>> remade;
+    // Of each batch, the rows still in use; of each place, the batch of its
+    // row (-1: the row as made).
+    QVector<int> liveRows;
+    QVector<int> batchOf;
     QVector<const Row *> inOrder;
     QVector<qint64> keys;
     QVector<quint64> prints;
@@ -83,9 +88,26 @@ struct LobbyRowsModel::Prepared::Data
     bool repeatedKeys = false;
     quint64 layout = 0;
 
-    bool IsMade(const Row *row) const
+    // The batches let go of leave their places, once they are many.
+    void DropEmptyBatches()
     {
-        return row >= made.constData() && row < made.constData() + made.size();
+        const int kept = int(std::count_if(liveRows.constBegin(), liveRows.constEnd(), [](int n) { return n > 0; }));
+        if (remade.size() < 64 || kept * 2 > remade.size())
+            return;
+        QVector<int> renumbered(remade.size(), -1);
+        QVector<QVector<Row>> batches;
+        QVector<int> live;
+        for (int b = 0; b < remade.size(); ++b) {
+            if (liveRows.at(b) == 0)
+                continue;
+            renumbered[b] = batches.size();
+            batches.append(remade.at(b));
+            live.append(liveRows.at(b));
+        }
+        for (int &batch : batchOf)
+            batch = batch < 0 ? -1 : renumbered.at(batch);
+        remade = batches;
+        liveRows = live;
     }
 
     // The texts of a column ranked in the order a person reads them, equal
@@ -132,20 +154,6 @@ struct LobbyRowsModel::Prepared::Data
         return NaturalTextOrder::Compare(made.at(*at).texts[size_t(column)], text) == 0 ? rank : rank - 1;
     }
 
-    // Rows made again many times over are gathered into one batch, and the
-    // rows they replaced let go of.
-    void Gather()
-    {
-        QVector<Row> live;
-        for (const Row *row : qAsConst(inOrder)) {
-            if (!IsMade(row))
-                live.append(*row);
-        }
-        remade = {live};
-        const QVector<Row> &batch = remade.constLast();
-        for (const Row &row : batch)
-            inOrder[row.arrival] = &row;
-    }
 };
 
 LobbyRowsModel::Prepared::Prepared()
@@ -196,31 +204,69 @@ LobbyRowsModel::Prepared::Prepared(QVector<Row> rows, const QVector<SortKind> &k
 
 LobbyRowsModel::Prepared LobbyRowsModel::Prepared::Replacing(QVector<Row> rows) const
 {
+    // Of two rows of one key, the later counts.
     QVector<Row> batch;
     batch.reserve(rows.size());
-    for (Row &row : rows) {
-        const int place = d->place.value(Of(row), -1);
-        if (place < 0)
+    QSet<int> places;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        const int place = d->place.value(Of(*row), -1);
+        if (place < 0 || places.contains(place))
             continue;
-        row.arrival = place;
-        row.print = Print(row);
-        batch.append(std::move(row));
+        places.insert(place);
+        row->arrival = place;
+        row->print = Print(*row);
+        batch.append(std::move(*row));
     }
     if (batch.isEmpty())
         return *this;
     boost::shared_ptr<Data> data(new Data(*d));
+    if (data->batchOf.isEmpty())
+        data->batchOf.fill(-1, Size());
+    // The rows replaced leave their batches; the rows still in use of a
+    // batch mostly replaced move to the new one, so that no batch is kept
+    // for a few rows, and a batch none of whose rows is in use is let go.
+    const int next = data->remade.size();
+    QVector<int> left;
+    for (const Row &row : qAsConst(batch)) {
+        const int former = data->batchOf.at(row.arrival);
+        data->batchOf[row.arrival] = next;
+        if (former >= 0 && --data->liveRows[former] >= 0 && !left.contains(former))
+            left.append(former);
+    }
+    for (const int former : qAsConst(left)) {
+        if (data->liveRows.at(former) * 2 < data->remade.at(former).size()) {
+            for (const Row &row : data->remade.at(former)) {
+                if (data->batchOf.at(row.arrival) == former) {
+                    batch.append(row);
+                    data->batchOf[row.arrival] = next;
+                }
+            }
+            data->liveRows[former] = 0;
+        }
+        if (data->liveRows.at(former) == 0)
+            data->remade[former] = QVector<Row>();
+    }
     data->remade.append(batch);
+    data->liveRows.append(batch.size());
+    data->DropEmptyBatches();
+    // A text made again is mostly the one it replaces, or one of a few
+    // (a status): each new text is ranked once.
+    std::array<QHash<QString, qint64>, MaxColumns> ranks;
     for (const Row &row : data->remade.constLast()) {
         const int place = row.arrival;
+        const Row &replaced = *d->inOrder.at(place);
         data->inOrder[place] = &row;
         data->prints[place] = row.print;
         for (int c = 0; c < MaxColumns; ++c) {
-            const bool ranked = data->ranked & (1u << c);
-            data->sortValues[size_t(c)][place] = ranked ? d->RankOf(c, row.texts[size_t(c)]) : row.numbers[size_t(c)];
+            qint64 &value = data->sortValues[size_t(c)][place];
+            const QString &text = row.texts[size_t(c)];
+            if (!(data->ranked & (1u << c)))
+                value = row.numbers[size_t(c)];
+            else if (text != replaced.texts[size_t(c)])
+                value = ranks[size_t(c)].contains(text) ? ranks[size_t(c)].value(text)
+                                                       : *ranks[size_t(c)].insert(text, d->RankOf(c, text));
         }
     }
-    if (data->remade.size() > 16)
-        data->Gather();
     Prepared replaced;
     replaced.d = data;
     return replaced;

@@ -4,6 +4,7 @@
 #include "GameException.h"
 #include "MessageCipher.h"
 
+#include <QHash>
 #include <QWidget>
 
 namespace {
@@ -46,10 +47,19 @@ void UpdateContests(ContestListPtr increment, ContestListPtr cache, const QList<
 {
     if (ids.isEmpty() || !cache || !increment)
         return;
+    // An increment of many tournaments looks the first place of each id up
+    // once, not the whole list again for each.
+    QHash<int, int> places;
+    if (increment->size() > 64) {
+        places.reserve(ids.size());
+        for (int i = ids.size() - 1; i >= 0; --i)
+            places.insert(ids.at(i), i);
+    }
     for (const ContestPtr &row : *increment) {
         if (!row)
             return;
-        const int index = ids.indexOf(row->GetContestId());
+        const int id = row->GetContestId();
+        const int index = places.isEmpty() ? ids.indexOf(id) : places.value(id, -1);
         if (index < 0 || index >= cache->size() || !cache->at(index))
             return;
         cache->at(index)->SetContestStatus(row->GetContestStatus());

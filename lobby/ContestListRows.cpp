@@ -24,10 +24,11 @@ LobbyRowsModel::Column Column(const char *caption, LobbyRowsModel::SortKind kind
 
 QVector<LobbyRowsModel::Column> ContestListRows::Columns(bool isSng)
 {
+    // "5/9" before "10/9": registered, then capacity, as a person reads it.
     if (isSng)
         return {Column("比赛项目", LobbyRowsModel::ByText), Column("总奖金", LobbyRowsModel::ByNumber),
                 Column("参赛金", LobbyRowsModel::ByText), Column("状态", LobbyRowsModel::ByText),
-                Column("参赛人数", LobbyRowsModel::ByText)};
+                Column("参赛人数", LobbyRowsModel::ByNumber)};
     return {Column("日期", LobbyRowsModel::ByNumber), Column("比赛项目", LobbyRowsModel::ByText),
             Column("参赛金", LobbyRowsModel::ByText), Column("状态", LobbyRowsModel::ByText),
             Column("参赛人数", LobbyRowsModel::ByNumber, true)};
@@ -35,22 +36,13 @@ QVector<LobbyRowsModel::Column> ContestListRows::Columns(bool isSng)
 
 LobbyRowsModel::Row ContestListRows::RowOf(const Contest &contest, bool isSng)
 {
-    const QString statusText = contest.GetContestStatus();
-    const ContestStatus status = ContestStatus::Parse(statusText);
-    const int code = status.code.toInt();
-    const int count = contest.GetRegisterCount();
-    qint64 flags = 0;
-    if (!status.hasWording)
-        flags |= NoWordingFlag;
-    if (status.code == QLatin1String(StatusOpen))
-        flags |= OpenFlag;
-
     LobbyRowsModel::Row row;
     row.key = contest.GetContestId();
     row.value = contest.GetContestId();
+    qint64 flags = 0;
     if (isSng) {
-        row.texts = {contest.GetContestName(), contest.GetTotalPrize(), contest.GetRegisterFee(), status.wording,
-                     QStringLiteral("%1/%2").arg(count).arg(contest.GetCapacity()), statusText};
+        row.texts = {contest.GetContestName(), contest.GetTotalPrize(), contest.GetRegisterFee(), QString(), QString(),
+                     QString()};
         row.numbers[PrizeColumn] = contest.GetTotalPrizeNum();
     } else {
         const QString start = contest.GetStartTime();
@@ -58,12 +50,38 @@ LobbyRowsModel::Row ContestListRows::RowOf(const Contest &contest, bool isSng)
         if (style.bold)
             flags |= BoldFlag;
         flags |= qint64(style.colour.rgba()) << ColourShift;
-        row.texts = {start, contest.GetContestName(), contest.GetRegisterFee(), status.wording, QString(), statusText};
-        row.numbers[DateColumn] = ContestRowOrder::MttDateKey(code, ContestRowOrder::StartTimeKey(start));
+        row.texts = {start, contest.GetContestName(), contest.GetRegisterFee(), QString(), QString(), QString()};
+        row.numbers[StartCell] = ContestRowOrder::StartTimeKey(start);
+    }
+    row.facts = {0, contest.GetContestType().toInt(), contest.GetCapacity(), contest.GetGameCapacity(), flags, 0};
+    return Restated(row, contest, isSng);
+}
+
+LobbyRowsModel::Row ContestListRows::Restated(LobbyRowsModel::Row row, const Contest &contest, bool isSng)
+{
+    const QString statusText = contest.GetContestStatus();
+    const ContestStatus status = ContestStatus::Parse(statusText);
+    const int code = status.code.toInt();
+    const int count = contest.GetRegisterCount();
+    qint64 flags = row.facts[FlagsFact] & ~(OpenFlag | NoWordingFlag);
+    if (!status.hasWording)
+        flags |= NoWordingFlag;
+    if (status.code == QLatin1String(StatusOpen))
+        flags |= OpenFlag;
+    row.texts[StatusColumn] = status.wording;
+    row.texts[StatusTextCell] = statusText;
+    if (isSng) {
+        const int capacity = int(row.facts[CapacityFact]);
+        row.texts[CountColumn] = QStringLiteral("%1/%2").arg(count).arg(capacity);
+        // Registered first, then capacity, each in its order.
+        row.numbers[CountColumn] = qint64(count) * (qint64(1) << 32) + qint64(quint32(capacity) ^ 0x80000000u);
+    } else {
+        row.numbers[DateColumn] = ContestRowOrder::MttDateKey(code, row.numbers[StartCell]);
         row.numbers[CountColumn] = count;
     }
-    row.facts = {code, contest.GetContestType().toInt(), contest.GetCapacity(), contest.GetGameCapacity(), flags,
-                 count};
+    row.facts[StatusCodeFact] = code;
+    row.facts[FlagsFact] = flags;
+    row.facts[CountFact] = count;
     return row;
 }
 
@@ -72,8 +90,7 @@ LobbyRowsModel::Row ContestListRows::Carrying(LobbyRowsModel::Row row, const Lob
     row.texts[StatusColumn] = before.texts[StatusColumn];
     row.facts[StatusCodeFact] = before.facts[StatusCodeFact];
     if (!isSng)
-        row.numbers[DateColumn] = ContestRowOrder::MttDateKey(int(before.facts[StatusCodeFact]),
-                                                              ContestRowOrder::StartTimeKey(row.texts[DateColumn]));
+        row.numbers[DateColumn] = ContestRowOrder::MttDateKey(int(before.facts[StatusCodeFact]), row.numbers[StartCell]);
     return row;
 }
 
@@ -136,6 +153,32 @@ const LobbyRowsModel::Row *ContestListRows::MadeRowOf(int contestId) const
     return place < 0 ? nullptr : &m_made.At(place);
 }
 
+ContestListRows::Ptr ContestListRows::Reread(const Ptr &rows, const QVector<int> &contestIds)
+{
+    if (!rows || !rows->m_list)
+        return rows;
+    QVector<LobbyRowsModel::Row> remade;
+    for (const int id : contestIds) {
+        const LobbyRowsModel::Row *row = rows->MadeRowOf(id);
+        if (!row)
+            continue;
+        const Contest &contest = *rows->m_list->at(rows->m_entries.at(row->arrival));
+        if (contest.GetRegisterCount() == row->facts[CountFact]
+            && contest.GetContestStatus() == row->texts[StatusTextCell])
+            continue;
+        const LobbyRowsModel::Row fresh = Restated(*row, contest, rows->m_isSng);
+        remade.append(fresh.facts[FlagsFact] & NoWordingFlag ? Carrying(fresh, *row, rows->m_isSng) : fresh);
+    }
+    if (remade.isEmpty())
+        return rows;
+    boost::shared_ptr<ContestListRows> reread(new ContestListRows(*rows));
+    reread->m_made = rows->m_made.Replacing(remade);
+    // The marks are made again on the rows read again.
+    reread->m_shown = reread->m_made;
+    reread->m_marked.clear();
+    return reread;
+}
+
 ContestListRows::Ptr ContestListRows::Updated(const Ptr &rows, const Ptr &earlier, const QVector<int> &myContestIds)
 {
     if (!rows || !rows->m_list)
@@ -143,20 +186,8 @@ ContestListRows::Ptr ContestListRows::Updated(const Ptr &rows, const Ptr &earlie
     const bool isSng = rows->m_isSng;
     const ContestList &list = *rows->m_list;
     QVector<LobbyRowsModel::Row> remade;
-    if (rows == earlier) {
-        // Rows kept since they were made: an increment changes its
-        // tournaments' status and count in place.
-        for (int place = 0; place < rows->m_made.Size(); ++place) {
-            const LobbyRowsModel::Row &row = rows->m_made.At(place);
-            const Contest &contest = *list.at(rows->m_entries.at(place));
-            if (contest.GetRegisterCount() == row.facts[CountFact]
-                && contest.GetContestStatus() == row.texts[StatusTextCell])
-                continue;
-            LobbyRowsModel::Row fresh = RowOf(contest, isSng);
-            remade.append(fresh.facts[FlagsFact] & NoWordingFlag ? Carrying(fresh, row, isSng) : fresh);
-        }
-    } else if (earlier) {
-        // Rows new to the list have no wording to keep.
+    // Rows new to the list have no wording to keep.
+    if (earlier && earlier != rows) {
         for (const int place : rows->m_withoutWording) {
             const LobbyRowsModel::Row &row = rows->m_made.At(place);
             if (const LobbyRowsModel::Row *before = earlier->MadeRowOf(int(row.key)))

@@ -36,8 +36,10 @@ public:
     };
     // The colour of a scheduled row, kept in the flags' bits above these.
     static const int ColourShift = 8;
-    // The status text the row was made from, past the shown columns.
+    // Past the shown columns: the status text the row was made from, and a
+    // scheduled row's start as a figure.
     static const int StatusTextCell = 5;
+    static const int StartCell = 5;
 
     enum MttColumn { DateColumn = 0, NameColumn = 1, FeeColumn = 2, StatusColumn = 3, CountColumn = 4 };
     enum SngColumn { SngNameColumn = 0, PrizeColumn = 1 };
@@ -54,8 +56,12 @@ public:
     // place), else made here.
     static Ptr Of(const ContestListPtr &list, bool isSng, const boost::shared_ptr<const ContestPrepared> &prepared,
                   const Ptr &kept);
-    // GUI thread. The rows as shown now: a tournament changed in place since
-    // its row was made is read again; a status without wording keeps the
+    // GUI thread. The rows with those tournaments read again, which an
+    // increment changed in place (a status without wording keeps the wording
+    // and code its row had); nobody's registration marked. The same rows
+    // when none changed.
+    static Ptr Reread(const Ptr &rows, const QVector<int> &contestIds);
+    // GUI thread. The rows as shown now: a status without wording keeps the
     // wording and code its row had before (in earlier, the rows shown
     // before); the scheduled rows of open tournaments the player joined say
     // "joined". The same rows when nothing changed.
@@ -75,6 +81,9 @@ private:
     ContestListRows() = default;
 
     static LobbyRowsModel::Row RowOf(const Contest &contest, bool isSng);
+    // The row with the tournament's status and count, all an increment
+    // changes.
+    static LobbyRowsModel::Row Restated(LobbyRowsModel::Row row, const Contest &contest, bool isSng);
     // The row with the wording and code of the row before.
     static LobbyRowsModel::Row Carrying(LobbyRowsModel::Row row, const LobbyRowsModel::Row &before, bool isSng);
     const LobbyRowsModel::Row *MadeRowOf(int contestId) const;

@@ -379,7 +379,13 @@ void GameLobbyPresenter::OnDataRetrievedContestsInc(boost::shared_ptr<BaseRespon
     if (!response)
         return;
     const boost::shared_ptr<GetContestIncResponse> reply = ReadAs<GetContestIncResponse>(response);
-    StoreContestList(reply->IsSngList(), reply->GetContestList(), boost::shared_ptr<const ContestPrepared>());
+    const bool isSng = reply->IsSngList();
+    const ContestListPtr list = reply->GetContestList();
+    // The increment changed the tournaments of the list held in place.
+    ContestListRows::Ptr &rows = isSng ? m_sngContestRows : m_contestRows;
+    if (rows && rows->IsFor(list, isSng))
+        rows = ContestListRows::Reread(rows, reply->GetContestIds());
+    StoreContestList(isSng, list, boost::shared_ptr<const ContestPrepared>());
 }
 
 void GameLobbyPresenter::OnRefreshPlayerInfo()

@@ -44,3 +44,16 @@ ContestListPtr GetContestIncResponse::GetContestList() const
     }
     return sng ? session.GetSngContestList() : session.GetContestList();
 }
+
+QVector<int> GetContestIncResponse::GetContestIds() const
+{
+    QVector<int> ids;
+    const QVariant body = GetBody();
+    if (BodyReader::IsZeroBody(body))
+        return ids;
+    const QVariantList entries = BodyReader(body).List(ProtocolKeys::CONTEST_LIST);
+    ids.reserve(entries.size());
+    for (const QVariant &entry : entries)
+        ids.append(BodyReader(entry).Int(ProtocolKeys::CONTEST_ID));
+    return ids;
+}

@@ -16,6 +16,8 @@ public:
     // Applies the changes to the cached list of the kind and returns that
     // whole cached list, not the changes.
     ContestListPtr GetContestList() const;
+    // The ids of the tournaments the increment lists, in its order.
+    QVector<int> GetContestIds() const;
 };
 
 #endif

@@ -1,7 +1,9 @@
 // The tournament lobby's rows: each new list changes them in place, with the
 // fewest reports to the views, and a row kept by a view follows its key.
 #include "LobbyRowsModel.h"
+#include "NaturalTextOrder.h"
 
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
 #include <thread>
@@ -60,7 +62,40 @@ private slots:
     void merge();
     void sortHoldsForLaterLists();
     void listsPreparedOnAnotherThread();
+    void textsSortAsAPersonReadsThem_data();
+    void textsSortAsAPersonReadsThem();
+    void rowsMadeAgainSortAmongTheOthers_data();
+    void rowsMadeAgainSortAmongTheOthers();
+    void rowsMadeAgainManyTimes_data();
+    void rowsMadeAgainManyTimes();
+    void filterKeepsRowsOutOfView();
+    void aChangedRowMovesInASortedList();
 };
+
+namespace
+{
+// Rows of key 1, 2, ... showing these texts in the first column.
+QVector<LobbyRowsModel::Row> TextRows(const QStringList &texts)
+{
+    QVector<LobbyRowsModel::Row> rows;
+    for (int i = 0; i < texts.size(); ++i) {
+        LobbyRowsModel::Row row;
+        row.key = i + 1;
+        row.value = row.key;
+        row.texts = {texts.at(i)};
+        rows.append(row);
+    }
+    return rows;
+}
+
+QStringList Texts(const LobbyRowsModel &model)
+{
+    QStringList texts;
+    for (int r = 0; r < model.rowCount(); ++r)
+        texts << model.index(r, 0).data().toString();
+    return texts;
+}
+}
 
 void TestLobbyRowsModel::merge_data()
 {
@@ -175,6 +210,201 @@ void TestLobbyRowsModel::listsPreparedOnAnotherThread()
     QCOMPARE(ChangedSpans(changes), QString("1-1"));
     QCOMPARE(model.index(1, 0).data(Qt::UserRole).toString(), QString("two"));
     QCOMPARE(relayouts.size(), 0);
+}
+
+// Names with numbers and Chinese names, in the order a person reads them,
+// whatever the machine's locale; rows a reader cannot tell apart stand in
+// the order received.
+void TestLobbyRowsModel::textsSortAsAPersonReadsThem_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("ascending");
+    QTest::newRow("numbers by value") << QStringList{"静怡907", "静怡91", "静怡923"}
+                                      << QStringList{"静怡91", "静怡907", "静怡923"};
+    QTest::newRow("latin names") << QStringList{"n100", "n9", "n10"} << QStringList{"n9", "n10", "n100"};
+    QTest::newRow("chinese by pinyin") << QStringList{"张三", "李四", "王五"} << QStringList{"李四", "王五", "张三"};
+    QTest::newRow("counts of a capacity") << QStringList{"10/9", "3/9", "3/10"} << QStringList{"3/9", "3/10", "10/9"};
+    QTest::newRow("equal names keep their order") << QStringList{"b", "a", "b"} << QStringList{"a", "b", "b"};
+}
+
+void TestLobbyRowsModel::textsSortAsAPersonReadsThem()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, ascending);
+    LobbyRowsModel model({LobbyRowsModel::Column()});
+    model.SetRows(TextRows(texts));
+    model.sort(0, Qt::AscendingOrder);
+    QCOMPARE(Texts(model), ascending);
+    model.sort(0, Qt::DescendingOrder);
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    QCOMPARE(Texts(model), descending);
+    // Made on another thread, ranked there.
+    LobbyRowsModel::Prepared prepared;
+    std::thread([&] { prepared = LobbyRowsModel::Prepared(TextRows(texts), {LobbyRowsModel::ByText}); }).join();
+    QVERIFY(prepared.IsRanked(0));
+    LobbyRowsModel other({LobbyRowsModel::Column()});
+    other.sort(0, Qt::AscendingOrder);
+    other.SetRows(prepared);
+    QCOMPARE(Texts(other), ascending);
+    if (texts.first() == "b")
+        QCOMPARE(other.KeyAt(1), qint64(1));
+}
+
+// A row made again (a tournament's status after an increment) takes its
+// place in a sorted list among the rows as made, whatever its text.
+void TestLobbyRowsModel::rowsMadeAgainSortAmongTheOthers_data()
+{
+    QTest::addColumn<QStringList>("replacements");
+    QTest::addColumn<QStringList>("ascending");
+    // The list as made: keys 1 to 4, "b", "b2", "c" and "a".
+    QTest::newRow("between two") << QStringList{"", "b5", "", ""} << QStringList{"a", "b", "b5", "c"};
+    QTest::newRow("equal to one") << QStringList{"", "", "a", ""} << QStringList{"a", "a", "b", "b2"};
+    QTest::newRow("below all") << QStringList{"", "", "0", ""} << QStringList{"0", "a", "b", "b2"};
+    QTest::newRow("above all") << QStringList{"z", "", "", ""} << QStringList{"a", "b2", "c", "z"};
+    QTest::newRow("two between the same two") << QStringList{"", "b9", "b3", ""}
+                                              << QStringList{"a", "b", "b3", "b9"};
+    QTest::newRow("two between the same two, the other way") << QStringList{"", "b3", "b9", ""}
+                                                             << QStringList{"a", "b", "b3", "b9"};
+}
+
+void TestLobbyRowsModel::rowsMadeAgainSortAmongTheOthers()
+{
+    QFETCH(QStringList, replacements);
+    QFETCH(QStringList, ascending);
+    const LobbyRowsModel::Prepared made(TextRows({"b", "b2", "c", "a"}), {LobbyRowsModel::ByText});
+    QVector<LobbyRowsModel::Row> rows;
+    const QVector<LobbyRowsModel::Row> all = TextRows(replacements);
+    for (const LobbyRowsModel::Row &row : all) {
+        if (!row.texts[0].isEmpty())
+            rows.append(row);
+    }
+    // A key the list does not hold is no row of it.
+    LobbyRowsModel::Row stranger;
+    stranger.key = 99;
+    rows.append(stranger);
+    const LobbyRowsModel::Prepared replaced = made.Replacing(rows);
+    QCOMPARE(replaced.Size(), 4);
+    QVERIFY(replaced.HasLayoutOf(made));
+    LobbyRowsModel model({LobbyRowsModel::Column()});
+    model.sort(0, Qt::AscendingOrder);
+    model.SetRows(made);
+    const QPersistentModelIndex first = model.index(model.RowOf(1), 0);
+    model.SetRows(replaced);
+    QCOMPARE(Texts(model), ascending);
+    QCOMPARE(model.KeyAt(first.row()), qint64(1));
+    // The rows as made are as they were.
+    QCOMPARE(made.At(1).texts[0], QString("b2"));
+}
+
+// Rows made again round after round, a few at a time: the rows are always
+// the latest made, the list sorts by them, and rows made again earlier are
+// let go of without taking the rows in use with them.
+void TestLobbyRowsModel::rowsMadeAgainManyTimes_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("perRound");
+    QTest::newRow("a few each round") << quint32(7) << 3;
+    QTest::newRow("many each round") << quint32(11) << 20;
+    QTest::newRow("one each round") << quint32(13) << 1;
+}
+
+void TestLobbyRowsModel::rowsMadeAgainManyTimes()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, perRound);
+    QRandomGenerator random(seed);
+    QStringList texts;
+    for (int i = 0; i < 40; ++i)
+        texts << QStringLiteral("t%1").arg(random.bounded(100));
+    LobbyRowsModel::Prepared rows(TextRows(texts), {LobbyRowsModel::ByText});
+    LobbyRowsModel model({LobbyRowsModel::Column()});
+    model.sort(0, Qt::DescendingOrder);
+    model.SetRows(rows);
+    for (int round = 0; round < 300; ++round) {
+        QVector<LobbyRowsModel::Row> remade;
+        for (int k = 0; k < perRound; ++k) {
+            const int i = random.bounded(texts.size());
+            texts[i] = QStringLiteral("t%1").arg(random.bounded(100));
+            // The row's own copy of the text: a row let go of too early
+            // takes its text with it.
+            LobbyRowsModel::Row row = TextRows(texts).at(i);
+            row.texts[0] = QString(texts.at(i).constData(), texts.at(i).size());
+            remade.append(row);
+        }
+        rows = rows.Replacing(remade);
+        model.SetRows(rows);
+    }
+    for (int i = 0; i < texts.size(); ++i)
+        QCOMPARE(rows.At(i).texts[0], texts.at(i));
+    const QStringList shown = Texts(model);
+    QCOMPARE(shown.size(), texts.size());
+    for (int r = 1; r < shown.size(); ++r)
+        QVERIFY2(NaturalTextOrder::Compare(shown.at(r - 1), shown.at(r)) >= 0, qPrintable(shown.join(' ')));
+}
+
+// A filter keeps rows out of view: applied again, the rows it lets through
+// come and the others go without a new layout, and the current row follows
+// its key.
+void TestLobbyRowsModel::filterKeepsRowsOutOfView()
+{
+    LobbyRowsModel::Column byNumber;
+    byNumber.sortKind = LobbyRowsModel::ByNumber;
+    LobbyRowsModel model({LobbyRowsModel::Column(), byNumber});
+    qint64 below = 100;
+    model.SetFilter([&below](const LobbyRowsModel::Row &row) { return row.key < below; });
+    model.sort(1, Qt::DescendingOrder);
+    model.SetRows(Rows("1 2 3 4 5"));
+    const QPersistentModelIndex two = model.index(model.RowOf(2), 0);
+    QSignalSpy relayouts(&model, &QAbstractItemModel::layoutChanged);
+    QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+    below = 4;
+    model.Refilter();
+    QCOMPARE(Keys(model), QString("3 2 1"));
+    QCOMPARE(Spans(removals), QString("0-1"));
+    QCOMPARE(model.KeyAt(two.row()), qint64(2));
+    // A new list is filtered as it comes.
+    model.SetRows(Rows("6 2 1 7 3"));
+    QCOMPARE(Keys(model), QString("3 2 1"));
+    below = 100;
+    model.Refilter();
+    QCOMPARE(Keys(model), QString("7 6 3 2 1"));
+    QCOMPARE(relayouts.size(), 0);
+    QCOMPARE(model.KeyAt(two.row()), qint64(2));
+}
+
+// In a sorted list of many rows, a row whose figure changed moves to its
+// place; the others stay as they were, and the current row follows its key.
+void TestLobbyRowsModel::aChangedRowMovesInASortedList()
+{
+    LobbyRowsModel::Column byNumber;
+    byNumber.sortKind = LobbyRowsModel::ByNumber;
+    LobbyRowsModel model({LobbyRowsModel::Column(), byNumber});
+    model.sort(1, Qt::AscendingOrder);
+    auto list = [](int moved, qint64 figure) {
+        QVector<LobbyRowsModel::Row> rows;
+        for (int i = 1; i <= 1000; ++i) {
+            LobbyRowsModel::Row row;
+            row.key = i;
+            row.value = i;
+            row.numbers = {0, i == moved ? figure : qint64(i) * 10};
+            rows.append(row);
+        }
+        return rows;
+    };
+    model.SetRows(list(0, 0));
+    const QPersistentModelIndex current = model.index(model.RowOf(500), 0);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    model.SetRows(list(300, 7005));
+    QCOMPARE(model.KeyAt(699), qint64(300));
+    QCOMPARE(model.KeyAt(299), qint64(301));
+    QCOMPARE(model.KeyAt(700), qint64(701));
+    QCOMPARE(model.KeyAt(current.row()), qint64(500));
+    // A change that keeps the row's place is a change of its cells alone.
+    changes.clear();
+    model.SetRows(list(300, 7006));
+    QCOMPARE(ChangedSpans(changes), QString("699-699"));
+    QCOMPARE(model.KeyAt(current.row()), qint64(500));
 }
 
 QTEST_GUILESS_MAIN(TestLobbyRowsModel)

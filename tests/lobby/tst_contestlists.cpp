@@ -113,6 +113,9 @@ private slots:
         if (change.startsWith("in place")) {
             list->at(1)->SetContestStatus(change.endsWith("no wording") ? "7" : "3:soon");
             list->at(1)->SetRegisterCount(30);
+            // Only the tournaments the increment lists are read again.
+            QCOMPARE(ContestListRows::Reread(before, {3}), before);
+            rows = ContestListRows::Reread(before, {4, 5});
         } else if (change.startsWith("new")) {
             const ContestListPtr fresh(new ContestList{MakeContest(3), MakeContest(4, "7"), MakeContest(9, "7")});
             fresh->at(1)->SetCapacity(9);

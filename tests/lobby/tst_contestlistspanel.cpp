@@ -291,6 +291,107 @@ private slots:
         QCOMPARE(m_w.contestInfo->count(), 0);
     }
 
+    // The panel shows the chosen visible row as it is now, or nothing.
+    void informationPanelFollowsTheChosenRow_data()
+    {
+        QTest::addColumn<bool>("sng");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("its tournament ends") << false << "ends" << "cup 6" << "finished, 45 registered";
+        QTest::newRow("another tournament changes") << false << "another" << "cup 6" << "open, 6 registered";
+        QTest::newRow("it is no longer listed") << false << "dropped" << "" << "";
+        QTest::newRow("a filter hides it") << true << "qualifiers" << "" << "";
+        QTest::newRow("a filter of the other kind hides it") << true << "heads-up" << "" << "";
+        QTest::newRow("a filter keeps it") << true << "single" << "cup 6" << "open, 6 registered";
+    }
+
+    void informationPanelFollowsTheChosenRow()
+    {
+        QFETCH(bool, sng);
+        QFETCH(QString, change);
+        auto populate = [&](const ContestList &contests) {
+            if (sng)
+                m_panel->PopulateSngContestsView(List(contests));
+            else
+                m_panel->PopulateContestsView(List(contests));
+        };
+        QTreeView *tree = sng ? m_w.sngTree : m_w.contestTree;
+        populate({MakeContest(6, "2:open"), MakeContest(7, "2:open")});
+        Choose(tree, 6);
+        QCOMPARE(m_w.contestInfo->item(0)->text(), QString("cup 6"));
+        QListWidgetItem *before = m_w.contestInfo->item(0);
+
+        if (change == "ends") {
+            ContestPtr ended = MakeContest(6, "9:finished");
+            ended->SetRegisterCount(45);
+            populate({ended, MakeContest(7, "2:open")});
+        } else if (change == "another") {
+            populate({MakeContest(6, "2:open"), MakeContest(7, "3:soon")});
+            // Nothing of it changed: the panel is left as it was.
+            QCOMPARE(m_w.contestInfo->item(0), before);
+        } else if (change == "dropped") {
+            populate({MakeContest(7, "2:open")});
+        } else if (change == "qualifiers") {
+            m_w.qualificationSng->click();
+        } else if (change == "heads-up") {
+            m_w.oneVsOneSng->click();
+        } else if (change == "single") {
+            m_w.singleSng->click();
+            m_w.singleSng->click();
+        }
+        QFETCH(QString, name);
+        QFETCH(QString, status);
+        if (name.isEmpty()) {
+            QCOMPARE(m_w.contestInfo->count(), 0);
+            QVERIFY(!tree->currentIndex().isValid());
+        } else {
+            QCOMPARE(m_w.contestInfo->item(0)->text(), name);
+            // The status line: the third of a sit-and-go, the fourth of a
+            // scheduled tournament after its start.
+            QCOMPARE(m_w.contestInfo->item(sng ? 2 : 3)->text(), status);
+            QCOMPARE(Chosen(tree), 6);
+        }
+    }
+
+    // Names, fees and counts sort as a person reads them.
+    void listsSortAsAPersonReads_data()
+    {
+        QTest::addColumn<bool>("sng");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<int>>("ascending");
+        QTest::newRow("scheduled names") << false << 1 << QStringList{"静怡907", "静怡91", "静怡923"} << QList<int>{2, 1, 3};
+        QTest::newRow("scheduled fees") << false << 2 << QStringList{"100+10", "20+2", "5+1"} << QList<int>{3, 2, 1};
+        QTest::newRow("sit-and-go names") << true << 0 << QStringList{"张三杯", "李四杯", "王五杯"} << QList<int>{2, 3, 1};
+        QTest::newRow("sit-and-go counts") << true << 4 << QStringList{"10", "3", "9"} << QList<int>{2, 3, 1};
+    }
+
+    void listsSortAsAPersonReads()
+    {
+        QFETCH(bool, sng);
+        QFETCH(int, column);
+        QFETCH(QStringList, texts);
+        ContestList contests;
+        for (int i = 0; i < texts.size(); ++i) {
+            ContestPtr contest = MakeContest(i + 1, "2:open");
+            if (column == 2)
+                contest->SetRegisterFee(texts.at(i));
+            else if (column == 4)
+                contest->SetRegisterCount(texts.at(i).toInt());
+            else
+                contest->SetContestName(texts.at(i));
+            contests << contest;
+        }
+        QTreeView *tree = sng ? m_w.sngTree : m_w.contestTree;
+        tree->sortByColumn(column, Qt::AscendingOrder);
+        if (sng)
+            m_panel->PopulateSngContestsView(List(contests));
+        else
+            m_panel->PopulateContestsView(List(contests));
+        QTEST(Ids(tree), "ascending");
+    }
+
     void treesSortByTheirOwnOrder()
     {
         m_panel->PopulateContestsView(List({MakeContest(1, "3:soon", "01-01 08:00"),
