@@ -5,6 +5,7 @@
 #include "CreateResponse.h"
 #include "DropExceptions.h"
 #include "FunctionTrace.h"
+#include "PoolRelease.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -28,12 +29,13 @@ void ParseCommandThread::run()
         // Locked on the GUI thread only, so that the last reference to the
         // connection is never let go here.
         const boost::weak_ptr<Connection> owner = m_owner;
-        QMetaObject::invokeMethod(application, [owner, response]() {
-            const boost::shared_ptr<Connection> connection = owner.lock();
-            if (!connection)
-                return;
-            RunDroppingExceptions(QStringLiteral("a receiver failed on message %1").arg(response->GetCommandId()),
-                                  [&]() { connection->DispatchResponse(response); });
+        QMetaObject::invokeMethod(application, [owner, response = response]() mutable {
+            if (const boost::shared_ptr<Connection> connection = owner.lock())
+                RunDroppingExceptions(QStringLiteral("a receiver failed on message %1").arg(response->GetCommandId()),
+                                      [&]() { connection->DispatchResponse(response); });
+            // A large message holds a map of every row it carries: it is
+            // freed off the GUI thread once its receivers have had it.
+            ReleaseOnPool(std::move(response));
         }, Qt::QueuedConnection);
     });
 }
