@@ -63,6 +63,9 @@ private slots:
     void incrementKeepsTheList_data();
     void incrementKeepsTheList();
     void repliesAfterTheViewIsGone();
+    void tournamentLookUps_data();
+    void tournamentLookUps();
+    void joinedTournamentsMarkTheirRows();
     void playerFiguresAndServerClock();
     void refusedPlayerFiguresAreSkipped_data();
     void refusedPlayerFiguresAreSkipped();
@@ -490,6 +493,80 @@ void TestGameLobbyPresenter::repliesAfterTheViewIsGone()
     lobby.presenter->OnSignalGetPlayersInTable(Message(32, {{"TABLE_ID", 1}}));
     lobby.presenter->OnSignalDisconnected();
     lobby.presenter->OnSignalReconnectedFail();
+}
+
+// The tournament of an id: the first of the scheduled list, else the first
+// of the sit-and-go list, looked up in the rows the lists came with.
+void TestGameLobbyPresenter::tournamentLookUps_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("scheduled") << 1 << "mtt first";
+    QTest::newRow("in both: the scheduled one") << 2 << "mtt 2";
+    QTest::newRow("sit-and-go") << 3 << "sng 3";
+    QTest::newRow("listed twice: the first") << 4 << "sng first";
+    QTest::newRow("listed nowhere") << 9 << "";
+}
+
+void TestGameLobbyPresenter::tournamentLookUps()
+{
+    QFETCH(int, id);
+    const boost::shared_ptr<RecordingLobbyView> view(new RecordingLobbyView);
+    const boost::shared_ptr<GameLobbyPresenter> presenter = LobbyTest::MakePresenter(view);
+    auto row = [](int contestId, const QString &name) {
+        QVariantMap row = LobbyTest::ContestRow(contestId);
+        row.insert("CONTEST_NAME", name);
+        return row;
+    };
+    presenter->OnDataRetrievedContests(Message(
+        22, {{"CONTEST_LIST_TYPE", false},
+             {"CONTEST_LIST", QVariantList{row(1, "mtt first"), row(2, "mtt 2"), row(1, "mtt again")}}}));
+    presenter->OnDataRetrievedContests(Message(
+        22, {{"CONTEST_LIST_TYPE", true},
+             {"CONTEST_LIST", QVariantList{row(2, "sng 2"), row(3, "sng 3"), row(4, "sng first"), row(4, "sng last")}}}));
+    const ContestPtr contest = presenter->GetContest(id);
+    QTEST(contest ? contest->GetContestName() : QString(), "name");
+    // The rows show the last of an id.
+    const ContestListRows::Ptr rows = presenter->GetContestRows(true);
+    QCOMPARE(rows->Rows().At(rows->Rows().PlaceOf(LobbyRowsModel::KeyOfRow{4, 0})).texts[0], QString("sng last"));
+}
+
+// The player's tournaments mark their open rows as joined; when they
+// change, the lists are shown again, and an increment's changes are read.
+void TestGameLobbyPresenter::joinedTournamentsMarkTheirRows()
+{
+    const boost::shared_ptr<RecordingLobbyView> view(new RecordingLobbyView);
+    const boost::shared_ptr<GameLobbyPresenter> presenter = LobbyTest::MakePresenter(view);
+    auto status = [&](int id) {
+        const ContestListRows::Ptr rows = presenter->GetContestRows(false);
+        return rows->Rows().At(rows->Rows().PlaceOf(LobbyRowsModel::KeyOfRow{id, 0})).texts[3];
+    };
+    QVariantMap open = LobbyTest::ContestRow(5);
+    open.insert("CONTEST_STATUS", "2:open");
+    presenter->OnDataRetrievedContests(
+        Message(22, {{"CONTEST_LIST_TYPE", false}, {"CONTEST_LIST", QVariantList{open, LobbyTest::ContestRow(6)}}}));
+    QCOMPARE(view->Count("PopulateContestsView"), 1);
+    QCOMPARE(status(5), QString("open"));
+
+    const QVariantMap joined{{"JOINED_CONTEST", QVariantList{QVariantMap{{"CONTEST_ID", 5}, {"CONTEST_STATUS", 2}},
+                                                              QVariantMap{{"CONTEST_ID", 6}, {"CONTEST_STATUS", 2}}}}};
+    presenter->OnDataRetrievedMyContest(Message(38, joined));
+    QCOMPARE(view->Count("PopulateContestsView"), 2);
+    QCOMPARE(view->contestLists.last(), presenter->GetContestList());
+    QCOMPARE(status(5), QString("joined"));
+    // Only an open one says so.
+    QCOMPARE(status(6), QString("open"));
+    presenter->OnDataRetrievedMyContest(Message(38, joined));
+    QCOMPARE(view->Count("PopulateContestsView"), 2);
+
+    presenter->OnDataRetrievedContestsInc(Message(
+        48, {{"CONTEST_LIST_TYPE", false},
+             {"CONTEST_LIST", QVariantList{QVariantMap{{"CONTEST_ID", 5}, {"CONTEST_STATUS", "3:soon"},
+                                                       {"CONTEST_REGISTER_COUNT", 9}}}}}));
+    QCOMPARE(status(5), QString("soon"));
+    presenter->OnDataRetrievedMyContest(Message(38, {{"JOINED_CONTEST", QVariantList()}}));
+    QCOMPARE(view->Count("PopulateContestsView"), 4);
+    QCOMPARE(status(5), QString("soon"));
 }
 
 void TestGameLobbyPresenter::playerFiguresAndServerClock()

@@ -152,6 +152,7 @@ private slots:
     void choosingATable();
     void choiceSurvivesARefresh();
     void panelsShowTheChosenRow();
+    void registrationShowsFromTheFirstList();
 };
 
 void TestGameLobbyWindow::initTestCase()
@@ -920,6 +921,30 @@ void TestGameLobbyWindow::panelsShowTheChosenRow()
     QCOMPARE(FirstInfoLine(info), QString("six seats"));
     F()->tvContest->click();
     QCOMPARE(FirstInfoLine(info), QString("major"));
+}
+
+// Right after login, the first scheduled list shows the player's
+// registration: the tournament tab asks for his tournaments after the list.
+void TestGameLobbyWindow::registrationShowsFromTheFirstList()
+{
+    TestPeer peer;
+    QVERIFY(peer.listen());
+    peer.reply(22, 1, {{"CONTEST_LIST_TYPE", false},
+                       {"CONTEST_LIST", QVariantList{QVariantMap{{"CONTEST_ID", 301}, {"CONTEST_NAME", "daily"},
+                                                                 {"CONTEST_STATUS", "2:open"}}}}});
+    peer.reply(38, 1, {{"JOINED_CONTEST", QVariantList{QVariantMap{{"CONTEST_ID", 301}, {"CONTEST_STATUS", 2}}}}});
+    boost::shared_ptr<Connection> connection = LobbyTest::ConnectTo(peer.port());
+    QVERIFY(connection);
+    W()->SetConnection(connection);
+    F()->tvContest->click();
+    QVERIFY(peer.waitForCommand(38));
+    QList<int> asked;
+    for (const TestPeer::Command &c : peer.received())
+        asked << c.id;
+    QCOMPARE(asked, (QList<int>{22, 38}));
+    QAbstractItemModel *rows = F()->tvContestList->model();
+    QTRY_COMPARE(rows->index(0, 3).data().toString(), QString("joined"));
+    QVERIFY(rows->index(0, 0).data(Qt::FontRole).value<QFont>().italic());
 }
 
 QTEST_MAIN(TestGameLobbyWindow)
