@@ -146,7 +146,7 @@ QVariantMap StandinLobby::PlayersInTable(int tableId, int contestId) const
             rows.append(QVariantMap{{QStringLiteral("PLAYER_ID"), s.id},
                                     {QStringLiteral("USERNICK"), s.nick},
                                     {QStringLiteral("USER_GEOIP"), s.location},
-                                    {QStringLiteral("CHIP_COUNT"), s.chips}});
+                                    {QStringLiteral("CHIP_COUNT"), table->StandingOf(s.id)}});
         }
     }
     return {{QStringLiteral("TABLE_ID"), tableId},

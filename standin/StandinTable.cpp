@@ -166,6 +166,13 @@ StandinLedger::TableFacts StandinTable::Facts() const
     for (const Seat &s : m_seats)
         facts.seated.insert(s.id, s.seat);
     facts.settled = m_stage == Idle || m_stage == Resetting;
+    // A tournament's lists show every chip there is; a cash table's leave
+    // out a player who stood up during the hand.
+    if (!IsCash()) {
+        facts.shown = 0;
+        for (const SeatView &s : Seated())
+            facts.shown += StandingOf(s.id);
+    }
     return facts;
 }
 
@@ -193,6 +200,14 @@ qint64 StandinTable::ChipsOf(qint64 playerId) const
 {
     const Seat *seat = SeatById(playerId);
     return seat ? Chips(*seat) : 0;
+}
+
+qint64 StandinTable::StandingOf(qint64 playerId) const
+{
+    const Seat *seat = SeatById(playerId);
+    if (!seat)
+        return 0;
+    return (HandRunning() && seat->inHand ? seat->handStart : Chips(*seat)) + Refill(*seat);
 }
 
 

@@ -126,6 +126,10 @@ public:
     QList<SeatView> Seated() const;
     int SeatOf(qint64 playerId) const;
     qint64 ChipsOf(qint64 playerId) const;
+    // What a player is shown to hold in the lobby's lists: his chips as the
+    // last hand left them, so that lists taken during a hand agree and add
+    // up to what the table holds.
+    qint64 StandingOf(qint64 playerId) const;
     // The chips in the middle: the pots and the bets of the round.
     qint64 Pot() const;
     int HandNumber() const { return m_handNo; }

@@ -282,7 +282,7 @@ QVariantList StandinTournaments::Registers(const Run &run) const
     for (const qint64 id : qAsConst(run.registered)) {
         if (!out.contains(id))
             order.append({id, run.state != Running ? qint64(run.setup.initialChips)
-                              : run.floor->TableOf(id) ? run.floor->TableOf(id)->ChipsOf(id) : 0});
+                              : run.floor->TableOf(id) ? run.floor->TableOf(id)->StandingOf(id) : 0});
     }
     std::stable_sort(order.begin(), order.end(), [](const QPair<qint64, qint64> &a, const QPair<qint64, qint64> &b) {
         return a.second > b.second;
@@ -290,7 +290,7 @@ QVariantList StandinTournaments::Registers(const Run &run) const
     // The winner keeps his chips on the table he won at.
     for (auto it = run.places.constBegin(); it != run.places.constEnd(); ++it) {
         const StandinTable *at = run.floor ? run.floor->TableOf(it.value()) : nullptr;
-        order.append({it.value(), at ? at->ChipsOf(it.value()) : 0});
+        order.append({it.value(), at ? at->StandingOf(it.value()) : 0});
     }
     QVariantList registers;
     int rank = 1;
@@ -346,8 +346,9 @@ QVariantMap StandinTournaments::Detail(int client, int contestId, qint64 playerI
         for (const StandinTable *table : run->floor->Tables()) {
             qint64 most = 0, least = -1;
             for (const StandinTable::SeatView &s : table->Seated()) {
-                most = qMax(most, s.chips);
-                least = least < 0 ? s.chips : qMin(least, s.chips);
+                const qint64 chips = table->StandingOf(s.id);
+                most = qMax(most, chips);
+                least = least < 0 ? chips : qMin(least, chips);
             }
             tables.append(QVariantMap{{QStringLiteral("TABLE_ID"), table->Id()},
                                       {QStringLiteral("PLAYER_COUNT"), table->Seated().size()},

@@ -4,6 +4,7 @@
 // the player's tournament connection, the places told in the order players
 // go out, the prizes, a qualifier's winner registered, the next round.
 #include "StandinBench.h"
+#include "StandinChaos.h"
 #include "StandinTournaments.h"
 
 #include <QDateTime>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <numeric>
 
 namespace
 {
@@ -360,6 +362,58 @@ private slots:
         QVERIFY2(result.contains(QString::fromUtf8("第%1名").arg(myPlace)), qPrintable(result));
         const qint64 prize = myPlace == 1 ? 9000 : myPlace == 2 ? 5400 : myPlace == 3 ? 3600 : 0;
         QCOMPARE(bench.world.Money(10002), 14321LL - 110 + prize);
+    }
+
+    // Asked during a hand in which players have gone all in, the tournament
+    // lobby's registers and tables and the players of the table agree with
+    // each other: every player still in holds chips, the table's most and
+    // fewest are its players' and the chips add up to what the entrants
+    // were given.
+    void listsDuringAHandAgree()
+    {
+        ChaosBench bench(7);
+        ChaosLine lobby(bench.Wire());
+        lobby.Send(1, {{"USERNAME", "lin"}, {"PASSWORD", StandinWorld::PasswordDigest("lin8888")}, {"FORCE", 1}});
+        const QVariantMap me{{"CONTEST_ID", 401}, {"PLAYER_ID", 10001}};
+        lobby.Send(23, me);
+        QVERIFY(bench.RunUntil([&]() { return bench.server->Tournaments().IsRunning(401); }, 1000));
+        const int tableId = StandinTournaments::TableIdFor(401);
+        StandinTable &table = *bench.server->Table(tableId);
+        table.SetBotPolicy(&StandinBench::AllIn);
+        ChaosLine at(bench.Wire());
+        at.Send(20, {{"TABLE_ID", tableId}, {"PLAYER_ID", 10001}, {"CONTEST_ID", 401}, {"IS_CONTEST_TABLE", 1}});
+        // My turn, after the stand-in's players before me have shoved.
+        const int mySeat = table.SeatOf(10001);
+        auto allIn = [&]() {
+            for (const StandinTable::SeatView &s : table.Seated()) {
+                if (s.chips == 0)
+                    return true;
+            }
+            return false;
+        };
+        CHAOS_VERIFY(bench.RunUntil([&]() { return table.ActingSeat() == mySeat && allIn(); }, 60000), bench,
+                     "no hand with a player all in before my turn");
+        lobby.Take();
+        lobby.Send(25, me);
+        lobby.Send(32, {{"TABLE_ID", tableId}, {"PLAYER_ID", 10001}, {"CONTEST_ID", 401}});
+        const QList<StandinWire::Message> replies = lobby.Take();
+        QCOMPARE(replies.size(), 2);
+        const QVariantMap detail = replies.at(0).body;
+        qint64 registered = 0;
+        for (const QVariant &row : detail.value("CONTEST_REGISTERS").toList())
+            registered += row.toMap().value("CHIP_COUNT").toString().toLongLong();
+        QCOMPARE(registered, 6 * 1500LL);
+        const QVariantMap row = detail.value("CONTEST_TABLES").toList().value(0).toMap();
+        QList<qint64> chips;
+        for (const QVariant &p : replies.at(1).body.value("PLAYER_LIST").toList())
+            chips.append(p.toMap().value("CHIP_COUNT").toLongLong());
+        std::sort(chips.begin(), chips.end());
+        QCOMPARE(row.value("PLAYER_COUNT").toInt(), chips.size());
+        QVERIFY2(chips.first() > 0, qPrintable(QString("a player still in is listed with %1 chips").arg(chips.first())));
+        QCOMPARE(row.value("MIN_CHIP_COUNT").toLongLong(), chips.first());
+        QCOMPARE(row.value("MAX_CHIP_COUNT").toLongLong(), chips.last());
+        QCOMPARE(std::accumulate(chips.begin(), chips.end(), 0LL), 6 * 1500LL);
+        CHAOS_VERIFY(bench.Holds(), bench, "the ledger breaks");
     }
 
     // What the lobby's list, the tournament lobby and its rules say of the
