@@ -263,6 +263,8 @@ void StandinGameServer::Handle(const StandinWire::Command &command)
         return;
     }
     table->Handle(command.client, player, command.id, body);
+    if (table->GetSetup().contestId != -1)
+        m_tournaments->HeardAtTable(command.client, table->GetSetup().contestId, player);
     if (command.id == 20)
         m_record.Write(QStringLiteral("answer"), {{QStringLiteral("client"), command.client},
                                                   {QStringLiteral("id"), 20},

@@ -270,6 +270,26 @@ void StandinTournaments::Heard(Run &run, int client, qint64 playerId)
                           if (Run *r = Find(id))
                               TellStart(*r, playerId, client);
                       });
+    TellResult(run, client, playerId);
+}
+
+void StandinTournaments::HeardAtTable(int client, int contestId, qint64 playerId)
+{
+    if (Run *run = Find(contestId))
+        TellResult(*run, client, playerId);
+}
+
+void StandinTournaments::TellResult(Run &run, int client, qint64 playerId)
+{
+    // Out while none of his connections was there: told now, once.
+    const auto untold = run.untold.find(playerId);
+    if (untold == run.untold.end())
+        return;
+    m_wire.Send(client, 37, *untold);
+    m_record.Write(QStringLiteral("contest-result-told"), {{QStringLiteral("contest"), run.setup.id},
+                                                           {QStringLiteral("player"), playerId},
+                                                           {QStringLiteral("client"), client}});
+    run.untold.erase(untold);
 }
 
 QVariantList StandinTournaments::Registers(const Run &run) const
@@ -621,7 +641,8 @@ void StandinTournaments::OnPlayerOut(Run &run, StandinTable *table, qint64 playe
                              {QStringLiteral("PLAYER_ID"), playerId},
                              {QStringLiteral("CONTEST_RESULT_INFO"), text},
                              {QStringLiteral("CONTEST_NEW_TABLE_ID"), 0}};
-    table->SendToPlayer(playerId, 37, result);
+    if (table->SendToPlayer(playerId, 37, result) == 0 && m_world.FindAccount(playerId))
+        run.untold.insert(playerId, result);
     m_record.Write(QStringLiteral("contest-place"), {{QStringLiteral("contest"), run.setup.id},
                                                      {QStringLiteral("player"), playerId},
                                                      {QStringLiteral("place"), place},

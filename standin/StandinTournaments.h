@@ -44,6 +44,8 @@ public:
     QVariantMap Register(int client, int contestId, qint64 playerId);
     QVariantMap Withdraw(int client, int contestId, qint64 playerId);
     void Return(int client, int contestId, qint64 playerId);
+    // A table command of the player on a connection to a table of the tournament.
+    void HeardAtTable(int client, int contestId, qint64 playerId);
     void ClientGone(int client);
 
     // The daily tournament starts ms from now (its start time says when).
@@ -80,6 +82,7 @@ private:
         QSet<qint64> told;                 // players told where their table is
         QHash<int, qint64> connections;    // tournament connections and their players
         QMap<int, qint64> places;          // finishing place -> player
+        QHash<qint64, QVariantMap> untold; // results of players out while none of their connections was there
     };
 
     Run *Find(int contestId);
@@ -98,6 +101,7 @@ private:
     void Start(int contestId);
     void TellStart(Run &run, qint64 playerId, int client);
     void TellMove(Run &run, qint64 playerId);
+    void TellResult(Run &run, int client, qint64 playerId);
     void OnPlayerOut(Run &run, StandinTable *table, qint64 playerId);
     QString Reward(Run &run, int place, qint64 playerId);
     void Reopen(int contestId);

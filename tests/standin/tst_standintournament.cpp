@@ -416,6 +416,74 @@ private slots:
         CHAOS_VERIFY(bench.Holds(), bench, "the ledger breaks");
     }
 
+    // A player out of a sit-and-go while none of his connections is there
+    // is told his place when he is back, on the first connection he speaks
+    // on, a table's or the tournament's, and only there.
+    void placeToldWhenBack_data()
+    {
+        QTest::addColumn<bool>("atTable");
+        QTest::newRow("back at his table") << true;
+        QTest::newRow("back in the tournament lobby") << false;
+    }
+    void placeToldWhenBack()
+    {
+        QFETCH(bool, atTable);
+        ChaosBench bench(11);
+        const QVariantMap login{{"USERNAME", "lin"}, {"PASSWORD", StandinWorld::PasswordDigest("lin8888")}, {"FORCE", 1}};
+        const QVariantMap me{{"CONTEST_ID", 401}, {"PLAYER_ID", 10001}};
+        const int tableId = StandinTournaments::TableIdFor(401);
+        const QVariantMap status{{"TABLE_ID", tableId}, {"PLAYER_ID", 10001}, {"CONTEST_ID", 401}, {"IS_CONTEST_TABLE", 1}};
+        {
+            ChaosLine lobby(bench.Wire());
+            lobby.Send(1, login);
+            lobby.Send(23, me);
+            QVERIFY(bench.RunUntil([&]() { return bench.server->Tournaments().IsRunning(401); }, 1000));
+            lobby.Close();
+        }
+        // Few chips, all in with his first blind, and gone.
+        StandinTable &table = *bench.server->Table(tableId);
+        const int mySeat = table.SeatOf(10001);
+        const int other = mySeat == 1 ? 2 : 1;
+        table.SetChips(mySeat, 15);
+        table.SetChips(other, 1500 + 1485);
+        table.SetBotPolicy(&StandinBench::AllIn);
+        CHAOS_VERIFY(bench.RunUntil([&]() { return table.SeatOf(10001) == 0; }, 600000), bench, "he is not out");
+
+        auto results = [](ChaosLine &line) {
+            QStringList told;
+            for (const StandinWire::Message &m : line.Take()) {
+                if (m.id == 37 && m.body.value("PLAYER_ID").toLongLong() == 10001)
+                    told.append(m.body.value("CONTEST_RESULT_INFO").toString());
+            }
+            return told;
+        };
+        ChaosLine first(bench.Wire());
+        ChaosLine second(bench.Wire());
+        if (atTable) {
+            first.Send(20, status);
+        } else {
+            first.Send(1, login);
+            first.Send(25, me);
+        }
+        bench.clock.Advance(10);
+        const QStringList told = results(first);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QString::fromUtf8("六人坐满即玩")) && told.first().contains(QString::fromUtf8("名")),
+                 qPrintable(told.first()));
+        // Told once: the other kind of connection hears nothing of it.
+        if (atTable) {
+            second.Send(1, login);
+            second.Send(25, me);
+        } else {
+            second.Send(20, status);
+        }
+        first.Send(atTable ? 20 : 25, atTable ? status : me);
+        bench.clock.Advance(10);
+        QCOMPARE(results(second), QStringList());
+        QCOMPARE(results(first), QStringList());
+        CHAOS_VERIFY(bench.Holds(), bench, "the ledger breaks");
+    }
+
     // What the lobby's list, the tournament lobby and its rules say of the
     // daily tournament agree: the prize pool and its places, the start time
     // once it is told to start, its qualifier both ways.
