@@ -63,7 +63,8 @@ public:
         int boardPauseMs = 700;    // between streets nobody can bet on
         int forcedAnswerMs = 3000; // for a player's dealer or blind answer
         int turnMs = 30000;        // a player's turn before the table acts for him
-        int resetWaitMs = 8000;    // for the players' reset answers
+        int resetWaitMs = 8000;    // for the seated players' reset answers
+        int showdownMs = 2000;     // for watchers to see the end of a hand nobody seated answers
         int nextHandMs = 1200;     // from the status to the next hand
     };
 

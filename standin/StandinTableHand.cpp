@@ -679,8 +679,10 @@ void StandinTable::FinishHand()
         if (s.human && s.client >= 0 && !s.leaving)
             m_awaitingReset.insert(s.id);
     }
-    // Nobody to wait for: a table of the stand-in's players alone goes on.
-    Schedule(m_awaitingReset.isEmpty() && m_clients.isEmpty() ? 0 : m_timing.resetWaitMs, [this]() { AfterReset(); });
+    // Only the seated players answer the reset. Those who only watch are
+    // given the time to see the show-down; a table nobody is at goes on.
+    const int wait = !m_awaitingReset.isEmpty() ? m_timing.resetWaitMs : m_clients.isEmpty() ? 0 : m_timing.showdownMs;
+    Schedule(wait, [this]() { AfterReset(); });
 }
 
 void StandinTable::ResetAnswered(qint64 playerId)

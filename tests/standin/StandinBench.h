@@ -29,6 +29,7 @@ struct StandinBench
         timing.forcedAnswerMs = 500;
         timing.turnMs = 5000;
         timing.resetWaitMs = 1500;
+        timing.showdownMs = 1;
         timing.nextHandMs = 1;
         server->SetTableTiming(timing);
         // The first event that breaks the ledger ends the test, saying what broke.

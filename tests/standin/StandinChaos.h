@@ -35,6 +35,7 @@ struct ChaosBench
         timing.forcedAnswerMs = 500;
         timing.turnMs = 5000;
         timing.resetWaitMs = 1500;
+        timing.showdownMs = 1;
         timing.nextHandMs = 1;
         server->SetTableTiming(timing);
         server->CheckLedger([this](const QString &what) { broken = what; });
@@ -62,13 +63,15 @@ struct ChaosBench
     bool RunUntil(Condition done, qint64 ms)
     {
         const qint64 until = clock.Now() + ms;
-        while (!done() && Holds()) {
+        bool met = done();
+        while (!met && Holds()) {
             const qint64 next = clock.NextDue();
             if (next < 0 || next > until)
                 break;
             clock.RunNext();
+            met = done();
         }
-        return done();
+        return met;
     }
 
     // The seeds of a chaos test: the fixed ones, or those KARVEMO_CHAOS_SEEDS

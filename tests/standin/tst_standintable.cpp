@@ -3,8 +3,11 @@
 // of a hand and the status after it, refills, sitting out, newcomers, chat.
 #include "StandinBench.h"
 #include "StandinCards.h"
+#include "StandinChaos.h"
 
 #include <QtTest>
+
+#include <memory>
 
 namespace
 {
@@ -571,6 +574,61 @@ private slots:
         QCOMPARE(Body(chen.MessagesOf(11).first()).value("CARD_TYPE").toInt(), 4);
         QVERIFY(!chen.MessagesOf(7).isEmpty());
         QVERIFY(!chen.MessagesOf(26).isEmpty());
+    }
+
+    // Only a seated player owes the answer to the end of a hand: a table of
+    // stand-in players goes on after its show-down pause however many watch
+    // it, and waits for a seated player's answer up to its reset wait.
+    void pauseAfterTheHand_data()
+    {
+        QTest::addColumn<int>("watchers");
+        QTest::addColumn<int>("answerMs");     // the seated player's answer; -1 nobody seated, -2 never
+        QTest::addColumn<qint64>("pauseMs");
+        QTest::newRow("one watcher") << 1 << -1 << 2000LL;
+        QTest::newRow("three watchers") << 3 << -1 << 2000LL;
+        QTest::newRow("a seated player answers after a second") << 1 << 1000 << 1000LL;
+        QTest::newRow("a seated player does not answer") << 1 << -2 << 8000LL;
+    }
+    void pauseAfterTheHand()
+    {
+        QFETCH(int, watchers);
+        QFETCH(int, answerMs);
+        QFETCH(qint64, pauseMs);
+        ChaosBench bench(3);
+        StandinTable &table = *bench.server->Table(101);
+        StandinTable::Timing timing = table.GetTiming();
+        timing.resetWaitMs = 8000;
+        timing.showdownMs = 2000;
+        table.SetTiming(timing);
+        ChaosLine chen(bench.Wire());
+        chen.Send(1, {{"USERNAME", "chen"}, {"PASSWORD", StandinWorld::PasswordDigest("chen6666")}, {"FORCE", 1}});
+        std::vector<std::unique_ptr<ChaosLine>> lines;
+        for (int i = 0; i < watchers; ++i) {
+            lines.emplace_back(new ChaosLine(bench.Wire()));
+            lines.back()->Send(20, {{"TABLE_ID", 101}, {"PLAYER_ID", 10002}, {"CONTEST_ID", -1}});
+        }
+        ChaosLine lin(bench.Wire());
+        if (answerMs != -1) {
+            lin.Send(1, {{"USERNAME", "lin"}, {"PASSWORD", StandinWorld::PasswordDigest("lin8888")}, {"FORCE", 1}});
+            lin.Send(4, {{"TABLE_ID", 101}, {"PLAYER_ID", 10001}, {"CONTEST_ID", -1}, {"SEAT_NO", 9}, {"MONEY_TAKEN", 300}});
+            QCOMPARE(table.SeatOf(10001), 9);
+        }
+        // The end of a hand and the status that clears it, as a watcher sees them.
+        auto seen = [&](int id) {
+            bool found = false;
+            for (const StandinWire::Message &m : lines.front()->Take())
+                found = found || m.id == id;
+            return found;
+        };
+        CHAOS_VERIFY(bench.RunUntil([&]() { return seen(33); }, 120000), bench, "no hand ends");
+        const qint64 ended = bench.clock.Now();
+        if (answerMs >= 0) {
+            bench.clock.Advance(answerMs);
+            lin.Send(46, {{"TABLE_ID", 101}, {"PLAYER_ID", 10001}, {"CONTEST_ID", -1}});
+        }
+        CHAOS_VERIFY(bench.RunUntil([&]() { return seen(20); }, 20000), bench, "no status after the hand");
+        QCOMPARE(bench.clock.Now() - ended, pauseMs);
+        CHAOS_VERIFY(bench.Holds(), bench, "the ledger breaks");
     }
 
     // Sitting out: not dealt in from the next hand on; back: dealt in again.
