@@ -21,7 +21,9 @@
 //   "hand"                   hand, pot, board, paid: [{player, seat, amount, pot}]
 //   "refused"                id, player, reason: a command not taken
 //   "refilled", "chat"; and the tournaments' "contest-start", "contest-table",
-//   "contest-place", "registered-contest".
+//   "contest-place", "contest-result-told" (a place told later),
+//   "registered-contest"; "ledger-broken" (event, what) when the ledger is
+//   checked and an event breaks it.
 // Passwords and their digests are never written; a "cid" credential in an
 // address is written as "***".
 class StandinRecord

@@ -280,7 +280,13 @@ void StandinTable::Broadcast(int id, const QVariantMap &body, int status)
 
 int StandinTable::SendToPlayer(qint64 playerId, int id, const QVariantMap &body)
 {
-    const QList<int> his = m_clients.keys(playerId);
+    // A connection already closed is not counted, though the table has not
+    // heard of it yet.
+    QList<int> his;
+    for (const int client : m_clients.keys(playerId)) {
+        if (m_wire.IsConnected(client))
+            his.append(client);
+    }
     m_wire.SendToMany(his, id, body);
     return his.size();
 }

@@ -152,8 +152,8 @@ public:
     void SetChips(int seat, qint64 chips);
     // New blinds from the next hand on, announced to the table.
     void RaiseBlinds(qint64 smallBlind, qint64 bigBlind, qint64 ante);
-    // A message to every connection of one player at this table; how many
-    // it reached.
+    // A message to every open connection of one player at this table; how
+    // many it reached.
     int SendToPlayer(qint64 playerId, int id, const QVariantMap &body);
     // Holds the table: no new hand is dealt until it is released.
     void SetHeld(bool held);

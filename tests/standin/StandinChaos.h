@@ -54,8 +54,10 @@ struct ChaosBench
             lines.append(failure);
         if (!broken.isEmpty())
             lines.append(QStringLiteral("ledger: ") + broken);
+        // KARVEMO_CHAOS_TRACE=all prints every step.
+        const bool all = qEnvironmentVariable("KARVEMO_CHAOS_TRACE") == QLatin1String("all");
         lines.append(QStringLiteral("the last steps of %1:").arg(m_trace.size()));
-        lines += m_trace.mid(qMax(0, m_trace.size() - 80));
+        lines += m_trace.mid(all ? 0 : qMax(0, m_trace.size() - 80));
         return lines.join(QLatin1Char('\n'));
     }
     // Moves time on until the condition holds, at most ms; whether it holds.
