@@ -20,9 +20,9 @@ StandinWorld::Bot StandinWorld::MakeBot(int index)
     Bot bot;
     bot.id = 9001 + index;
     bot.nick = QString::fromUtf8(kBotNames[index % kBotCount]);
-    // The cash tables' players have a name each; a tournament's (from
-    // index 100 on) only share names with players at other tables.
-    if (index >= kBotCount && index < 100)
+    // Every player has a name of his own, told apart by a number once the
+    // names run out, so that no two at a table share one.
+    if (index >= kBotCount && index < kBigFieldFirstIndex)
         bot.nick += QString::number(index / kBotCount + 1);
     // The entrants of the big field are told apart by a number of their own.
     if (index >= kBigFieldFirstIndex)
@@ -176,7 +176,7 @@ StandinWorld::StandinWorld()
     qualifier.id = 403;
     qualifier.sng = true;
     qualifier.name = QString::fromUtf8("每日锦标赛资格赛");
-    qualifier.type = QStringLiteral("1");
+    qualifier.type = QStringLiteral("2");
     qualifier.capacity = 2;
     qualifier.minCapacity = 2;
     qualifier.capacityCode = 3;

@@ -74,7 +74,7 @@ public:
         int id = 0;
         bool sng = false;
         QString name;
-        QString type;            // MTT: 2 regular; SNG: 1 normal
+        QString type;            // MTT: 2 regular; SNG: 1 normal, 2 qualifying
         int capacity = 0;
         int minCapacity = 0;
         int capacityCode = 1;    // seats per table

@@ -519,6 +519,34 @@ private slots:
         QVERIFY(qualifier.value("CONTEST_NAME").toString().contains(QString::fromUtf8("资格赛")));
         const QVariantMap rules = Body(lobby.Client().Ask(25, {{"CONTEST_ID", qualifier.value("CONTEST_ID")}, {"PLAYER_ID", 10002}}));
         QVERIFY(rules.value("CONTEST_PRIZE").toString().contains(detail.value("CONTEST_NAME").toString()));
+        // The qualifier is of the kind the sit-and-go list's qualifying filter
+        // shows (2), there and in the satellite list; the others are normal (1).
+        QCOMPARE(qualifier.value("CONTEST_TYPE").toString(), QString("2"));
+        QMap<int, QString> kinds;
+        for (const QVariant &r : Body(lobby.Client().Ask(22, {{"CONTEST_IS_SNG", true}, {"PLAYER_ID", 10002}}))
+                                     .value("CONTEST_LIST").toList())
+            kinds.insert(r.toMap().value("CONTEST_ID").toInt(), r.toMap().value("CONTEST_TYPE").toString());
+        QCOMPARE(kinds, (QMap<int, QString>{{401, "1"}, {402, "1"}, {403, "2"}}));
+    }
+
+    // The stand-in's players of the daily tournament are told apart by
+    // their names: no two at one table, nor in the tournament, share one.
+    void namesAreDistinct()
+    {
+        ChaosBench bench(5);
+        StandinTournaments &tournaments = bench.server->Tournaments();
+        tournaments.ScheduleStart(0);
+        QVERIFY(bench.RunUntil([&]() { return tournaments.IsRunning(301); }, 100));
+        QSet<QString> all;
+        for (const StandinTable *table : tournaments.Floor(301)->Tables()) {
+            QSet<QString> here;
+            for (const StandinTable::SeatView &s : table->Seated()) {
+                QVERIFY2(!here.contains(s.nick), qPrintable(QString("%1 twice at table %2").arg(s.nick).arg(table->Id())));
+                here.insert(s.nick);
+                all.insert(s.nick);
+            }
+        }
+        QCOMPARE(all.size(), StandinTournaments::SCHEDULED_FIELD);
     }
 
     // The qualifier is listed with the daily tournament while it takes
