@@ -256,8 +256,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QStringList blinds;
-        qint64 breakAt = -1, dealtAfterBreak = -1;
-        bool handOverInBreak = false;
+        qint64 breakAt = -1;
         int movedTo = 0;
         qint64 chipsWhenMoved = -1;
         bool finalSeen = false, notFinalSeen = false;
@@ -280,14 +279,6 @@ private slots:
                     QCOMPARE(body.value("BREAKING_TYPE").toInt(), 1);
                     if (breakAt < 0)
                         breakAt = clock.elapsed();
-                    break;
-                case 33:
-                    // The hand under way when the break came is over.
-                    handOverInBreak = handOverInBreak || breakAt >= 0;
-                    break;
-                case 8:
-                    if (handOverInBreak && dealtAfterBreak < 0)
-                        dealtAfterBreak = clock.elapsed();
                     break;
                 case 20:
                     if (body.value("CONTEST_FINAL_TABLE").toInt() == 1) {
@@ -339,10 +330,8 @@ private slots:
         QVERIFY2(blinds.contains("20/40"), qPrintable(blinds.join(", ")));
         QVERIFY(movedTo > 0);
         QVERIFY(notFinalSeen);
+        // The break is told at his table; what it holds, breakHoldsEveryTable shows.
         QVERIFY(breakAt >= 0);
-        // Both are seen when read, a little after they are sent.
-        QVERIFY2(dealtAfterBreak < 0 || dealtAfterBreak - breakAt >= pace.breakMs / 2,
-                 qPrintable(QString("dealt %1 ms into the break").arg(dealtAfterBreak - breakAt)));
 
         // To the end; then the places, the registers and the prizes.
         QTRY_VERIFY_WITH_TIMEOUT(!tournaments.IsRunning(301), 60000);
@@ -481,6 +470,67 @@ private slots:
         bench.clock.Advance(10);
         QCOMPARE(results(second), QStringList());
         QCOMPARE(results(first), QStringList());
+        CHAOS_VERIFY(bench.Holds(), bench, "the ledger breaks");
+    }
+
+    // A break holds every table of the daily tournament: the hand under way
+    // is played to its end, none is dealt until the break is over, and then
+    // the tables deal again.
+    void breakHoldsEveryTable()
+    {
+        ChaosBench bench(9);
+        StandinTournaments &tournaments = bench.server->Tournaments();
+        StandinTournaments::Pace pace;
+        pace.levelMs = 20000;
+        pace.breakEvery = 1;
+        pace.breakMs = 15000;
+        tournaments.SetScheduledPace(pace);
+        tournaments.ScheduleStart(0);
+        QVERIFY(bench.RunUntil([&]() { return tournaments.IsRunning(301); }, 100));
+        ChaosLine chen(bench.Wire());
+        chen.Send(1, {{"USERNAME", "chen"}, {"PASSWORD", StandinWorld::PasswordDigest("chen6666")}, {"FORCE", 1}});
+        struct Watch
+        {
+            const StandinTable *table = nullptr;
+            std::unique_ptr<ChaosLine> line;
+            qint64 breakAt = -1;
+            qint64 dealtInBreak = -1;
+            qint64 dealtAfter = -1;
+        };
+        std::vector<Watch> tables;
+        for (const StandinTable *table : tournaments.Floor(301)->Tables()) {
+            tables.emplace_back();
+            tables.back().table = table;
+            tables.back().line.reset(new ChaosLine(bench.Wire()));
+            tables.back().line->Send(20, {{"TABLE_ID", table->Id()}, {"PLAYER_ID", 10002}, {"CONTEST_ID", 301},
+                                          {"IS_CONTEST_TABLE", 0}});
+        }
+        // Every message with the time it is sent, until each table has
+        // dealt after the break or been broken.
+        auto look = [&]() {
+            bool done = true;
+            for (Watch &w : tables) {
+                for (const StandinWire::Message &m : w.line->Take()) {
+                    const qint64 now = bench.clock.Now();
+                    if (m.id == 49 && w.breakAt < 0)
+                        w.breakAt = now;
+                    else if (m.id == 8 && w.breakAt >= 0 && now < w.breakAt + pace.breakMs && w.dealtInBreak < 0)
+                        w.dealtInBreak = now;
+                    else if (m.id == 8 && w.breakAt >= 0 && now >= w.breakAt + pace.breakMs && w.dealtAfter < 0)
+                        w.dealtAfter = now;
+                }
+                done = done && (w.table->Seated().isEmpty() || w.dealtAfter >= 0);
+            }
+            return done;
+        };
+        CHAOS_VERIFY(bench.RunUntil(look, 120000), bench, "a table does not deal after the break");
+        int dealtAfter = 0;
+        for (const Watch &w : tables) {
+            CHAOS_VERIFY(w.dealtInBreak < 0, bench, QStringLiteral("dealt %1 ms into the break").arg(w.dealtInBreak - w.breakAt));
+            dealtAfter += w.dealtAfter >= 0 ? 1 : 0;
+        }
+        // A table may have been broken meanwhile, not all of them.
+        QVERIFY2(dealtAfter >= 1, qPrintable(QString("%1 of %2 tables deal after the break").arg(dealtAfter).arg(tables.size())));
         CHAOS_VERIFY(bench.Holds(), bench, "the ledger breaks");
     }
 
