@@ -3,13 +3,15 @@
 //
 //   karvemo-standin [--game-port N] [--web-port N] [--updates DIR]
 //                   [--record FILE] [--ready-file FILE] [--orders]
-//                   [--tournament-start SECONDS] [--think-ms N]
+//                   [--tournament-start SECONDS] [--think-ms N] [--check-ledger]
 //
 // --updates serves the files of DIR to the updater; --record writes every
 // received line and request (see StandinRecord); --ready-file is written
 // ("game=<port>", "web=<port>") once both listen. --tournament-start starts
 // the daily tournament that many seconds after the start; --think-ms is how
-// long the stand-in's own players think. With --orders it reads
+// long the stand-in's own players think. --check-ledger holds every coin
+// and chip against the ledger after every event and ends the stand-in at
+// the first that breaks it, saying what broke. With --orders it reads
 // orders from standard input and ends when the input ends:
 //   game off | game on | web off | web on | quit
 #include "StandinGameServer.h"
@@ -24,6 +26,7 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char **argv)
 {
@@ -43,7 +46,9 @@ int main(int argc, char **argv)
         "tournament-start", "Start the daily tournament this many seconds after the stand-in (default: never).",
         "seconds");
     const QCommandLineOption thinkMs("think-ms", "How long the stand-in's own players think (default: 900).", "ms");
-    parser.addOptions({gamePort, webPort, updates, record, ready, orders, tournamentStart, thinkMs});
+    const QCommandLineOption checkLedger("check-ledger",
+                                         "Check every coin and chip after every event; end at the first fault.");
+    parser.addOptions({gamePort, webPort, updates, record, ready, orders, tournamentStart, thinkMs, checkLedger});
     parser.process(application);
     bool startOk = true;
     bool thinkOk = true;
@@ -80,6 +85,13 @@ int main(int argc, char **argv)
     }
     if (startSeconds >= 0)
         game.Tournaments().ScheduleStart(startSeconds * 1000);
+    if (parser.isSet(checkLedger)) {
+        game.CheckLedger([](const QString &broken) {
+            std::fprintf(stderr, "karvemo-standin: the ledger breaks %s\n", broken.toUtf8().constData());
+            std::fflush(stderr);
+            std::exit(3);
+        });
+    }
 
     QTextStream out(stdout);
     out << "karvemo-standin: game server 127.0.0.1:" << game.Port() << ", web host " << web.BaseUrl() << ", "

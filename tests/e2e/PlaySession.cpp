@@ -112,7 +112,7 @@ bool PlaySession::Start(QString *reason)
     m_standin.setStandardErrorFile(m_root.filePath(QStringLiteral("standin.log")));
     m_standin.start(m_standinProgram, {QStringLiteral("--orders"), QStringLiteral("--updates"), m_buildPrograms,
                                        QStringLiteral("--record"), m_root.filePath(QStringLiteral("record.jsonl")),
-                                       QStringLiteral("--ready-file"), ready});
+                                       QStringLiteral("--ready-file"), ready, QStringLiteral("--check-ledger")});
     if (!m_standin.waitForStarted(5000)) {
         *reason = QStringLiteral("cannot start ") + m_standinProgram;
         return false;

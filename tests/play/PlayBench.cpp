@@ -52,6 +52,8 @@ bool PlayBench::Start(int thinkMs)
     StandinTable::Timing timing;
     timing.botThinkMs = thinkMs;
     m_server->SetTableTiming(timing);
+    // The first event that breaks the ledger ends the play, saying what broke.
+    m_server->CheckLedger([](const QString &broken) { qFatal("ledger: %s", qPrintable(broken)); });
     if (!m_server->Listen() || !m_web->Listen())
         return false;
     Attach(m_server->Port(), m_web->BaseUrl());
