@@ -369,7 +369,7 @@ private slots:
             QAbstractItemView *contests = m_lobby->findChild<QAbstractItemView *>("tvContestList");
             const QModelIndex listed = RowShowing(contests, QString::fromUtf8("每日锦标赛"));
             lobbyListShown = lobbyListShown
-                             || (listed.isValid() && listed.sibling(listed.row(), RegisterCountColumn).data() == "45");
+                             || (listed.isValid() && listed.sibling(listed.row(), RegisterCountColumn).data().toString() == "45");
             QAbstractItemView *tableList = contestLobby->findChild<QAbstractItemView *>("tableList");
             QAbstractItemView *players = contestLobby->findChild<QAbstractItemView *>("tvPlayerList");
             listsShown = listsShown
