@@ -142,11 +142,12 @@ QVector<LobbyRowsModel::Row> ContestLobbyRows::TablePlayerRows(const QList<boost
 boost::shared_ptr<const ContestPrepared> ContestLobbyRows::Prepare(const Contest &record)
 {
     boost::shared_ptr<Prepared> prepared(new Prepared);
+    // The names are ranked only once the player sorts by them, and then from
+    // the list before.
     if (const ContestPlayerListPtr players = record.GetRegisters())
-        prepared->players =
-            LobbyRowsModel::Prepared(PlayerRows(*players), LobbyRowsModel::SortKindsOf(PlayerColumns()));
+        prepared->players = LobbyRowsModel::Prepared(PlayerRows(*players));
     if (const ContestTableInfoListPtr tables = record.GetTables())
-        prepared->tables = LobbyRowsModel::Prepared(TableRows(*tables), LobbyRowsModel::SortKindsOf(TableColumns()));
+        prepared->tables = LobbyRowsModel::Prepared(TableRows(*tables));
     return prepared;
 }
 

@@ -80,9 +80,11 @@ struct LobbyRowsModel::Prepared::Data
     QVector<quint64> prints;
     std::array<QVector<qint64>, MaxColumns> sortValues;
     // Each ranked text column: the places of the rows as made, by their
-    // texts, and the ranks of those texts.
+    // texts, and the ranks of those texts; or, for a list ranked as another
+    // was, that list's.
     std::array<QVector<int>, MaxColumns> textOrder;
     std::array<QVector<qint64>, MaxColumns> madeRanks;
+    boost::shared_ptr<const Data> rankedAs;
     quint32 ranked = 0;
     QHash<KeyOfRow, int> place;
     bool repeatedKeys = false;
@@ -143,6 +145,8 @@ struct LobbyRowsModel::Prepared::Data
     // is one of them, else the odd rank between the two it falls between.
     qint64 RankOf(int column, const QString &text) const
     {
+        if (rankedAs)
+            return rankedAs->RankOf(column, text);
         const QVector<int> &order = textOrder[size_t(column)];
         const QVector<qint64> &ranks = madeRanks[size_t(column)];
         const auto at = std::lower_bound(order.constBegin(), order.constEnd(), text, [&](int place, const QString &t) {
@@ -152,6 +156,12 @@ struct LobbyRowsModel::Prepared::Data
             return order.isEmpty() ? 0 : ranks.at(order.constLast()) + 1;
         const qint64 rank = ranks.at(*at);
         return NaturalTextOrder::Compare(made.at(*at).texts[size_t(column)], text) == 0 ? rank : rank - 1;
+    }
+
+    // What the ranks of a list go back to: the list that ranked its own.
+    boost::shared_ptr<const Data> RankBase(const boost::shared_ptr<const Data> &self) const
+    {
+        return rankedAs ? rankedAs : self;
     }
 
 };
@@ -283,6 +293,35 @@ LobbyRowsModel::Prepared LobbyRowsModel::Prepared::Ranked(const QVector<SortKind
     return ranked;
 }
 
+LobbyRowsModel::Prepared LobbyRowsModel::Prepared::RankedAs(const Prepared &other) const
+{
+    if (!other.d->ranked || !HasLayoutOf(other))
+        return *this;
+    boost::shared_ptr<Data> data(new Data(*d));
+    data->rankedAs = other.d->RankBase(other.d);
+    data->ranked = other.d->ranked;
+    // Texts are mostly those of the same place in the other list.
+    std::array<QHash<QString, qint64>, MaxColumns> ranks;
+    for (int c = 0; c < MaxColumns; ++c) {
+        if (!(data->ranked & (1u << c)))
+            continue;
+        QVector<qint64> &values = data->sortValues[size_t(c)];
+        for (int place = 0; place < Size(); ++place) {
+            const QString &text = At(place).texts[size_t(c)];
+            if (text == other.At(place).texts[size_t(c)]) {
+                values[place] = other.SortValue(c, place);
+                continue;
+            }
+            const auto known = ranks[size_t(c)].constFind(text);
+            values[place] = known != ranks[size_t(c)].constEnd() ? known.value()
+                                                                  : *ranks[size_t(c)].insert(text, data->RankOf(c, text));
+        }
+    }
+    Prepared ranked;
+    ranked.d = data;
+    return ranked;
+}
+
 int LobbyRowsModel::Prepared::Size() const
 {
     return d->inOrder.size();
@@ -396,9 +435,12 @@ QVector<LobbyRowsModel::SortKind> LobbyRowsModel::SortKindsOf(const QVector<Colu
 
 LobbyRowsModel::Prepared LobbyRowsModel::Fitted(const Prepared &rows) const
 {
-    if (m_sortColumn >= 0 && m_columns.at(m_sortColumn).sortKind == ByText && !rows.IsRanked(m_sortColumn))
-        return rows.Ranked(SortKinds());
-    return rows;
+    if (m_sortColumn < 0 || m_columns.at(m_sortColumn).sortKind != ByText || rows.IsRanked(m_sortColumn))
+        return rows;
+    // A list ranked once is ranked anew at the next refresh only for the
+    // texts that changed.
+    const Prepared ranked = rows.RankedAs(m_rows);
+    return ranked.IsRanked(m_sortColumn) ? ranked : rows.Ranked(SortKinds());
 }
 
 QVector<int> LobbyRowsModel::Ordered(const Prepared &rows) const

@@ -88,6 +88,10 @@ public:
         Prepared Replacing(QVector<Row> rows) const;
         // The same rows ranked by these kinds.
         Prepared Ranked(const QVector<SortKind> &kinds) const;
+        // The same rows in the ranks of other, a list of the same layout: a
+        // text other holds at the same place keeps its rank, the others are
+        // ranked among other's; unranked when other is.
+        Prepared RankedAs(const Prepared &other) const;
 
         int Size() const;
         // The row at that place of the list received.
@@ -129,7 +133,6 @@ public:
     // rows no longer shown are freed on the thread pool.
     void SetRows(const Prepared &rows);
     void Clear() { SetRows(Prepared()); }
-    const Prepared &Rows() const { return m_rows; }
 
     // Which rows are shown; every row without one. Refilter applies it
     // again after what it goes by changed.

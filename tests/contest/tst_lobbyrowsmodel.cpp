@@ -66,6 +66,7 @@ private slots:
     void textsSortAsAPersonReadsThem();
     void rowsMadeAgainSortAmongTheOthers_data();
     void rowsMadeAgainSortAmongTheOthers();
+    void unrankedListsSortByTheirTexts();
     void rowsMadeAgainManyTimes_data();
     void rowsMadeAgainManyTimes();
     void filterKeepsRowsOutOfView();
@@ -295,6 +296,23 @@ void TestLobbyRowsModel::rowsMadeAgainSortAmongTheOthers()
     QCOMPARE(model.KeyAt(first.row()), qint64(1));
     // The rows as made are as they were.
     QCOMPARE(made.At(1).texts[0], QString("b2"));
+}
+
+// Lists made without ranks (a tournament lobby's players, unsorted until
+// the player sorts them by name) are ranked where they are shown, a refresh
+// from the list before it.
+void TestLobbyRowsModel::unrankedListsSortByTheirTexts()
+{
+    LobbyRowsModel model({LobbyRowsModel::Column()});
+    model.sort(0, Qt::AscendingOrder);
+    model.SetRows(LobbyRowsModel::Prepared(TextRows({"b", "a10", "a9"})));
+    QCOMPARE(Texts(model), (QStringList{"a9", "a10", "b"}));
+    model.SetRows(LobbyRowsModel::Prepared(TextRows({"b", "a10", "a95"})));
+    QCOMPARE(Texts(model), (QStringList{"a10", "a95", "b"}));
+    model.SetRows(LobbyRowsModel::Prepared(TextRows({"a", "a10", "a95"})));
+    QCOMPARE(Texts(model), (QStringList{"a", "a10", "a95"}));
+    model.SetRows(LobbyRowsModel::Prepared(TextRows({"a", "a10", "a95", "a11"})));
+    QCOMPARE(Texts(model), (QStringList{"a", "a10", "a11", "a95"}));
 }
 
 // Rows made again round after round, a few at a time: the rows are always
