@@ -6,8 +6,8 @@
 //     every player's chips and place changed, and with the player's own sort
 //     by chips;
 //  2. the lobby's scheduled and sit-and-go lists (GameLobbyWindow and its
-//     presenter) refreshed with 200 and 2,000 tournaments, a few of them
-//     changed each time;
+//     presenter) refreshed with 200, 2,000 and 20,000 tournaments, a few of
+//     them changed each time, by a full list and by an increment;
 //  3. a received line of the 10,000-player record, plain and compressed,
 //     from the connection's reading to the refreshed window painted: the
 //     GUI thread's time in each of its steps, and the whole wait.
@@ -35,7 +35,6 @@
 #include <QPixmap>
 #include <QThreadPool>
 #include <QTreeView>
-#include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -231,50 +230,75 @@ void LobbyFigures()
     }
 }
 
-// The lobby's list message: count tournaments, a few of them changed in
-// round r.
-boost::shared_ptr<BaseResponse> ContestListMessage(bool sng, int count, int round)
+// A tournament of the lobby's list as of round r: one in every so many
+// changes each round.
+QVariantMap ContestEntry(bool sng, int i, int round, int every)
+{
+    const int id = (sng ? 50000 : 10000) + i;
+    const bool changed = i % every == round % every;
+    const int registered = (i * 37) % 180 + (changed ? round : 0);
+    const int status = changed && round % 2 ? 3 : (i % 5 == 0 ? 10 : 2);
+    return QVariantMap{{"CONTEST_ID", id},
+                       {"CONTEST_NAME", QString::fromUtf8("%1 %2").arg(i % 7 == 0 ? "奖金赛" : "锦标赛").arg(id)},
+                       {"CONTEST_TYPE", QString::number(sng ? 1 : 1 + i % 4)},
+                       {"CONTEST_CAPACITY", sng ? (i % 3 == 0 ? 2 : 9) : 180},
+                       {"GAME_CAPACITY", sng && i % 3 == 0 ? 3 : 1},
+                       {"CONTEST_START_TIME",
+                        sng ? QString::fromUtf8("坐满即开")
+                            : QString("%1-%2 %3:%4")
+                                  .arg(1 + i % 12, 2, 10, QChar('0'))
+                                  .arg(1 + i % 28, 2, 10, QChar('0'))
+                                  .arg(i % 24, 2, 10, QChar('0'))
+                                  .arg(i % 60, 2, 10, QChar('0'))},
+                       {"GAME_TYPE", 1},
+                       {"GAME_LIMIT", 2},
+                       {"CONTEST_REGISTER_FEE", QString("%1+%2").arg(10 * (1 + i % 9)).arg(1 + i % 9)},
+                       {"CONTEST_STATUS", QString::fromUtf8("%1:%2").arg(status).arg(status == 2 ? "报名中" : "即将开始")},
+                       {"CONTEST_REGISTER_COUNT", registered},
+                       {"CONTEST_TOTAL_PRIZE", QString::number(1000 * (i % 50))},
+                       {"CONTEST_TOTAL_PRIZE_NUM", 1000 * (i % 50)},
+                       {"CONTEST_PRIZE", i % 11 == 0 ? "1" : "0"},
+                       {"IP", "127.0.0.1"},
+                       {"PORT", 7001}};
+}
+
+// The lobby's full list message: count tournaments as of round r, read as
+// the client reads a received one (made ready for the window) before the
+// clock starts.
+boost::shared_ptr<BaseResponse> ContestListMessage(bool sng, int count, int round, int every = 20)
 {
     QVariantList rows;
     rows.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const int id = (sng ? 50000 : 10000) + i;
-        const bool changed = i % 20 == round % 20;
-        const int registered = (i * 37) % 180 + (changed ? round : 0);
-        const int status = changed && round % 2 ? 3 : (i % 5 == 0 ? 10 : 2);
-        rows << QVariantMap{{"CONTEST_ID", id},
-                            {"CONTEST_NAME", QString::fromUtf8("%1 %2").arg(i % 7 == 0 ? "奖金赛" : "锦标赛").arg(id)},
-                            {"CONTEST_TYPE", QString::number(sng ? 1 : 1 + i % 4)},
-                            {"CONTEST_CAPACITY", sng ? (i % 3 == 0 ? 2 : 9) : 180},
-                            {"GAME_CAPACITY", sng && i % 3 == 0 ? 3 : 1},
-                            {"CONTEST_START_TIME",
-                             sng ? QString::fromUtf8("坐满即开")
-                                 : QString("%1-%2 %3:%4").arg(1 + i % 12, 2, 10, QChar('0')).arg(1 + i % 28, 2, 10, QChar('0'))
-                                       .arg(i % 24, 2, 10, QChar('0')).arg(i % 60, 2, 10, QChar('0'))},
-                            {"GAME_TYPE", 1},
-                            {"GAME_LIMIT", 2},
-                            {"CONTEST_REGISTER_FEE", QString("%1+%2").arg(10 * (1 + i % 9)).arg(1 + i % 9)},
-                            {"CONTEST_STATUS", QString::fromUtf8("%1:%2").arg(status).arg(status == 2 ? "报名中" : "即将开始")},
-                            {"CONTEST_REGISTER_COUNT", registered},
-                            {"CONTEST_TOTAL_PRIZE", QString::number(1000 * (i % 50))},
-                            {"CONTEST_PRIZE", i % 11 == 0 ? "1" : "0"},
-                            {"IP", "127.0.0.1"},
-                            {"PORT", 7001}};
-    }
+    for (int i = 0; i < count; ++i)
+        rows << ContestEntry(sng, i, round, every);
     return Message(22, QVariantMap{{"CONTEST_LIST_TYPE", sng}, {"CONTEST_LIST", rows}});
+}
+
+// The increment of round r: the tournaments that changed, as the server
+// sends them once the lobby holds the list.
+boost::shared_ptr<BaseResponse> ContestIncrementMessage(bool sng, int count, int round, int every)
+{
+    QVariantList rows;
+    for (int i = round % every; i < count; i += every) {
+        const QVariantMap entry = ContestEntry(sng, i, round, every);
+        rows << QVariantMap{{"CONTEST_ID", entry.value("CONTEST_ID")},
+                            {"CONTEST_STATUS", entry.value("CONTEST_STATUS")},
+                            {"CONTEST_REGISTER_COUNT", entry.value("CONTEST_REGISTER_COUNT")}};
+    }
+    return Message(48, QVariantMap{{"CONTEST_LIST_TYPE", sng}, {"CONTEST_LIST", rows}});
 }
 
 void LobbyListFigures()
 {
     std::printf("\n2. Lobby tournament lists refresh (ms on the GUI thread, painted), a few tournaments changed\n");
-    std::printf("%8s %-16s %9s %9s %9s %9s %8s %8s\n", "rows", "list", "applying", "median", "max", "repaint", "ratio",
-                "growth");
+    std::printf("%8s %-28s %9s %9s %9s %9s %8s %8s\n", "rows", "list", "applying", "median", "max", "repaint",
+                "ratio", "growth");
     PlayerPtr player(new Player);
     player->SetPlayerId(4242);
     player->SetUserName(QStringLiteral("lina"));
     SessionData::Instance().SetCurrentPlayer(player);
-    double previous[2] = {0, 0};
-    for (const int count : {200, 2000}) {
+    double previous[6] = {0, 0, 0, 0, 0, 0};
+    for (const int count : {200, 2000, 20000}) {
         const boost::shared_ptr<GameLobbyWindow> lobby = CreateWindow<GameLobbyWindow>();
         lobby->show();
         Settle();
@@ -283,29 +307,48 @@ void LobbyListFigures()
                 lobby->OnSitAndGoBtnClick();
             else
                 lobby->OnContestBtnClick();
-            lobby->GetPresenter()->OnDataRetrievedContests(ContestListMessage(sng, count, 0));
+            GameLobbyPresenter &presenter = *lobby->GetPresenter();
+            presenter.OnDataRetrievedContests(ContestListMessage(sng, count, 0));
             Settle();
             const double repaint = RepaintMs(lobby.get());
-            std::vector<boost::shared_ptr<BaseResponse>> messages;
-            for (int r = 1; r <= 10; ++r)
-                messages.push_back(ContestListMessage(sng, count, r));
-            std::vector<double> applying, times;
-            for (const auto &message : messages) {
-                QElapsedTimer timer;
-                timer.start();
-                lobby->GetPresenter()->OnDataRetrievedContests(message);
-                applying.push_back(Ms(timer.nsecsElapsed()));
-                Settle();
-                times.push_back(Ms(timer.nsecsElapsed()));
+            // A full list each time, then increments of the list held, as
+            // the lobby asks for them once it has one: one in twenty
+            // tournaments changed, then ten of them.
+            const struct
+            {
+                const char *name;
+                bool increment;
+                int every;
+            } cases[] = {{"full list, 5%", false, 20}, {"increment, 5%", true, 20}, {"increment, 10", true, count / 10}};
+            for (const auto &c : cases) {
+                std::vector<boost::shared_ptr<BaseResponse>> messages;
+                for (int r = 1; r <= 10; ++r)
+                    messages.push_back(c.increment ? ContestIncrementMessage(sng, count, r, c.every)
+                                                   : ContestListMessage(sng, count, r, c.every));
+                std::vector<double> applying, times;
+                for (const auto &message : messages) {
+                    QElapsedTimer timer;
+                    timer.start();
+                    if (c.increment)
+                        presenter.OnDataRetrievedContestsInc(message);
+                    else
+                        presenter.OnDataRetrievedContests(message);
+                    applying.push_back(Ms(timer.nsecsElapsed()));
+                    Settle();
+                    times.push_back(Ms(timer.nsecsElapsed()));
+                }
+                const double median = Median(times);
+                const int slot = int(sng) * 3 + int(&c - cases);
+                char growth[16] = "-";
+                if (previous[slot] > 0)
+                    std::snprintf(growth, sizeof growth, "x%.1f", median / previous[slot]);
+                previous[slot] = median;
+                const QString name = QString::fromLatin1(sng ? "sit-and-go" : "scheduled") + QLatin1String(", ")
+                    + QLatin1String(c.name);
+                std::printf("%8d %-28s %9.2f %9.2f %9.2f %9.2f %8.1f %8s\n", count, qPrintable(name),
+                            Median(applying), median, Max(times), repaint, median / repaint, growth);
+                std::fflush(stdout);
             }
-            const double median = Median(times);
-            char growth[16] = "-";
-            if (previous[sng] > 0)
-                std::snprintf(growth, sizeof growth, "x%.1f", median / previous[sng]);
-            previous[sng] = median;
-            std::printf("%8d %-16s %9.2f %9.2f %9.2f %9.2f %8.1f %8s\n", count, sng ? "sit-and-go" : "scheduled",
-                        Median(applying), median, Max(times), repaint, median / repaint, growth);
-            std::fflush(stdout);
         }
         std::fflush(stdout);
     }
