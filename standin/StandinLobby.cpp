@@ -142,11 +142,11 @@ QVariantMap StandinLobby::PlayersInTable(int tableId, int contestId) const
     const StandinTable *table = contestId != -1 ? m_tournaments.TableOf(contestId, tableId) : m_tables.value(tableId);
     QVariantList rows;
     if (table && table->Id() == tableId && table->GetSetup().contestId == contestId) {
-        for (const StandinTable::SeatView &s : table->Seated()) {
+        for (const StandinTable::SeatView &s : table->Standing()) {
             rows.append(QVariantMap{{QStringLiteral("PLAYER_ID"), s.id},
                                     {QStringLiteral("USERNICK"), s.nick},
                                     {QStringLiteral("USER_GEOIP"), s.location},
-                                    {QStringLiteral("CHIP_COUNT"), table->StandingOf(s.id)}});
+                                    {QStringLiteral("CHIP_COUNT"), s.chips}});
         }
     }
     return {{QStringLiteral("TABLE_ID"), tableId},

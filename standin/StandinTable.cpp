@@ -170,8 +170,8 @@ StandinLedger::TableFacts StandinTable::Facts() const
     // out a player who stood up during the hand.
     if (!IsCash()) {
         facts.shown = 0;
-        for (const SeatView &s : Seated())
-            facts.shown += StandingOf(s.id);
+        for (const SeatView &s : Standing())
+            facts.shown += s.chips;
     }
     return facts;
 }
@@ -234,6 +234,17 @@ QList<StandinTable::SeatView> StandinTable::Seated() const
         seated.append(view);
     }
     return seated;
+}
+
+QList<StandinTable::SeatView> StandinTable::Standing() const
+{
+    QList<SeatView> standing;
+    for (SeatView view : Seated()) {
+        view.chips = StandingOf(view.id);
+        if (view.chips > 0 || IsCash())
+            standing.append(view);
+    }
+    return standing;
 }
 
 qint64 StandinTable::Pot() const

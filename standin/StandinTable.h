@@ -125,6 +125,10 @@ public:
     bool HasClient(int client) const { return m_clients.contains(client); }
 
     QList<SeatView> Seated() const;
+    // The players the lobby's lists show, their chips as StandingOf gives
+    // them: at a tournament table a player the last hand left with nothing
+    // is out, though his seat is freed only when the table goes on.
+    QList<SeatView> Standing() const;
     int SeatOf(qint64 playerId) const;
     qint64 ChipsOf(qint64 playerId) const;
     // What a player is shown to hold in the lobby's lists: his chips as the

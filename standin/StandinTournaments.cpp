@@ -365,13 +365,15 @@ QVariantMap StandinTournaments::Detail(int client, int contestId, qint64 playerI
     if (run->floor && run->state == Running) {
         for (const StandinTable *table : run->floor->Tables()) {
             qint64 most = 0, least = -1;
-            for (const StandinTable::SeatView &s : table->Seated()) {
-                const qint64 chips = table->StandingOf(s.id);
-                most = qMax(most, chips);
-                least = least < 0 ? chips : qMin(least, chips);
+            const QList<StandinTable::SeatView> standing = table->Standing();
+            if (standing.isEmpty())
+                continue;
+            for (const StandinTable::SeatView &s : standing) {
+                most = qMax(most, s.chips);
+                least = least < 0 ? s.chips : qMin(least, s.chips);
             }
             tables.append(QVariantMap{{QStringLiteral("TABLE_ID"), table->Id()},
-                                      {QStringLiteral("PLAYER_COUNT"), table->Seated().size()},
+                                      {QStringLiteral("PLAYER_COUNT"), standing.size()},
                                       {QStringLiteral("MAX_CHIP_COUNT"), most},
                                       {QStringLiteral("MIN_CHIP_COUNT"), qMax<qint64>(0, least)}});
         }

@@ -353,13 +353,20 @@ private slots:
         QCOMPARE(bench.world.Money(10002), 14321LL - 110 + prize);
     }
 
-    // Asked during a hand in which players have gone all in, the tournament
-    // lobby's registers and tables and the players of the table agree with
-    // each other: every player still in holds chips, the table's most and
-    // fewest are its players' and the chips add up to what the entrants
-    // were given.
+    // Asked during a hand in which players have gone all in, or after a hand
+    // that left players with nothing, the tournament lobby's registers and
+    // tables and the players of the table agree with each other: every
+    // player listed holds chips, the table's most and fewest are its
+    // players' and the chips add up to what the entrants were given.
+    void listsDuringAHandAgree_data()
+    {
+        QTest::addColumn<bool>("handOver");
+        QTest::newRow("players all in") << false;
+        QTest::newRow("players left with nothing") << true;
+    }
     void listsDuringAHandAgree()
     {
+        QFETCH(bool, handOver);
         ChaosBench bench(7);
         ChaosLine lobby(bench.Wire());
         lobby.Send(1, {{"USERNAME", "lin"}, {"PASSWORD", StandinWorld::PasswordDigest("lin8888")}, {"FORCE", 1}});
@@ -380,8 +387,13 @@ private slots:
             }
             return false;
         };
-        CHAOS_VERIFY(bench.RunUntil([&]() { return table.ActingSeat() == mySeat && allIn(); }, 60000), bench,
-                     "no hand with a player all in before my turn");
+        // I do not answer the end of the hand: the table waits for me.
+        if (handOver)
+            CHAOS_VERIFY(bench.RunUntil([&]() { return !table.HandRunning() && !table.BetweenHands() && allIn(); }, 600000),
+                         bench, "no hand that leaves a player with nothing");
+        else
+            CHAOS_VERIFY(bench.RunUntil([&]() { return table.ActingSeat() == mySeat && allIn(); }, 60000), bench,
+                         "no hand with a player all in before my turn");
         lobby.Take();
         lobby.Send(25, me);
         lobby.Send(32, {{"TABLE_ID", tableId}, {"PLAYER_ID", 10001}, {"CONTEST_ID", 401}});
@@ -398,7 +410,7 @@ private slots:
             chips.append(p.toMap().value("CHIP_COUNT").toLongLong());
         std::sort(chips.begin(), chips.end());
         QCOMPARE(row.value("PLAYER_COUNT").toInt(), chips.size());
-        QVERIFY2(chips.first() > 0, qPrintable(QString("a player still in is listed with %1 chips").arg(chips.first())));
+        QVERIFY2(chips.first() > 0, qPrintable(QString("a player is listed with %1 chips").arg(chips.first())));
         QCOMPARE(row.value("MIN_CHIP_COUNT").toLongLong(), chips.first());
         QCOMPARE(row.value("MAX_CHIP_COUNT").toLongLong(), chips.last());
         QCOMPARE(std::accumulate(chips.begin(), chips.end(), 0LL), 6 * 1500LL);
