@@ -148,27 +148,33 @@ void StandinLedger::SetStack(int table, qint64 player, qint64 chips)
     Tidy(table, player);
 }
 
-qint64 StandinLedger::PutIn(int table, qint64 player, qint64 chips)
+qint64 StandinLedger::FromStack(int table, qint64 player, qint64 chips)
 {
     const auto it = m_held.find(Key(table, player));
     if (it == m_held.end() || chips <= 0)
         return 0;
     const qint64 amount = qMin(it->stack, chips);
     it->stack -= amount;
-    it->bet += amount;
-    Book("bet", table, player, amount);
+    return amount;
+}
+
+qint64 StandinLedger::PutIn(int table, qint64 player, qint64 chips)
+{
+    const qint64 amount = FromStack(table, player, chips);
+    if (amount > 0) {
+        At(table, player).bet += amount;
+        Book("bet", table, player, amount);
+    }
     return amount;
 }
 
 qint64 StandinLedger::Ante(int table, qint64 player, qint64 chips)
 {
-    const auto it = m_held.find(Key(table, player));
-    if (it == m_held.end() || chips <= 0)
-        return 0;
-    const qint64 amount = qMin(it->stack, chips);
-    it->stack -= amount;
-    m_middle[table] += amount;
-    Book("ante", table, player, amount);
+    const qint64 amount = FromStack(table, player, chips);
+    if (amount > 0) {
+        m_middle[table] += amount;
+        Book("ante", table, player, amount);
+    }
     return amount;
 }
 

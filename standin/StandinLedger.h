@@ -119,6 +119,8 @@ private:
     };
 
     Holding &At(int table, qint64 player) { return m_held[Key(table, player)]; }
+    // Takes up to chips from the player's chips in front of him; what it took.
+    qint64 FromStack(int table, qint64 player, qint64 chips);
     void Tidy(int table, qint64 player);
     void Book(const char *what, int table, qint64 player, qint64 amount);
     qint64 Whole() const;

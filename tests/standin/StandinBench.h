@@ -17,12 +17,10 @@ struct StandinBench
     StandinRecord record;
     std::unique_ptr<StandinGameServer> server;
 
-    bool Start()
+    // The pauses of a test bench: the stand-in's players think a
+    // millisecond, the test's players are waited for a while.
+    static StandinTable::Timing Timing()
     {
-        // STANDIN_BENCH_RECORD names a file for what the stand-in did, to
-        // look at when a test fails; by default nothing is written.
-        record.Open(qEnvironmentVariable("STANDIN_BENCH_RECORD"));
-        server.reset(new StandinGameServer(world, record));
         StandinTable::Timing timing;
         timing.botThinkMs = 1;
         timing.boardPauseMs = 1;
@@ -31,7 +29,16 @@ struct StandinBench
         timing.resetWaitMs = 1500;
         timing.showdownMs = 1;
         timing.nextHandMs = 1;
-        server->SetTableTiming(timing);
+        return timing;
+    }
+
+    bool Start()
+    {
+        // STANDIN_BENCH_RECORD names a file for what the stand-in did, to
+        // look at when a test fails; by default nothing is written.
+        record.Open(qEnvironmentVariable("STANDIN_BENCH_RECORD"));
+        server.reset(new StandinGameServer(world, record));
+        server->SetTableTiming(Timing());
         // The first event that breaks the ledger ends the test, saying what broke.
         server->CheckLedger([](const QString &broken) { qFatal("ledger: %s", qPrintable(broken)); });
         return server->Listen();

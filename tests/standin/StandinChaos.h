@@ -1,6 +1,7 @@
 #ifndef STANDINCHAOS_H
 #define STANDINCHAOS_H
 
+#include "StandinBench.h"
 #include "StandinClock.h"
 #include "StandinGameServer.h"
 #include "StandinRecord.h"
@@ -27,17 +28,7 @@ struct ChaosBench
     {
         record.Open(qEnvironmentVariable("STANDIN_BENCH_RECORD"));
         server.reset(new StandinGameServer(world, record, clock));
-        // The pauses of a test bench: the stand-in's players think a
-        // millisecond, the test's players are waited for a while.
-        StandinTable::Timing timing;
-        timing.botThinkMs = 1;
-        timing.boardPauseMs = 1;
-        timing.forcedAnswerMs = 500;
-        timing.turnMs = 5000;
-        timing.resetWaitMs = 1500;
-        timing.showdownMs = 1;
-        timing.nextHandMs = 1;
-        server->SetTableTiming(timing);
+        server->SetTableTiming(StandinBench::Timing());
         server->CheckLedger([this](const QString &what) { broken = what; });
     }
 
@@ -121,6 +112,31 @@ private:
         }                                                                                                        \
     } while (false)
 
+// What a player does on his turn, within the rules or not: mostly one of
+// the actions he is offered, now and then a command none of them allows,
+// the amounts sometimes all he has. The command's id and its amount.
+inline QPair<int, QVariantMap> ChaosTurn(const QVariantMap &turn, QRandomGenerator &dice)
+{
+    const QVariantList actions = turn.value("AVAILABLE_ACTIONS").toList();
+    const qint64 chips = turn.value("BALANCE").toLongLong();
+    const qint64 call = turn.value("CALL_AMOUNT").toLongLong();
+    const qint64 raise = turn.value("RAISE_AMOUNT").toLongLong();
+    const int action = dice.bounded(10) == 0 ? 12 + dice.bounded(5)
+                                             : 11 + actions.value(dice.bounded(qMax(1, actions.size()))).toInt();
+    switch (action) {
+    case 12:
+        return {12, {{"BET_AMOUNT", dice.bounded(4) == 0 ? chips : qMax<qint64>(1, chips / (1 + dice.bounded(8)))}}};
+    case 13:
+        return {13, {{"CALL_AMOUNT", dice.bounded(6) == 0 ? chips : call}}};
+    case 14:
+        return {14, {}};
+    case 16:
+        return {16, {{"RAISE_AMOUNT", dice.bounded(3) == 0 ? chips : raise + dice.bounded(qMax(1, int(raise)))}}};
+    default:
+        return {15, {}};
+    }
+}
+
 // One connection of the test to the stand-in, inside the process.
 class ChaosLine
 {
@@ -133,6 +149,11 @@ public:
     int Client() const { return m_client; }
     bool Open() const { return m_wire.IsConnected(m_client); }
     void Send(int id, const QVariantMap &body) { m_wire.Deliver(m_client, id, body); }
+    // Logs in, taking the place of any other login of the player.
+    void LogIn(const QString &name, const QString &password)
+    {
+        Send(1, {{"USERNAME", name}, {"PASSWORD", StandinWorld::PasswordDigest(password)}, {"FORCE", 1}});
+    }
     // What has come since the last look.
     QList<StandinWire::Message> Take() { return m_wire.TakeSent(m_client); }
     void Close() { m_wire.Detach(m_client); }

@@ -45,7 +45,7 @@ public:
         m_loggedIn = false;
         m_turn.clear();
         m_bench.Step(QStringLiteral("%1 comes on client %2").arg(m_name).arg(m_line->Client()));
-        m_line->Send(1, {{"USERNAME", m_name}, {"PASSWORD", StandinWorld::PasswordDigest(m_password)}, {"FORCE", 1}});
+        m_line->LogIn(m_name, m_password);
         Read(nullptr);
         if (m_loggedIn)
             Table(20, {{"IS_CONTEST_TABLE", 0}});
@@ -90,31 +90,9 @@ public:
     // Does what the player would on his turn, within the rules or not.
     void Act(QRandomGenerator &dice)
     {
-        const QVariantMap turn = m_turn;
+        const QPair<int, QVariantMap> action = ChaosTurn(m_turn, dice);
         m_turn.clear();
-        const QVariantList actions = turn.value("AVAILABLE_ACTIONS").toList();
-        const qint64 chips = turn.value("BALANCE").toLongLong();
-        const qint64 call = turn.value("CALL_AMOUNT").toLongLong();
-        const qint64 raise = turn.value("RAISE_AMOUNT").toLongLong();
-        const int action = dice.bounded(10) == 0 ? 12 + dice.bounded(5)
-                                                 : 11 + actions.value(dice.bounded(qMax(1, actions.size()))).toInt();
-        switch (action) {
-        case 12:
-            Table(12, {{"BET_AMOUNT", dice.bounded(4) == 0 ? chips : qMax<qint64>(1, chips / (1 + dice.bounded(8)))}});
-            break;
-        case 13:
-            Table(13, {{"CALL_AMOUNT", dice.bounded(6) == 0 ? chips : call}});
-            break;
-        case 14:
-            Table(14);
-            break;
-        case 16:
-            Table(16, {{"RAISE_AMOUNT", dice.bounded(3) == 0 ? chips : raise + dice.bounded(qMax(1, int(raise)))}});
-            break;
-        default:
-            Table(15);
-            break;
-        }
+        Table(action.first, action.second);
     }
 
 private:

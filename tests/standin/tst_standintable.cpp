@@ -601,7 +601,7 @@ private slots:
         timing.showdownMs = 2000;
         table.SetTiming(timing);
         ChaosLine chen(bench.Wire());
-        chen.Send(1, {{"USERNAME", "chen"}, {"PASSWORD", StandinWorld::PasswordDigest("chen6666")}, {"FORCE", 1}});
+        chen.LogIn("chen", "chen6666");
         std::vector<std::unique_ptr<ChaosLine>> lines;
         for (int i = 0; i < watchers; ++i) {
             lines.emplace_back(new ChaosLine(bench.Wire()));
@@ -609,7 +609,7 @@ private slots:
         }
         ChaosLine lin(bench.Wire());
         if (answerMs != -1) {
-            lin.Send(1, {{"USERNAME", "lin"}, {"PASSWORD", StandinWorld::PasswordDigest("lin8888")}, {"FORCE", 1}});
+            lin.LogIn("lin", "lin8888");
             lin.Send(4, {{"TABLE_ID", 101}, {"PLAYER_ID", 10001}, {"CONTEST_ID", -1}, {"SEAT_NO", 9}, {"MONEY_TAKEN", 300}});
             QCOMPARE(table.SeatOf(10001), 9);
         }

@@ -369,7 +369,7 @@ private slots:
         QFETCH(bool, handOver);
         ChaosBench bench(7);
         ChaosLine lobby(bench.Wire());
-        lobby.Send(1, {{"USERNAME", "lin"}, {"PASSWORD", StandinWorld::PasswordDigest("lin8888")}, {"FORCE", 1}});
+        lobby.LogIn("lin", "lin8888");
         const QVariantMap me{{"CONTEST_ID", 401}, {"PLAYER_ID", 10001}};
         lobby.Send(23, me);
         QVERIFY(bench.RunUntil([&]() { return bench.server->Tournaments().IsRunning(401); }, 1000));
@@ -430,13 +430,12 @@ private slots:
     {
         QFETCH(bool, atTable);
         ChaosBench bench(11);
-        const QVariantMap login{{"USERNAME", "lin"}, {"PASSWORD", StandinWorld::PasswordDigest("lin8888")}, {"FORCE", 1}};
         const QVariantMap me{{"CONTEST_ID", 401}, {"PLAYER_ID", 10001}};
         const int tableId = StandinTournaments::TableIdFor(401);
         const QVariantMap status{{"TABLE_ID", tableId}, {"PLAYER_ID", 10001}, {"CONTEST_ID", 401}, {"IS_CONTEST_TABLE", 1}};
         {
             ChaosLine lobby(bench.Wire());
-            lobby.Send(1, login);
+            lobby.LogIn("lin", "lin8888");
             lobby.Send(23, me);
             QVERIFY(bench.RunUntil([&]() { return bench.server->Tournaments().IsRunning(401); }, 1000));
             lobby.Close();
@@ -463,7 +462,7 @@ private slots:
         if (atTable) {
             first.Send(20, status);
         } else {
-            first.Send(1, login);
+            first.LogIn("lin", "lin8888");
             first.Send(25, me);
         }
         bench.clock.Advance(10);
@@ -473,7 +472,7 @@ private slots:
                  qPrintable(told.first()));
         // Told once: the other kind of connection hears nothing of it.
         if (atTable) {
-            second.Send(1, login);
+            second.LogIn("lin", "lin8888");
             second.Send(25, me);
         } else {
             second.Send(20, status);
@@ -500,7 +499,7 @@ private slots:
         tournaments.ScheduleStart(0);
         QVERIFY(bench.RunUntil([&]() { return tournaments.IsRunning(301); }, 100));
         ChaosLine chen(bench.Wire());
-        chen.Send(1, {{"USERNAME", "chen"}, {"PASSWORD", StandinWorld::PasswordDigest("chen6666")}, {"FORCE", 1}});
+        chen.LogIn("chen", "chen6666");
         struct Watch
         {
             const StandinTable *table = nullptr;

@@ -53,7 +53,7 @@ public:
         std::unique_ptr<ChaosLine> before = std::move(m_lobby);
         m_lobby.reset(new ChaosLine(m_bench.Wire()));
         m_bench.Step(QStringLiteral("%1 logs in on client %2").arg(m_name).arg(m_lobby->Client()));
-        m_lobby->Send(1, {{"USERNAME", m_name}, {"PASSWORD", StandinWorld::PasswordDigest(m_password)}, {"FORCE", 1}});
+        m_lobby->LogIn(m_name, m_password);
         if (before && before->Open())
             Drop(before);
         Lobby(25, {{"RANGE_SKIP", 0}, {"RANGE_COUNT", -1}});
@@ -105,19 +105,9 @@ public:
     // Does what the player would on his turn, within the rules or not.
     void Act(QRandomGenerator &dice)
     {
-        const QVariantMap turn = m_turn;
+        const QPair<int, QVariantMap> action = ChaosTurn(m_turn, dice);
         m_turn.clear();
-        const QVariantList actions = turn.value("AVAILABLE_ACTIONS").toList();
-        const qint64 chips = turn.value("BALANCE").toLongLong();
-        const int action = dice.bounded(8) == 0 ? 12 + dice.bounded(5)
-                                                : 11 + actions.value(dice.bounded(qMax(1, actions.size()))).toInt();
-        switch (action) {
-        case 12: Table(12, {{"BET_AMOUNT", dice.bounded(3) == 0 ? chips : qMax<qint64>(1, chips / 4)}}); break;
-        case 13: Table(13, {{"CALL_AMOUNT", dice.bounded(5) == 0 ? chips : turn.value("CALL_AMOUNT").toLongLong()}}); break;
-        case 14: Table(14); break;
-        case 16: Table(16, {{"RAISE_AMOUNT", dice.bounded(3) == 0 ? chips : turn.value("RAISE_AMOUNT").toLongLong()}}); break;
-        default: Table(15); break;
-        }
+        Table(action.first, action.second);
     }
 
 private:
@@ -238,8 +228,9 @@ private slots:
 
     void dailyTournamentUnderChaos_data()
     {
-        // 1232847292: a player whose table connection closes as he goes out.
-        ChaosBench::Seeds({1, 6, 45, 301, 2024, 1232847292u});
+        // 3796677525, 3393448012: a player whose table connection closes as
+        // he goes out.
+        ChaosBench::Seeds({1, 6, 45, 301, 2024, 3796677525u, 3393448012u});
     }
 
     void dailyTournamentUnderChaos()
@@ -370,7 +361,7 @@ private slots:
         CHAOS_VERIFY(left.size() == 1 && left.first().chips == 1500LL * StandinTournaments::SCHEDULED_FIELD, bench,
                      QStringLiteral("%1 players with chips left").arg(left.size()));
         ChaosLine asker(bench.Wire());
-        asker.Send(1, {{"USERNAME", "lin"}, {"PASSWORD", StandinWorld::PasswordDigest("lin8888")}, {"FORCE", 1}});
+        asker.LogIn("lin", "lin8888");
         asker.Send(25, {{"CONTEST_ID", DAILY}, {"PLAYER_ID", 10001}});
         QVariantList registers;
         for (const StandinWire::Message &m : asker.Take()) {
@@ -403,7 +394,7 @@ private slots:
         // A new player can log in.
         QVERIFY(bench.world.AddAccount("newcomer", "new1", QString()));
         ChaosLine newcomer(bench.Wire());
-        newcomer.Send(1, {{"USERNAME", "newcomer"}, {"PASSWORD", StandinWorld::PasswordDigest("new1")}, {"FORCE", 1}});
+        newcomer.LogIn("newcomer", "new1");
         const QList<StandinWire::Message> answer = newcomer.Take();
         QVERIFY(!answer.isEmpty());
         QCOMPARE(answer.first().status, 1);
