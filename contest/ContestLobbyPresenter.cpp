@@ -32,6 +32,8 @@ Reader Read(const boost::shared_ptr<BaseResponse> &response)
 
 const int TEXAS_HOLDEM = 1;
 const int OMAHA_HOLDEM = 2;
+// CONTEST_PLAYER_ACTION: the player may withdraw.
+const int WITHDRAW_ACTION = 2;
 }
 
 ContestLobbyPresenter::ContestLobbyPresenter(const boost::weak_ptr<IContestLobbyView> &view)
@@ -135,6 +137,9 @@ void ContestLobbyPresenter::OnContestInfoRetrieved(boost::shared_ptr<BaseRespons
     // record does, and the information dialog shows its page by it.
     if (m_detail && m_contest && m_detail->GetImageInTable().isEmpty())
         m_detail->SetImageInTable(m_contest->GetImageInTable());
+    // The withdraw button is offered exactly while he is registered and the
+    // tournament has not started.
+    m_registeredBeforeStart = m_detail && m_detail->GetPlayerAction() == WITHDRAW_ACTION;
     if (boost::shared_ptr<IContestLobbyView> view = m_view.lock())
         view->UpdateContestInfo(m_detail);
     // Restarting a running timer restarts its interval: the next request
@@ -152,6 +157,7 @@ void ContestLobbyPresenter::OnJoinContest(boost::shared_ptr<BaseResponse> respon
     const JoinContestResponse reply = Read<JoinContestResponse>(response);
     // Only the server's explicit 0 registers; a reply without a code is a refusal.
     if (reply.GetRegisterError() == 0) {
+        m_registeredBeforeStart = true;
         view->ShowWithdrawButton(true);
         view->ShowRegisterButton(false);
         view->ShowReturnButton(false);
@@ -167,6 +173,7 @@ void ContestLobbyPresenter::OnWithdrawContest(boost::shared_ptr<BaseResponse> re
         return;
     const WithdrawContestResponse reply = Read<WithdrawContestResponse>(response);
     if (reply.GetWithdrawCode() == 0) {
+        m_registeredBeforeStart = false;
         view->ShowWithdrawButton(false);
         view->ShowRegisterButton(true);
         view->ShowReturnButton(false);

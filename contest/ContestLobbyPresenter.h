@@ -52,6 +52,14 @@ public:
 
     int GetContestId() const { return m_contestId; }
 
+    // Whether the player is registered and the tournament has not started
+    // for him: only then does closing the lobby cost him the table that
+    // opens at the start. As the server's last record says, or his
+    // registration or withdrawal since, or the start of his table.
+    bool IsRegisteredBeforeStart() const { return m_registeredBeforeStart; }
+    // The game lobby seated the player at a table of this tournament.
+    void OnPlayerSeated() { m_registeredBeforeStart = false; }
+
     // Tests shorten the intervals; they take effect at the next start of a
     // timer.
     void SetIntervals(int contestInfoMs, int playersMs);
@@ -81,6 +89,7 @@ private:
     boost::shared_ptr<QTimer> m_contestInfoTimer;
     int m_contestInfoInterval;
     int m_playersInterval;
+    bool m_registeredBeforeStart = false;
 };
 
 boost::shared_ptr<ContestLobbyPresenter> CreateContestLobbyPresenter(const boost::weak_ptr<IContestLobbyView> &view);

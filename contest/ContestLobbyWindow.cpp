@@ -235,6 +235,13 @@ void ContestLobbyWindow::ShowResult(const QString &text)
     dialog->ShowInfo(0, text, false);
 }
 
+void ContestLobbyWindow::OnPlayerSeated()
+{
+    TRACE_FUNCTION("ContestLobbyWindow::OnPlayerSeated");
+    if (m_presenter)
+        m_presenter->OnPlayerSeated();
+}
+
 void ContestLobbyWindow::ShowJoinContestResult(QString text)
 {
     TRACE_FUNCTION("ContestLobbyWindow::ShowJoinContestResult");
@@ -379,6 +386,11 @@ void ContestLobbyWindow::OnMinimizeButtonClick()
 void ContestLobbyWindow::OnCloseButtonClick()
 {
     TRACE_FUNCTION("ContestLobbyWindow::OnCloseButtonClick");
+    // The warning is true only of a registration waiting for the start.
+    if (!m_presenter || !m_presenter->IsRegisteredBeforeStart()) {
+        close();
+        return;
+    }
     m_exitConfirmation.reset(new CommonInfoDialog(this));
     m_exitConfirmation->ShowInfo(0,
                                  tr("If you close the contest window, the contest will not be popup when starting. "

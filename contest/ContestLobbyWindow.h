@@ -44,6 +44,8 @@ public:
 
     // A null connection changes nothing.
     void SetConnection(const boost::shared_ptr<Connection> &connection);
+    // The game lobby seated the player at a table of this tournament.
+    void OnPlayerSeated();
 
     boost::shared_ptr<Connection> GetConnection() const;
     ContestPtr GetContest() const { return m_contest; }

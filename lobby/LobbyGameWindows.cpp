@@ -191,6 +191,10 @@ void LobbyGameWindows::OpenContestGameTable(GameTablePtr table, bool firstTime)
         opened = OpenTableWindow(m_omahaContestWindows, table, Game::Omaha, Kind::ContestTable);
     if (opened && firstTime)
         opened->ShowInformation(ContestWaitingText(), -1);
+    // The tournament has started for him: its lobby has nothing left to
+    // warn of when it closes.
+    if (const ContestLobbyPtr lobby = m_contestLobbies.value(table->GetContestId()))
+        lobby->OnPlayerSeated();
 }
 
 void LobbyGameWindows::OnSignalWatchTable(boost::shared_ptr<GameTable> gameTable)

@@ -186,6 +186,11 @@ void GameTableWindow::OnMinimizeButtonClick()
 void GameTableWindow::OnCloseButtonClick()
 {
     TRACE_FUNCTION("OnCloseButtonClick");
+    // A watcher gives nothing up by leaving; only a seat is worth a question.
+    if (!m_presenter || m_presenter->GetMyPosition() == 0) {
+        close();
+        return;
+    }
     m_exitDialog.reset(new CommonInfoDialog(this));
     connect(m_exitDialog.get(), &CommonInfoDialog::SignalOKCancel, this, &GameTableWindow::OnExitSignalOKCancel);
     m_exitDialog->ShowInfo(0, m_tables->variant.Translate("Are you sure to exit?"), true);

@@ -234,7 +234,18 @@ void MoneyEditWindow::OnOKButtonClicked()
         return;
     }
     m_messageDialog.reset(new CommonInfoDialog(this));
-    m_messageDialog->ShowInfo(0, tr("Bad input."), false);
+    m_messageDialog->ShowInfo(0, RefusalText(), false);
+}
+
+QString MoneyEditWindow::RefusalText() const
+{
+    const qint64 lowest = qMax<qint64>(0, ChipAmount::Difference(m_minMoney, m_balance));
+    const qint64 highest = qMin(ChipAmount::Difference(m_maxMoney, m_balance), m_userMoney);
+    // Before the limits came, or when no amount can be brought, there is no
+    // range to name.
+    if (m_maxMoney <= 0 || lowest > highest)
+        return tr("Bad input.");
+    return tr("Bad input. The amount can be from %1 to %2.").arg(lowest).arg(highest);
 }
 
 void MoneyEditWindow::OnCancelButtonClicked()

@@ -73,6 +73,9 @@ private slots:
 private:
     // The OK button with the seconds still to go.
     void ShowCounter();
+    // The message for an amount that cannot be brought: the amounts that
+    // can, when there are any.
+    QString RefusalText() const;
 
     QScopedPointer<Ui_MoneyEditWindow> m_ui;
     boost::shared_ptr<MoneyEditPresenter> m_presenter;

@@ -135,6 +135,10 @@
         <translation>输入有误。</translation>
     </message>
     <message>
+        <source>Bad input. The amount can be from %1 to %2.</source>
+        <translation>输入有误。数额可在 %1 至 %2 之间。</translation>
+    </message>
+    <message>
         <source>limitted</source>
         <translation>限注</translation>
     </message>

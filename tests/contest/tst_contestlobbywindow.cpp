@@ -669,26 +669,49 @@ void TestContestLobbyWindow::hallPage()
     QVERIFY(page->page()->mainFrame()->requestedUrl().toString().endsWith("/gamec/media/contesthall.do?ctid=61"));
 }
 
+// Closing warns that the table will not open at the start only while the
+// player is registered and the tournament has not started for him.
 void TestContestLobbyWindow::closing_data()
 {
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("since");
+    QTest::addColumn<bool>("asks");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("Cancel keeps it open") << false;
-    QTest::newRow("OK closes it") << true;
+    QTest::newRow("registered: Cancel keeps it open") << 2 << "" << true << false;
+    QTest::newRow("registered: OK closes it") << 2 << "" << true << true;
+    QTest::newRow("not registered") << 1 << "" << false << true;
+    QTest::newRow("playing") << 3 << "" << false << true;
+    QTest::newRow("over") << 0 << "" << false << true;
+    QTest::newRow("registered just now") << 1 << "join" << true << true;
+    QTest::newRow("refused") << 1 << "refused" << false << true;
+    QTest::newRow("withdrawn just now") << 2 << "withdraw" << false << true;
+    QTest::newRow("seated at its table since") << 2 << "seated" << false << true;
 }
 
 void TestContestLobbyWindow::closing()
 {
+    QFETCH(int, action);
+    QFETCH(QString, since);
+    QFETCH(bool, asks);
     QFETCH(bool, ok);
     Start();
     m_window->ShowWindow(true);
-    Reply(Detail());
+    Reply(Detail({{"CONTEST_PLAYER_ACTION", action}}));
+    if (since == "join" || since == "refused")
+        m_window->GetPresenter()->OnJoinContest(Message(23, {{"CONTEST_REG_ERROR", since == "join" ? 0 : 3}}));
+    else if (since == "withdraw")
+        m_window->GetPresenter()->OnWithdrawContest(Message(24, {{"CONTEST_WITHDRAW_CODE", 0}}));
+    else if (since == "seated")
+        m_window->OnPlayerSeated();
     QVERIFY(m_window->GetPresenter()->GetContestInfoTimer()->isActive());
     QSignalSpy closed(m_window.get(), &ContestLobbyWindow::SignalContestLobbyWindowClosed);
     m_window->Form()->btn_close->click();
     const boost::shared_ptr<CommonInfoDialog> question = m_window->GetExitConfirmation();
-    QVERIFY(question && question->isVisible());
-    QVERIFY(question->findChild<QPushButton *>("pushButton_cancel")->isVisible());
-    question->findChild<QPushButton *>(ok ? "pushButton_ok" : "pushButton_cancel")->click();
+    QCOMPARE(question && question->isVisible(), asks);
+    if (asks) {
+        QVERIFY(question->findChild<QPushButton *>("pushButton_cancel")->isVisible());
+        question->findChild<QPushButton *>(ok ? "pushButton_ok" : "pushButton_cancel")->click();
+    }
     QCOMPARE(m_window->isVisible(), !ok);
     QCOMPARE(closed.size(), ok ? 1 : 0);
     QCOMPARE(m_window->GetPresenter()->GetContestInfoTimer()->isActive(), !ok);

@@ -3,6 +3,7 @@
 // re-keyed when a tournament moves the player, and the lobby's notices
 // passed on to the tables. The factories count what they make.
 #include "Connection.h"
+#include "ContestLobbyPresenter.h"
 #include "ContestLobbyWindow.h"
 #include "GameTableWindow.h"
 #include "LobbyGameWindows.h"
@@ -524,8 +525,12 @@ private slots:
         QCOMPARE(m_activated.size(), 1);
 
         // The back button of a table of that tournament, and a satellite
-        // chosen in it, go through the same door.
+        // chosen in it, go through the same door. The table that opens for
+        // the player tells the lobby that the tournament started for him.
+        lobby->GetPresenter()->OnJoinContest(Message(23, {{"CONTEST_REG_ERROR", 0}}));
+        QVERIFY(lobby->GetPresenter()->IsRegisteredBeforeStart());
         m_windows->OpenContestGameTable(ContestTable(TexasCategory, 31, 65), false);
+        QVERIFY(!lobby->GetPresenter()->IsRegisteredBeforeStart());
         BackButton(m_tables.at(0).lock())->click();
         QCOMPARE(m_lobbies.size(), 1);
         QCOMPARE(m_activated.size(), 2);

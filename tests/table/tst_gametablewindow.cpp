@@ -113,14 +113,34 @@ private slots:
         QVERIFY(Child<QWidget>(window, "label_iamback")->isHidden());
     }
 
+    // The close button asks a player who holds a seat, and closes at once
+    // for one who only watches.
+    void closing_data()
+    {
+        QTest::addColumn<int>("seat");
+        QTest::addColumn<int>("contestId");
+        QTest::newRow("seated at a cash table") << 4 << -1;
+        QTest::newRow("watching a cash table") << 0 << -1;
+        QTest::newRow("seated at a tournament table") << 4 << 77;
+        QTest::newRow("watching a tournament table") << 0 << 77;
+    }
     void closing()
     {
+        QFETCH(int, seat);
+        QFETCH(int, contestId);
         boost::shared_ptr<GameTableWindow> window = CreateGameTableWindow(nullptr, Qt::WindowFlags());
-        window->SetGameTable(Table(-1));
+        const GameTablePtr table = Table(contestId);
+        table->SetMyPosition(seat);
+        window->SetGameTable(table);
         window->ShowWindow(true);
         QSignalSpy closed(window.get(), &GameTableWindow::SignalGameTableWindowClosed);
         Child<QPushButton>(window, "btn_close")->click();
         CommonInfoDialog *question = LastDialog(window.get());
+        if (seat == 0) {
+            QVERIFY(!question);
+            QCOMPARE(closed.count(), 1);
+            return;
+        }
         QVERIFY(question && question->isVisible());
         emit question->SignalOKCancel(false);
         QVERIFY(window->isVisible());
@@ -129,7 +149,7 @@ private slots:
         emit LastDialog(window.get())->SignalOKCancel(true);
         QCOMPARE(closed.count(), 1);
         QCOMPARE(closed.at(0).at(0).toLongLong(), 7LL);
-        QCOMPARE(closed.at(0).at(1).toLongLong(), -1LL);
+        QCOMPARE(closed.at(0).at(1).toLongLong(), qint64(contestId));
         window->ShowWindow(true);
         window->CloseGameTable();
         QCOMPARE(closed.count(), 2);
@@ -545,6 +565,8 @@ private slots:
         QCOMPARE(Child<QLabel>(window, "label_PlayerStatus2")->text(), QString::fromUtf8("弃牌"));
         QCOMPARE(Child<QPushButton>(window, "pushButton_gotolobby")->text(), QString::fromUtf8("返回游戏大厅"));
         QCOMPARE(QCoreApplication::translate("MoneyEditWindow", "Bad input."), QString::fromUtf8("输入有误。"));
+        QCOMPARE(QCoreApplication::translate("MoneyEditWindow", "Bad input. The amount can be from %1 to %2.").arg(100).arg(900),
+                 QString::fromUtf8("输入有误。数额可在 100 至 900 之间。"));
         QCoreApplication::removeTranslator(&translator);
     }
 
@@ -558,13 +580,26 @@ private slots:
         QTest::addColumn<QString>("lower");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("result");
-        QTest::newRow("lowest") << qint64(100) << qint64(200) << qint64(1000) << qint64(5000) << "900" << "100" << "100" << 3;
-        QTest::newRow("highest") << qint64(100) << qint64(200) << qint64(1000) << qint64(5000) << "900" << "100" << "900" << 3;
-        QTest::newRow("too few") << qint64(100) << qint64(200) << qint64(1000) << qint64(5000) << "900" << "100" << "99" << 1;
-        QTest::newRow("too many") << qint64(100) << qint64(200) << qint64(1000) << qint64(5000) << "900" << "100" << "901" << 1;
-        QTest::newRow("beyond my money") << qint64(0) << qint64(200) << qint64(1000) << qint64(500) << "500" << "200" << "600" << 1;
-        QTest::newRow("above the table's most") << qint64(1200) << qint64(200) << qint64(1000) << qint64(500) << "0" << "0" << "0" << 1;
-        QTest::newRow("not a number") << qint64(0) << qint64(200) << qint64(1000) << qint64(500) << "500" << "200" << "" << 1;
+        // What the player is told when he presses OK; nothing for an amount
+        // that is brought.
+        QTest::addColumn<QString>("message");
+        const QString range = "Bad input. The amount can be from %1 to %2.";
+        QTest::newRow("lowest") << qint64(100) << qint64(200) << qint64(1000) << qint64(5000) << "900" << "100" << "100" << 3
+                                << QString();
+        QTest::newRow("highest") << qint64(100) << qint64(200) << qint64(1000) << qint64(5000) << "900" << "100" << "900" << 3
+                                 << QString();
+        QTest::newRow("too few") << qint64(100) << qint64(200) << qint64(1000) << qint64(5000) << "900" << "100" << "99" << 1
+                                 << range.arg(100).arg(900);
+        QTest::newRow("too many") << qint64(100) << qint64(200) << qint64(1000) << qint64(5000) << "900" << "100" << "901" << 1
+                                  << range.arg(100).arg(900);
+        QTest::newRow("beyond my money") << qint64(0) << qint64(200) << qint64(1000) << qint64(500) << "500" << "200" << "600" << 1
+                                         << range.arg(200).arg(500);
+        QTest::newRow("above the table's most") << qint64(1200) << qint64(200) << qint64(1000) << qint64(500) << "0" << "0" << "0"
+                                                << 1 << "Bad input.";
+        QTest::newRow("not a number") << qint64(0) << qint64(200) << qint64(1000) << qint64(500) << "500" << "200" << "" << 1
+                                      << range.arg(200).arg(500);
+        QTest::newRow("less money than the table's least") << qint64(0) << qint64(200) << qint64(1000) << qint64(150) << "150"
+                                                           << "150" << "150" << 1 << "Bad input.";
     }
     void buyInLimits()
     {
@@ -576,6 +611,7 @@ private slots:
         QFETCH(QString, lower);
         QFETCH(QString, typed);
         QFETCH(int, result);
+        QFETCH(QString, message);
         boost::shared_ptr<MoneyEditWindow> dialog = CreateBuyInDialog(nullptr);
         IMoneyEditView *view = dialog.get();
         view->SetMinMoney(minimum);
@@ -588,6 +624,9 @@ private slots:
         QCOMPARE(dialog->findChild<QLineEdit *>("editMoney")->text(), lower);
         dialog->findChild<QLineEdit *>("editMoney")->setText(typed);
         QCOMPARE(dialog->ValidateAmount(), result);
+        dialog->findChild<QPushButton *>("pushButton_ok")->click();
+        const CommonInfoDialog *told = dialog->GetMessageDialog();
+        QCOMPARE(told ? told->findChild<QLabel *>("label_text")->text() : QString(), message);
     }
 
     void buyInAnswers()
