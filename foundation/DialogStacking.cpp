@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,6 +17,32 @@ bool IsStackedWindow(const QWidget *widget)
     const Qt::WindowType type = widget->windowType();
     return type == Qt::Window || type == Qt::Dialog;
 }
+
+// A key or button the player pressed himself.
+bool IsPlayerInput(const QEvent *event)
+{
+    if (!event->spontaneous())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::TouchBegin:
+        return true;
+    case QEvent::KeyPress:
+        // A key held down since before a window came forward is no answer
+        // to it.
+        return !static_cast<const QKeyEvent *>(event)->isAutoRepeat();
+    default:
+        return false;
+    }
+}
+
+bool IsShownInFront(const QWidget *window)
+{
+    return window && window->isVisible() && !window->isMinimized();
+}
 }
 
 DialogStacking::DialogStacking(QObject *parent)
@@ -23,10 +50,16 @@ DialogStacking::DialogStacking(QObject *parent)
 {
 }
 
+DialogStacking *DialogStacking::Instance()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    return application ? application->findChild<DialogStacking *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 void DialogStacking::Install()
 {
     QCoreApplication *application = QCoreApplication::instance();
-    if (!application || application->findChild<DialogStacking *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!application || Instance())
         return;
     application->installEventFilter(new DialogStacking(application));
 }
@@ -46,10 +79,77 @@ bool DialogStacking::IsWaitedFor(const QWidget *window)
     }
 }
 
+void DialogStacking::BringToFront(QWidget *window)
+{
+    if (!window)
+        return;
+    window = window->window();
+    if (window->isMinimized())
+        window->showNormal();
+    if (DialogStacking *stacking = Instance()) {
+        stacking->Claim(window);
+        return;
+    }
+    window->raise();
+    window->activateWindow();
+}
+
+void DialogStacking::Claim(QWidget *window)
+{
+    if (!m_claims.contains(window))
+        m_claims.append(window);
+    RestackSoon();
+}
+
+void DialogStacking::PlayerActs(QWidget *window)
+{
+    QWidget *const waiting = Waiting();
+    QWidget *acted = window;
+    if (IsWaitedFor(window)) {
+        // Answering a message is acting in the window it blocks; the message
+        // of another window than the one waiting for him leaves the front
+        // as it was.
+        acted = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        if (!acted || acted != waiting)
+            return;
+    }
+    if (acted == waiting) {
+        m_claims.removeAll(acted);
+        // The next window waiting for him comes forward now.
+        if (!m_claims.isEmpty())
+            RestackSoon();
+    } else {
+        m_claims.clear();
+    }
+    m_front = acted;
+}
+
+QWidget *DialogStacking::Waiting() const
+{
+    for (const QPointer<QWidget> &claim : m_claims) {
+        if (IsShownInFront(claim))
+            return claim;
+    }
+    return nullptr;
+}
+
+QWidget *DialogStacking::Front() const
+{
+    if (QWidget *waiting = Waiting())
+        return waiting;
+    return IsShownInFront(m_front) ? m_front.data() : nullptr;
+}
+
 bool DialogStacking::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::ZOrderChange) && watched->isWidgetType()) {
+    if (IsPlayerInput(event)) {
+        QWidget *window = static_cast<QWidget *>(watched)->window();
+        if (IsStackedWindow(window))
+            PlayerActs(window);
+    } else if (type == QEvent::Show || type == QEvent::ZOrderChange) {
         QWidget *window = static_cast<QWidget *>(watched);
         if (IsStackedWindow(window)) {
             if (type == QEvent::Show && !m_shown.contains(window))
@@ -63,9 +163,18 @@ bool DialogStacking::eventFilter(QObject *watched, QEvent *event)
                     blocked->showNormal();
             }
             // The dialogs raised here come back as their own ZOrderChange.
-            if (!m_restacking)
+            if (!m_restacking) {
+                if (!IsWaitedFor(window))
+                    m_front = window;
                 RestackSoon();
+            }
         }
+    } else if (type == QEvent::Hide) {
+        // A message answered gives the front back to the window it was
+        // raised over.
+        QWidget *window = static_cast<QWidget *>(watched);
+        if (m_dialogs.contains(window) || m_claims.contains(window))
+            RestackSoon();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -89,14 +198,31 @@ void DialogStacking::Restack()
             window->raise();
     }
     m_shown.clear();
+    QList<QPointer<QWidget>> claims;
+    for (const QPointer<QWidget> &claim : m_claims) {
+        if (claim && claim->isVisible())
+            claims.append(claim);
+    }
+    m_claims = claims;
+    QWidget *const waiting = Waiting();
+    QWidget *const front = Front();
+    if (front)
+        front->raise();
     QList<QPointer<QWidget>> kept;
+    bool waitedFor = false;
     for (const QPointer<QWidget> &dialog : m_dialogs) {
         if (!dialog || !dialog->isVisible())
             continue;
         kept.append(dialog);
-        if (IsWaitedFor(dialog))
+        if (IsWaitedFor(dialog)) {
             dialog->raise();
+            waitedFor = true;
+        }
     }
     m_dialogs = kept;
+    // The keyboard follows a window brought forward for the player, once
+    // no message stands before it.
+    if (waiting && !waitedFor && !waiting->isActiveWindow())
+        waiting->activateWindow();
     m_restacking = false;
 }

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "ContestLobbyWindow.h"
+#include "DialogStacking.h"
 #include "FunctionTrace.h"
 #include "GameLobbyPresenter.h"
 #include "GameTableWindow.h"
@@ -9,7 +10,6 @@
 #include "TexasPokerGameTable.h"
 #include "WindowPlacement.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QtGlobal>
 #include <cstdlib>
@@ -43,16 +43,6 @@ GameTablePtr CopyOfListedTable(const GameTable &listed)
     table->SetContestTable(listed.IsContestTable());
     return table;
 }
-
-void ActivateWindow(QWidget *window)
-{
-    if (!window)
-        return;
-    if (window->isMinimized())
-        window->showNormal();
-    window->raise();
-    QApplication::setActiveWindow(window);
-}
 }
 
 LobbyGameWindows::Factories::Factories()
@@ -60,7 +50,7 @@ LobbyGameWindows::Factories::Factories()
       createOmahaWindow(&CreateOmahaGameTableWindow),
       createContestLobby(&CreateContestLobbyWindow),
       createConnection([](const QString &host, int port) { return Connection::CreateConnection(host, port); }),
-      activate(&ActivateWindow)
+      activate(&DialogStacking::BringToFront)
 {
 }
 
@@ -150,6 +140,9 @@ boost::shared_ptr<W> LobbyGameWindows::OpenTableWindow(QMap<long, boost::shared_
     map.insert(id, window);
     window->SetGameTable(table);
     window->ShowWindow(true);
+    // Opened for the player, by him or by the server seating him: it stays
+    // in front of the windows it opened over until he acts.
+    Activate(window.get());
     return window;
 }
 
@@ -344,8 +337,11 @@ void LobbyGameWindows::Rekey(QMap<long, boost::shared_ptr<W>> &map, long oldId, 
         ReleaseLater(displaced);
     }
     const boost::shared_ptr<W> moved = map.take(oldId);
-    if (moved)
+    if (moved) {
         map.insert(newId, moved);
+        // The player plays at the table he was moved to.
+        Activate(moved.get());
+    }
 }
 
 void LobbyGameWindows::OnSignalTableIdChanged(long oldId, long newId)

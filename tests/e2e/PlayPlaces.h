@@ -15,19 +15,25 @@ const QSize kMessageDialog(344, 179);
 const QSize kLobbyWindow(1024, 738);
 const QSize kWelcomeWindow(710, 350);
 const QSize kBuyInDialog(393, 332);
+// Inside the buy-in dialog: its OK button.
+const QPoint kBuyInOk(225, 309);
 // Places inside the login window: the two fields; inside the message dialog:
 // its OK button.
 const QPoint kUserNameField(175, 259);
 const QPoint kPasswordField(175, 281);
 const QPoint kMessageOk(171, 154);
-// Inside the lobby window: the Omaha and sit-and-go list tabs.
+// Inside the lobby window: the tabs of its four lists.
+const QPoint kTexasTab(113, 178);
 const QPoint kOmahaTab(284, 178);
 const QPoint kSngTab(455, 178);
+const QPoint kContestTab(628, 178);
 // The close button of the welcome page's window.
 const QPoint kWelcomeClose(684, 12);
 // Inside a nine-seat table window: seat 9's sit button (free at every
-// Texas hold'em and Omaha table of the stand-in).
+// Texas hold'em and Omaha table of the stand-in); inside a table window the
+// wait-for-the-big-blind box.
 const QPoint kSeat9(623, 135);
+const QPoint kWaitForBigBlind(575, 621);
 // The player lin.
 const int kMe = 10001;
 

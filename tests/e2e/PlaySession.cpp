@@ -87,7 +87,7 @@ QProcessEnvironment PlaySession::Environment() const
     return env;
 }
 
-bool PlaySession::Start(QString *reason)
+bool PlaySession::Start(QString *reason, const QStringList &standinOptions)
 {
     if (!m_root.isValid()) {
         *reason = QStringLiteral("no temporary folder");
@@ -110,9 +110,10 @@ bool PlaySession::Start(QString *reason)
     const QString ready = m_root.filePath(QStringLiteral("ready"));
     m_standin.setProcessChannelMode(QProcess::SeparateChannels);
     m_standin.setStandardErrorFile(m_root.filePath(QStringLiteral("standin.log")));
-    m_standin.start(m_standinProgram, {QStringLiteral("--orders"), QStringLiteral("--updates"), m_buildPrograms,
-                                       QStringLiteral("--record"), m_root.filePath(QStringLiteral("record.jsonl")),
-                                       QStringLiteral("--ready-file"), ready, QStringLiteral("--check-ledger")});
+    m_standin.start(m_standinProgram, QStringList{QStringLiteral("--orders"), QStringLiteral("--updates"), m_buildPrograms,
+                                                  QStringLiteral("--record"), m_root.filePath(QStringLiteral("record.jsonl")),
+                                                  QStringLiteral("--ready-file"), ready, QStringLiteral("--check-ledger")}
+                                          + standinOptions);
     if (!m_standin.waitForStarted(5000)) {
         *reason = QStringLiteral("cannot start ") + m_standinProgram;
         return false;
@@ -376,8 +377,7 @@ bool PlaySession::IsOnTop(const Window &window, const QStringList &mayCover) con
     if (!screen.contains(window.geometry))
         return false;
     const QPoint middle = window.geometry.center();
-    Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(middle.x()),
-                                    QString::number(middle.y())});
+    Run(QStringLiteral("xdotool"), PointerTo(QString(), middle));
     QString found;
     for (const QString &line : Run(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")})
                                    .split(QLatin1Char('\n'))) {
@@ -398,19 +398,53 @@ bool PlaySession::IsOnTop(const Window &window, const QStringList &mayCover) con
     return false;
 }
 
+QStringList PlaySession::PointerTo(const QString &windowId, const QPoint &place)
+{
+    // xdotool's --sync waits until the pointer has moved, in vain (up to
+    // Run's time-out) when it is at the place already: a step aside first.
+    QStringList arguments{QStringLiteral("mousemove_relative"), QStringLiteral("1"), QStringLiteral("1"),
+                          QStringLiteral("mousemove"), QStringLiteral("--sync")};
+    if (!windowId.isEmpty())
+        arguments << QStringLiteral("--window") << windowId;
+    return arguments << QString::number(place.x()) << QString::number(place.y());
+}
+
 void PlaySession::Click(const Window &window, int x, int y) const
 {
-    Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
-                                    window.id, QString::number(x), QString::number(y), QStringLiteral("click"),
-                                    QStringLiteral("1")});
+    Run(QStringLiteral("xdotool"), PointerTo(window.id, QPoint(x, y)) << QStringLiteral("click") << QStringLiteral("1"));
 }
 
 void PlaySession::DoubleClick(const Window &window, int x, int y) const
 {
-    Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
-                                    window.id, QString::number(x), QString::number(y), QStringLiteral("click"),
-                                    QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
-                                    QStringLiteral("80"), QStringLiteral("1")});
+    Run(QStringLiteral("xdotool"), PointerTo(window.id, QPoint(x, y))
+                                       << QStringLiteral("click") << QStringLiteral("--repeat") << QStringLiteral("2")
+                                       << QStringLiteral("--delay") << QStringLiteral("80") << QStringLiteral("1"));
+}
+
+void PlaySession::Drag(const Window &window, const QPoint &from, const QPoint &offset) const
+{
+    const QPoint to = window.geometry.topLeft() + from + offset;
+    Run(QStringLiteral("xdotool"), PointerTo(window.id, from)
+                                       << QStringLiteral("mousedown") << QStringLiteral("1") << QStringLiteral("mousemove")
+                                       << QStringLiteral("--sync") << QString::number(to.x()) << QString::number(to.y())
+                                       << QStringLiteral("mouseup") << QStringLiteral("1"));
+}
+
+bool PlaySession::HasWindowManager() const
+{
+    return Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+        .contains(QLatin1String("window id"));
+}
+
+QString PlaySession::ActiveWindow() const
+{
+    return Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed();
+}
+
+bool PlaySession::DemandsAttention(const Window &window) const
+{
+    return Run(QStringLiteral("xprop"), {QStringLiteral("-id"), window.id, QStringLiteral("_NET_WM_STATE")})
+        .contains(QLatin1String("_NET_WM_STATE_DEMANDS_ATTENTION"));
 }
 
 void PlaySession::Type(const QString &text) const

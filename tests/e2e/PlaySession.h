@@ -2,6 +2,7 @@
 #define PLAYSESSION_H
 
 #include <QList>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -28,8 +29,9 @@ public:
     PlaySession(const QString &buildPrograms, const QString &standinProgram);
     ~PlaySession();
 
-    // Makes the folders and starts the stand-in; false with a reason.
-    bool Start(QString *reason);
+    // Makes the folders and starts the stand-in, with further options of
+    // its own ("--think-ms", "0"); false with a reason.
+    bool Start(QString *reason, const QStringList &standinOptions = QStringList());
 
     QString ProgramFolder() const;
     QString ConfigPath() const;
@@ -71,6 +73,16 @@ public:
     bool IsOnTop(const Window &window, const QStringList &mayCover = QStringList()) const;
     void Click(const Window &window, int x, int y) const;
     void DoubleClick(const Window &window, int x, int y) const;
+    // Presses the left button at from inside the window, moves the pointer
+    // by offset and lets go: a frameless window dragged by its top strip.
+    void Drag(const Window &window, const QPoint &from, const QPoint &offset) const;
+    // Whether a window manager runs on the display.
+    bool HasWindowManager() const;
+    // The window the window manager made active; empty without one.
+    QString ActiveWindow() const;
+    // Whether the window asks the window manager for the player's attention
+    // (its task-bar entry flashes).
+    bool DemandsAttention(const Window &window) const;
     void Type(const QString &text) const;
     void Key(const QString &key) const;
     // Saves the whole screen as <KARVEMO_SCREENSHOT_DIR>/<name>.png once it
@@ -82,6 +94,9 @@ public:
     QProcessEnvironment Environment() const;
 
 private:
+    // xdotool's arguments that put the pointer at the place, inside the
+    // window named (on the screen without one), once it is there.
+    static QStringList PointerTo(const QString &windowId, const QPoint &place);
     bool WriteSettings();
     QByteArray Capture() const;
     QString Run(const QString &program, const QStringList &arguments, int timeoutMs = 5000) const;

@@ -25,16 +25,10 @@ const QSize kRegisterWindow(508, 648);
 const QPoint kRegisterLink(110, 306);
 const QPoint kRegisterNameField(94, 112);
 const QPoint kRegisterClose(483, 10);
-// Inside the lobby window: the other two list tabs and the first row of the
-// Texas hold'em list.
-const QPoint kTexasTab(113, 178);
-const QPoint kContestTab(628, 178);
+// Inside the lobby window: the first row of the Texas hold'em list.
 const QPoint kFirstTexasRow(150, 312);
-// Inside a table window: the wait-for-the-big-blind box and the call/check
-// button; inside the buy-in dialog its OK button.
-const QPoint kWaitForBigBlind(575, 621);
+// Inside a table window: the call/check button.
 const QPoint kCallCheck(607, 685);
-const QPoint kBuyInOk(225, 309);
 
 QByteArray FileMd5(const QString &path)
 {

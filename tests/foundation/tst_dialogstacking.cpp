@@ -125,6 +125,106 @@ private slots:
         QCOMPARE(ShownAt(again.data()), againColour);
     }
 
+    // A window manager raises a message's own window with the message: once
+    // the message is answered, the window that was in front is in front
+    // again, the window opened last as much as one brought forward for the
+    // player while the message was open.
+    void frontAfterMessage_data()
+    {
+        QTest::addColumn<bool>("broughtForward");
+        QTest::newRow("the window opened last") << false;
+        QTest::newRow("a window brought forward while the message is open") << true;
+    }
+    void frontAfterMessage()
+    {
+        QFETCH(bool, broughtForward);
+        const QColor lobbyColour(20, 40, 160), frontColour(180, 30, 30), dialogColour(30, 170, 60);
+        QScopedPointer<QWidget> lobby(MakeWindow(lobbyColour, QRect(100, 100, 600, 400)));
+        lobby->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lobby.data()));
+        QScopedPointer<QWidget> front(MakeWindow(frontColour, QRect(150, 150, 600, 400)));
+        if (!broughtForward) {
+            front->show();
+            QVERIFY(QTest::qWaitForWindowExposed(front.data()));
+        }
+        QDialog *message = static_cast<QDialog *>(MakeWindow(dialogColour, QRect(300, 250, 200, 120), lobby.data(),
+                                                             Qt::Dialog | Qt::FramelessWindowHint));
+        message->setWindowModality(Qt::WindowModal);
+        message->show();
+        QVERIFY(QTest::qWaitForWindowExposed(message));
+        if (broughtForward) {
+            front->show();
+            DialogStacking::BringToFront(front.data());
+            QVERIFY(QTest::qWaitForWindowExposed(front.data()));
+        }
+        QTRY_COMPARE(ShownAt(message), dialogColour);
+
+        QTest::mouseClick(message, Qt::LeftButton);
+        message->accept();
+        QTRY_COMPARE(ShownAt(front.data()), frontColour);
+        QTest::qWait(300);
+        QCOMPARE(ShownAt(front.data()), frontColour);
+        if (broughtForward)
+            QTRY_VERIFY(front->isActiveWindow());
+    }
+
+    // A window brought forward for the player stays in front of the
+    // client's other windows until he acts in it or in another; while it
+    // waits for him, a later one comes forward only after it.
+    void broughtForwardStaysInFront_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("staysInFront");
+        QTest::newRow("another window is raised") << "raise other" << true;
+        QTest::newRow("another window opens") << "open other" << true;
+        QTest::newRow("a later window is brought forward") << "bring other" << true;
+        QTest::newRow("the player presses in another window, which is raised") << "press other" << false;
+        QTest::newRow("the player acts in it, then another window is raised") << "press brought" << false;
+        QTest::newRow("the player acts in it while a later one waits") << "bring other, press brought" << false;
+    }
+    void broughtForwardStaysInFront()
+    {
+        QFETCH(QString, after);
+        QFETCH(bool, staysInFront);
+        const QColor broughtColour(200, 180, 20), otherColour(180, 30, 30);
+        QScopedPointer<QWidget> other(MakeWindow(otherColour, QRect(150, 150, 600, 400)));
+        if (after != "open other") {
+            other->show();
+            QVERIFY(QTest::qWaitForWindowExposed(other.data()));
+        }
+        QScopedPointer<QWidget> brought(MakeWindow(broughtColour, QRect(100, 100, 600, 400)));
+        brought->show();
+        DialogStacking::BringToFront(brought.data());
+        QVERIFY(QTest::qWaitForWindowExposed(brought.data()));
+        // Where the two windows overlap.
+        QWidget *const probe = other.data();
+        QTRY_COMPARE(ShownAt(probe), broughtColour);
+
+        if (after == "raise other") {
+            other->raise();
+        } else if (after == "open other") {
+            other->show();
+            QVERIFY(QTest::qWaitForWindowExposed(other.data()));
+        } else if (after == "bring other") {
+            DialogStacking::BringToFront(other.data());
+        } else if (after == "press other") {
+            QTest::mouseClick(other.data(), Qt::LeftButton);
+            other->raise();
+        } else if (after == "press brought") {
+            QTest::mouseClick(brought.data(), Qt::LeftButton);
+            other->raise();
+        } else {
+            DialogStacking::BringToFront(other.data());
+            QTest::qWait(300);
+            QCOMPARE(ShownAt(probe), broughtColour);
+            QTest::mouseClick(brought.data(), Qt::LeftButton);
+        }
+        const QColor expected = staysInFront ? broughtColour : otherColour;
+        QTRY_COMPARE(ShownAt(probe), expected);
+        QTest::qWait(300);
+        QCOMPARE(ShownAt(probe), expected);
+    }
+
     // A dialog modal to nothing blocks nothing, and a window that is not
     // modal is nobody's to wait for.
     void whatIsWaitedFor()

@@ -155,7 +155,8 @@ private slots:
         const boost::shared_ptr<GameTableWindow> window =
             omaha ? boost::shared_ptr<GameTableWindow>(m_omahaTables.value(0).lock()) : m_tables.value(0).lock();
         QVERIFY(window);
-        QCOMPARE(m_activated, QList<QWidget *>{window.get()});
+        // Brought forward when it opened, and again at the second request.
+        QCOMPARE(m_activated, (QList<QWidget *>{window.get(), window.get()}));
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QString("t5"));
         QCOMPARE(BackButton(window)->text(), QString("Go to game lobby"));
@@ -216,6 +217,8 @@ private slots:
             ? m_tables.value(0).lock()
             : boost::shared_ptr<GameTableWindow>(m_omahaTables.value(0).lock());
         QCOMPARE(Information(window), firstTime ? LobbyGameWindows::ContestWaitingText() : QString());
+        // A table the server seats the player at comes forward for him.
+        QCOMPARE(m_activated, QList<QWidget *>{window.get()});
         QCOMPARE(BackButton(window)->text(), QString("Go to contest lobby"));
         QCOMPARE(window->GetContestId(), 77L);
 
@@ -223,7 +226,7 @@ private slots:
         window->ShowInformation(QString(), -1);
         m_windows->OpenContestGameTable(ContestTable(category, 31, 77), true);
         QCOMPARE(m_tables.size() + m_omahaTables.size(), 1);
-        QCOMPARE(m_activated, QList<QWidget *>{window.get()});
+        QCOMPARE(m_activated, (QList<QWidget *>{window.get(), window.get()}));
         QCOMPARE(Information(window), QString());
 
         m_windows->OpenContestGameTable(ContestTable(3, 32, 77), true);
@@ -235,15 +238,19 @@ private slots:
     {
         m_windows->OpenContestGameTable(ContestTable(TexasCategory, 5, 77), false);
         const boost::shared_ptr<GameTableWindow> window = m_tables.value(0).lock();
+        m_activated.clear();
+        // Moved, it comes forward: the player plays there now.
         window->SetTableId(9);
         QCOMPARE(m_windows->GetTexasContestWindows().keys(), QList<long>{9});
+        QCOMPARE(m_activated, QList<QWidget *>{window.get()});
         window->SetTableId(9);
         m_windows->OnSignalTableIdChanged(9, 9);
         QCOMPARE(m_windows->GetTexasContestWindows().keys(), QList<long>{9});
+        QCOMPARE(m_activated.size(), 1);
 
         m_windows->OpenContestGameTable(ContestTable(TexasCategory, 9, 77), false);
         QCOMPARE(m_tables.size(), 1);
-        QCOMPARE(m_activated, QList<QWidget *>{window.get()});
+        QCOMPARE(m_activated, (QList<QWidget *>{window.get(), window.get()}));
         m_windows->OpenContestGameTable(ContestTable(TexasCategory, 5, 77), false);
         QCOMPARE(m_tables.size(), 2);
         QCOMPARE(m_windows->GetTexasContestWindows().keys(), (QList<long>{5, 9}));
@@ -342,11 +349,12 @@ private slots:
         open(5);
         boost::weak_ptr<GameTableWindow> first =
             omaha ? boost::weak_ptr<GameTableWindow>(m_omahaTables.value(0)) : m_tables.value(0);
+        m_activated.clear();
         first.lock()->SetTableId(9);
         QCOMPARE(keys(), QList<long>{9});
         // The table it now plays brings it forward; its former table opens anew.
         open(9);
-        QCOMPARE(m_activated, QList<QWidget *>{first.lock().get()});
+        QCOMPARE(m_activated, (QList<QWidget *>{first.lock().get(), first.lock().get()}));
         open(5);
         QCOMPARE(m_tables.size() + m_omahaTables.size(), 2);
         QCOMPARE(keys(), (QList<long>{5, 9}));
@@ -531,9 +539,11 @@ private slots:
         QVERIFY(lobby->GetPresenter()->IsRegisteredBeforeStart());
         m_windows->OpenContestGameTable(ContestTable(TexasCategory, 31, 65), false);
         QVERIFY(!lobby->GetPresenter()->IsRegisteredBeforeStart());
+        QCOMPARE(m_activated.size(), 2);
         BackButton(m_tables.at(0).lock())->click();
         QCOMPARE(m_lobbies.size(), 1);
-        QCOMPARE(m_activated.size(), 2);
+        QCOMPARE(m_activated.size(), 3);
+        QCOMPARE(m_activated.last(), lobby.get());
         emit lobby->SignalOpenSatelliteContest(ContestPtr());
         QCOMPARE(m_lobbies.size(), 1);
     }
