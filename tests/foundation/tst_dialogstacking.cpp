@@ -24,6 +24,15 @@ QWidget *MakeWindow(const QColor &colour, const QRect &geometry, QWidget *parent
     return window;
 }
 
+// A message that the window waits for, not shown yet.
+QDialog *MakeMessage(const QColor &colour, QWidget *blocked)
+{
+    QDialog *message = static_cast<QDialog *>(MakeWindow(colour, QRect(300, 250, 200, 120), blocked,
+                                                         Qt::Dialog | Qt::FramelessWindowHint));
+    message->setWindowModality(Qt::WindowModal);
+    return message;
+}
+
 // The colour the screen shows in the middle of a window.
 QColor ShownAt(const QWidget *window)
 {
@@ -62,9 +71,7 @@ private slots:
         QScopedPointer<QWidget> blocked(MakeWindow(blockedColour, QRect(100, 100, 600, 400)));
         blocked->show();
         QVERIFY(QTest::qWaitForWindowExposed(blocked.data()));
-        QWidget *dialog = MakeWindow(dialogColour, QRect(300, 250, 200, 120), blocked.data(),
-                                     Qt::Dialog | Qt::FramelessWindowHint);
-        dialog->setWindowModality(Qt::WindowModal);
+        QWidget *dialog = MakeMessage(dialogColour, blocked.data());
         QScopedPointer<QWidget> other(MakeWindow(otherColour, QRect(150, 150, 600, 400)));
         if (after != "open") {
             other->show();
@@ -147,9 +154,7 @@ private slots:
             front->show();
             QVERIFY(QTest::qWaitForWindowExposed(front.data()));
         }
-        QDialog *message = static_cast<QDialog *>(MakeWindow(dialogColour, QRect(300, 250, 200, 120), lobby.data(),
-                                                             Qt::Dialog | Qt::FramelessWindowHint));
-        message->setWindowModality(Qt::WindowModal);
+        QDialog *message = MakeMessage(dialogColour, lobby.data());
         message->show();
         QVERIFY(QTest::qWaitForWindowExposed(message));
         if (broughtForward) {
