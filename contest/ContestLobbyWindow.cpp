@@ -314,8 +314,14 @@ void ContestLobbyWindow::OnClickTableList()
 {
     TRACE_FUNCTION("ContestLobbyWindow::OnClickTableList");
     const QVariant table = m_tables->ChosenValue();
-    if (table.isValid() && m_presenter)
-        m_presenter->SetSelectedTableId(static_cast<int>(table.toLongLong()));
+    if (!table.isValid() || !m_presenter)
+        return;
+    const int tableId = static_cast<int>(table.toLongLong());
+    // The players shown are another table's until the chosen one's answer
+    // comes: none is shown meanwhile.
+    if (tableId != m_presenter->GetSelectedTableId())
+        m_tablePlayers->Clear();
+    m_presenter->SetSelectedTableId(tableId);
 }
 
 void ContestLobbyWindow::OnChosenTableGone()

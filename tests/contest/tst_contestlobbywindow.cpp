@@ -386,6 +386,21 @@ void TestContestLobbyWindow::tablePlayers()
                                                                        {"CHIP_COUNT", 4000000000LL}}}}}));
     QCOMPARE(Rows(form->tablePlayerList), QStringList{"Bo|4000000000"});
     QCOMPARE(RowValue(form->tablePlayerList, 0).toLongLong(), 9000000001LL);
+
+    // Another click on the same table keeps its players; choosing another
+    // table shows none until its own answer, and a late one for the table
+    // before changes nothing.
+    Click(form->tableList, 1);
+    QCOMPARE(Rows(form->tablePlayerList), QStringList{"Bo|4000000000"});
+    Click(form->tableList, 0);
+    QCOMPARE(m_window->GetPresenter()->GetSelectedTableId(), 31);
+    QVERIFY(Rows(form->tablePlayerList).isEmpty());
+    m_window->GetPresenter()->OnGetPlayersInTable(
+        Message(32, {{"TABLE_ID", 32}, {"PLAYER_LIST", QVariantList{QVariantMap{{"PLAYER_ID", 5}, {"USERNICK", "Bo"}}}}}));
+    QVERIFY(Rows(form->tablePlayerList).isEmpty());
+    m_window->GetPresenter()->OnGetPlayersInTable(
+        Message(32, {{"TABLE_ID", 31}, {"PLAYER_LIST", QVariantList{QVariantMap{{"PLAYER_ID", 6}, {"USERNICK", "Cy"}}}}}));
+    QCOMPARE(Rows(form->tablePlayerList), QStringList{"Cy|0"});
 }
 
 void TestContestLobbyWindow::refreshKeepsWhatThePlayerChose_data()
