@@ -270,7 +270,6 @@ void StandinTournaments::Heard(Run &run, int client, qint64 playerId)
                           if (Run *r = Find(id))
                               TellStart(*r, playerId, client);
                       });
-    TellResult(run, client, playerId);
 }
 
 void StandinTournaments::HeardAtTable(int client, int contestId, qint64 playerId)
@@ -281,7 +280,8 @@ void StandinTournaments::HeardAtTable(int client, int contestId, qint64 playerId
 
 void StandinTournaments::TellResult(Run &run, int client, qint64 playerId)
 {
-    // Out while none of his connections was there: told now, once.
+    // Out while none of his connections was at his table: told now, once,
+    // on a table's connection, the only one whose window shows the result.
     const auto untold = run.untold.find(playerId);
     if (untold == run.untold.end())
         return;

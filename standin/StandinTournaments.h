@@ -44,7 +44,8 @@ public:
     QVariantMap Register(int client, int contestId, qint64 playerId);
     QVariantMap Withdraw(int client, int contestId, qint64 playerId);
     void Return(int client, int contestId, qint64 playerId);
-    // A table command of the player on a connection to a table of the tournament.
+    // A table command of the player on a connection to a table of the
+    // tournament: a result he is owed is told there.
     void HeardAtTable(int client, int contestId, qint64 playerId);
     void ClientGone(int client);
 
@@ -82,7 +83,7 @@ private:
         QSet<qint64> told;                 // players told where their table is
         QHash<int, qint64> connections;    // tournament connections and their players
         QMap<int, qint64> places;          // finishing place -> player
-        QHash<qint64, QVariantMap> untold; // results of players out while none of their connections was there
+        QHash<qint64, QVariantMap> untold; // results of players out while no connection of theirs was at their table
     };
 
     Run *Find(int contestId);

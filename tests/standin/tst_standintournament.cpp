@@ -418,17 +418,19 @@ private slots:
     }
 
     // A player out of a sit-and-go while none of his connections is there
-    // is told his place when he is back, on the first connection he speaks
-    // on, a table's or the tournament's, and only there.
+    // is told his place when he is back, on the first connection to a
+    // table of the tournament he speaks on, and only there: his tournament
+    // connection, which shows no such notice, does not use it up, whether
+    // it speaks before his table or after.
     void placeToldWhenBack_data()
     {
-        QTest::addColumn<bool>("atTable");
-        QTest::newRow("back at his table") << true;
-        QTest::newRow("back in the tournament lobby") << false;
+        QTest::addColumn<bool>("lobbyFirst");
+        QTest::newRow("his table speaks first") << false;
+        QTest::newRow("his tournament connection speaks first") << true;
     }
     void placeToldWhenBack()
     {
-        QFETCH(bool, atTable);
+        QFETCH(bool, lobbyFirst);
         ChaosBench bench(11);
         const QVariantMap me{{"CONTEST_ID", 401}, {"PLAYER_ID", 10001}};
         const int tableId = StandinTournaments::TableIdFor(401);
@@ -457,30 +459,30 @@ private slots:
             }
             return told;
         };
-        ChaosLine first(bench.Wire());
-        ChaosLine second(bench.Wire());
-        if (atTable) {
-            first.Send(20, status);
-        } else {
-            first.LogIn("lin", "lin8888");
-            first.Send(25, me);
+        ChaosLine lobby(bench.Wire());
+        ChaosLine back(bench.Wire());
+        lobby.LogIn("lin", "lin8888");
+        if (lobbyFirst) {
+            lobby.Send(25, me);
+            bench.clock.Advance(10);
+            QCOMPARE(results(lobby), QStringList());
         }
+        back.Send(20, status);
         bench.clock.Advance(10);
-        const QStringList told = results(first);
+        const QStringList told = results(back);
         QCOMPARE(told.size(), 1);
         QVERIFY2(told.first().contains(QString::fromUtf8("六人坐满即玩")) && told.first().contains(QString::fromUtf8("名")),
                  qPrintable(told.first()));
-        // Told once: the other kind of connection hears nothing of it.
-        if (atTable) {
-            second.LogIn("lin", "lin8888");
-            second.Send(25, me);
-        } else {
-            second.Send(20, status);
-        }
-        first.Send(atTable ? 20 : 25, atTable ? status : me);
+        // Told once: neither his table, nor another table connection, nor
+        // the tournament's hears it again.
+        ChaosLine again(bench.Wire());
+        lobby.Send(25, me);
+        back.Send(20, status);
+        again.Send(20, status);
         bench.clock.Advance(10);
-        QCOMPARE(results(second), QStringList());
-        QCOMPARE(results(first), QStringList());
+        QCOMPARE(results(lobby), QStringList());
+        QCOMPARE(results(back), QStringList());
+        QCOMPARE(results(again), QStringList());
         CHAOS_VERIFY(bench.Holds(), bench, "the ledger breaks");
     }
 

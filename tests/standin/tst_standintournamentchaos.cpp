@@ -42,8 +42,11 @@ public:
     int TableId() const { return m_tableId; }
     bool AtTable() const { return m_table && m_table->Open(); }
     bool InLobby() const { return m_lobby && m_lobby->Open(); }
-    // The results he was told, one a message.
+    // The results he was told on his table connections, one a message,
+    // and those that came on his tournament connections, where the client
+    // does not show them.
     const QStringList &Results() const { return m_results; }
+    const QStringList &ResultsInLobby() const { return m_resultsInLobby; }
 
     // A new tournament connection, logged in, that asks for the tournament
     // as the client does. The stand-in drops the login before it; one that
@@ -126,7 +129,7 @@ private:
         // What came before it went is his, a result as well.
         for (const StandinWire::Message &m : line->Take()) {
             if (m.id == 37)
-                Told(m);
+                Told(m, &line == &m_lobby);
         }
         m_bench.Step(QStringLiteral("%1 drops client %2").arg(m_name).arg(line->Client()));
         line->Close();
@@ -134,12 +137,14 @@ private:
         if (&line == &m_table)
             m_turn.clear();
     }
-    void Told(const StandinWire::Message &m)
+    void Told(const StandinWire::Message &m, bool inLobby)
     {
         if (m.body.value("PLAYER_ID").toLongLong() != m_id)
             return;
-        m_results.append(m.body.value("CONTEST_RESULT_INFO").toString());
-        m_bench.Step(QStringLiteral("%1 is told: %2").arg(m_name, m_results.last()));
+        QStringList &results = inLobby ? m_resultsInLobby : m_results;
+        results.append(m.body.value("CONTEST_RESULT_INFO").toString());
+        m_bench.Step(QStringLiteral("%1 is told%2: %3").arg(m_name, inLobby ? QStringLiteral(" in the lobby") : QString(),
+                                                           results.last()));
     }
     void FromLobby(const StandinWire::Message &m, QRandomGenerator &dice)
     {
@@ -156,7 +161,7 @@ private:
             m_lobby.reset(new ChaosLine(m_bench.Wire()));
             Lobby(25, {{"RANGE_SKIP", 0}, {"RANGE_COUNT", -1}});
         } else if (m.id == 37) {
-            Told(m);
+            Told(m, true);
         }
     }
     void FromTable(const StandinWire::Message &m, QRandomGenerator &dice)
@@ -184,7 +189,7 @@ private:
                 Table(46);
             break;
         case 37:
-            Told(m);
+            Told(m, false);
             break;
         case 80:
             // Moved: the table window connects again, with the table it knew.
@@ -206,6 +211,7 @@ private:
     bool m_seated = false;
     QVariantMap m_turn;
     QStringList m_results;
+    QStringList m_resultsInLobby;
 };
 
 int PlaceIn(const QString &result)
@@ -379,13 +385,15 @@ private slots:
         QCOMPARE(places.size(), StandinTournaments::SCHEDULED_FIELD);
         QCOMPARE(places.value(left.first().id), 1);
 
-        // Every player of the test was told his own place and paid. (Told
-        // on two connections of his at the table at once, it is one telling.)
+        // Every player of the test was told his own place at a table, where
+        // the client shows it, and paid. (Told on two connections of his at
+        // the table at once, it is one telling.)
         for (auto &e : entrants) {
             const int place = places.value(e->Id());
             const QSet<QString> told(e->Results().begin(), e->Results().end());
-            CHAOS_VERIFY(told.size() == 1 && PlaceIn(e->Results().first()) == place, bench,
-                         QStringLiteral("%1, place %2, was told: %3").arg(e->Name()).arg(place).arg(e->Results().join(" | ")));
+            CHAOS_VERIFY(told.size() == 1 && PlaceIn(e->Results().first()) == place && e->ResultsInLobby().isEmpty(), bench,
+                         QStringLiteral("%1, place %2, was told: %3; in the lobby: %4")
+                             .arg(e->Name()).arg(place).arg(e->Results().join(" | "), e->ResultsInLobby().join(" | ")));
             const qint64 prize = place == 1 ? 9000 : place == 2 ? 5400 : place == 3 ? 3600 : 0;
             CHAOS_VERIFY(bench.world.Money(e->Id()) == money.value(e->Id()) + prize, bench,
                          QStringLiteral("%1, place %2, holds %3").arg(e->Name()).arg(place).arg(bench.world.Money(e->Id())));
