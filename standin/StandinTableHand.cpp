@@ -68,7 +68,9 @@ QList<StandinPots::Stake> StandinTable::Stakes() const
 
 void StandinTable::MaybeStartHand()
 {
-    if (m_stage != Idle || m_held)
+    // A hand already due keeps its time: a status asked for, a watcher or a
+    // player back between hands does not put it off.
+    if (m_stage != Idle || m_held || m_timer.IsActive())
         return;
     // Nobody at a cash table: the stand-in players wait for somebody to come.
     bool present = !m_clients.isEmpty() || !IsCash();
@@ -82,7 +84,8 @@ void StandinTable::MaybeStartHand()
 
 void StandinTable::StartHand()
 {
-    if (m_stage != Idle)
+    // Held since the hand was due (a break): it waits for the release.
+    if (m_stage != Idle || m_held)
         return;
     m_setup.smallBlind = m_nextSmallBlind;
     m_setup.bigBlind = m_nextBigBlind;
@@ -406,10 +409,11 @@ void StandinTable::Act(qint64 playerId, int id, const QVariantMap &body)
         return;
     }
     if (!Apply(*seat, id, amount)) {
-        // Refused as the rules stand: the player is asked again.
+        // Refused as the rules stand: the player is asked again, in what is
+        // left of his time, so that refusals cannot hold the table up.
         Record(QStringLiteral("refused"), {{QStringLiteral("id"), id}, {QStringLiteral("player"), playerId},
                                            {QStringLiteral("amount"), amount}});
-        GiveTurn(seat->seat);
+        Broadcast(7, Instruction(*seat, OptionsFor(*seat).actions));
         return;
     }
     NextTurn();

@@ -39,6 +39,31 @@ QMap<int, QList<int>> TurnsByStreet(const QList<QVariantMap> &messages)
     }
     return turns;
 }
+
+// Moves the driven clock on until done holds, at most ms, and calls again
+// every 500 ms from now on, the first time at once; whether done holds.
+template <typename Done, typename Again>
+bool Pester(ChaosBench &bench, Done done, Again again, qint64 ms)
+{
+    const qint64 until = bench.clock.Now() + ms;
+    qint64 next = bench.clock.Now();
+    while (!done() && bench.Holds() && bench.clock.Now() < until) {
+        const qint64 due = bench.clock.NextDue();
+        if (due >= 0 && due <= next) {
+            bench.clock.RunNext();
+            continue;
+        }
+        bench.clock.Advance(next - bench.clock.Now());
+        again();
+        next += 500;
+    }
+    return done();
+}
+
+bool IsTurnOf(const StandinWire::Message &m, qint64 playerId)
+{
+    return m.id == 7 && m.body.value("PLAYER_ID").toLongLong() == playerId && !StandinPlayer::IsForced(m.body);
+}
 }
 
 class TestStandinTable : public QObject
@@ -628,6 +653,80 @@ private slots:
         }
         CHAOS_VERIFY(bench.RunUntil([&]() { return seen(20); }, 20000), bench, "no status after the hand");
         QCOMPARE(bench.clock.Now() - ended, pauseMs);
+        CHAOS_VERIFY(bench.Holds(), bench, "the ledger breaks");
+    }
+
+    // What a client asks of a table or says at it between hands is no
+    // event of the hand: whoever asks every 500 ms, the table deals its
+    // next hand when its pause after the last one is over.
+    void nextHandOnTime_data()
+    {
+        QTest::addColumn<bool>("seated");   // the one who asks sits at the table
+        QTest::addColumn<int>("id");
+        QTest::newRow("a watcher asks for the status") << false << 20;
+        QTest::newRow("a seated player asks for the status") << true << 20;
+        QTest::newRow("a seated player says he is back") << true << 82;
+        QTest::newRow("a watcher asks who plays there") << false << 32;
+        QTest::newRow("a watcher watches") << false << 31;
+        QTest::newRow("a watcher chats") << false << 29;
+    }
+    void nextHandOnTime()
+    {
+        QFETCH(bool, seated);
+        QFETCH(int, id);
+        ChaosBench bench(5);
+        StandinTable &table = *bench.server->Table(101);
+        StandinTable::Timing timing = table.GetTiming();
+        timing.nextHandMs = 1200;
+        table.SetTiming(timing);
+        ChaosLine chen(bench.Wire());
+        chen.LogIn("chen", "chen6666");
+        chen.Send(20, {{"TABLE_ID", 101}, {"PLAYER_ID", 10002}, {"CONTEST_ID", -1}});
+        CHAOS_VERIFY(bench.RunUntil([&]() { return table.HandRunning(); }, 5000), bench, "no hand is dealt");
+        ChaosLine lin(bench.Wire());
+        if (seated) {
+            lin.LogIn("lin", "lin8888");
+            lin.Send(4, {{"TABLE_ID", 101}, {"PLAYER_ID", 10001}, {"CONTEST_ID", -1}, {"SEAT_NO", 9}, {"MONEY_TAKEN", 300}});
+            QCOMPARE(table.SeatOf(10001), 9);
+        }
+        CHAOS_VERIFY(bench.RunUntil([&]() { return table.BetweenHands(); }, 120000), bench, "the hand does not end");
+        QCOMPARE(table.HandNumber(), 1);
+        const qint64 ended = bench.clock.Now();
+        ChaosLine &asker = seated ? lin : chen;
+        const QVariantMap body{{"TABLE_ID", 101}, {"PLAYER_ID", seated ? 10001 : 10002}, {"CONTEST_ID", -1},
+                               {"CHAT_MSG", QString::fromUtf8("发牌吧")}};
+        CHAOS_VERIFY(Pester(bench, [&]() { return table.HandNumber() == 2; }, [&]() { asker.Send(id, body); }, 20000),
+                     bench, "the next hand is not dealt");
+        QCOMPARE(bench.clock.Now() - ended, qint64(timing.nextHandMs));
+        CHAOS_VERIFY(bench.Holds(), bench, "the ledger breaks");
+    }
+
+    // A refused action does not give the player his time again: sending
+    // what he may not do, again and again, he is still acted for when his
+    // time is up.
+    void refusedActionsDoNotStopTheClock()
+    {
+        ChaosBench bench(5);
+        StandinTable &table = *bench.server->Table(101);
+        ChaosLine lin(bench.Wire());
+        lin.LogIn("lin", "lin8888");
+        lin.Send(4, {{"TABLE_ID", 101}, {"PLAYER_ID", 10001}, {"CONTEST_ID", -1}, {"SEAT_NO", 9}, {"MONEY_TAKEN", 300}});
+        QCOMPARE(table.SeatOf(10001), 9);
+        qint64 turnAt = -1;
+        qint64 actedAt = -1;
+        auto look = [&]() {
+            for (const StandinWire::Message &m : lin.Take()) {
+                if (turnAt < 0 && IsTurnOf(m, 10001))
+                    turnAt = bench.clock.Now();
+                else if (turnAt >= 0 && (m.id == 14 || m.id == 15) && m.body.value("PLAYER_ID").toLongLong() == 10001)
+                    actedAt = bench.clock.Now();
+            }
+            return actedAt >= 0;
+        };
+        CHAOS_VERIFY(bench.RunUntil([&]() { return look() || turnAt >= 0; }, 120000), bench, "it is never his turn");
+        const QVariantMap nothing{{"TABLE_ID", 101}, {"PLAYER_ID", 10001}, {"CONTEST_ID", -1}, {"BET_AMOUNT", 0}};
+        CHAOS_VERIFY(Pester(bench, look, [&]() { lin.Send(12, nothing); }, 60000), bench, "his turn does not end");
+        QCOMPARE(actedAt - turnAt, qint64(table.GetTiming().turnMs));
         CHAOS_VERIFY(bench.Holds(), bench, "the ledger breaks");
     }
 

@@ -487,11 +487,21 @@ private slots:
     }
 
     // A break holds every table of the daily tournament: the hand under way
-    // is played to its end, none is dealt until the break is over, and then
-    // the tables deal again.
+    // is played to its end, none is dealt until the break is over, not even
+    // one that was due when the break began, and then the tables deal again.
+    void breakHoldsEveryTable_data()
+    {
+        QTest::addColumn<int>("nextHandMs");
+        QTest::newRow("the next hand at once") << 1;
+        QTest::newRow("the next hand after the stand-in's pause") << StandinTable::Timing().nextHandMs;
+    }
     void breakHoldsEveryTable()
     {
+        QFETCH(int, nextHandMs);
         ChaosBench bench(9);
+        StandinTable::Timing timing = StandinBench::Timing();
+        timing.nextHandMs = nextHandMs;
+        bench.server->SetTableTiming(timing);
         StandinTournaments &tournaments = bench.server->Tournaments();
         StandinTournaments::Pace pace;
         pace.levelMs = 20000;
