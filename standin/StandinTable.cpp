@@ -510,7 +510,8 @@ void StandinTable::ClientGone(int client)
     for (Seat &seat : m_seats) {
         if (seat.human && seat.client == client) {
             seat.client = -1;
-            actingGone = actingGone || seat.seat == m_acting;
+            // One who left on his turn is passed over already.
+            actingGone = actingGone || (seat.seat == m_acting && !seat.leaving);
         }
     }
     // A player whose connection is gone is not waited for.

@@ -863,6 +863,41 @@ private slots:
         QCOMPARE(bench.world.Money(10001), 125800LL - 25);
     }
 
+    // A player who leaves the table on his turn and whose connection is
+    // gone before the table has gone on folds once: the table does not act
+    // for him again.
+    void leavesOnHisTurn()
+    {
+        ChaosBench bench(5);
+        StandinTable &table = *bench.server->Table(101);
+        ChaosLine chen(bench.Wire());
+        chen.LogIn("chen", "chen6666");
+        chen.Send(20, {{"TABLE_ID", 101}, {"PLAYER_ID", 10002}, {"CONTEST_ID", -1}});
+        ChaosLine lin(bench.Wire());
+        lin.LogIn("lin", "lin8888");
+        lin.Send(4, {{"TABLE_ID", 101}, {"PLAYER_ID", 10001}, {"CONTEST_ID", -1}, {"SEAT_NO", 9}, {"MONEY_TAKEN", 300}});
+        CHAOS_VERIFY(bench.RunUntil([&]() { return table.ActingSeat() == 9; }, 120000), bench, "it is never his turn");
+        chen.Take();
+        // The table window closes: the quit, and the connection gone as the
+        // event loop tells it, before the table's next step.
+        table.Handle(lin.Client(), 10001, 30, {{"QUIT_REASON", 0}});
+        table.ClientGone(lin.Client());
+        lin.Close();
+        CHAOS_VERIFY(bench.RunUntil([&]() { return table.BetweenHands(); }, 120000), bench, "the hand does not end");
+        int folds = 0;
+        int checks = 0;
+        for (const StandinWire::Message &m : chen.Take()) {
+            if (m.body.value("PLAYER_ID").toLongLong() == 10001) {
+                folds += m.id == 15 ? 1 : 0;
+                checks += m.id == 14 ? 1 : 0;
+            }
+        }
+        QCOMPARE(folds, 1);
+        QCOMPARE(checks, 0);
+        QCOMPARE(table.SeatOf(10001), 0);
+        CHAOS_VERIFY(bench.Holds(), bench, "the ledger breaks");
+    }
+
     // Back on a new connection while it is his turn, a player asking for
     // the table is told again that it is his turn.
     void turnToldAgainOnANewConnection()
