@@ -87,6 +87,10 @@ public:
     {
         ChaosLine *line = dice.bounded(2) ? m_table.get() : m_lobby.get();
         const int id = dice.bounded(4) == 0 ? -1 : dice.bounded(120);
+        // A table command among the junk makes a tournament connection one
+        // of the table's, as far as the stand-in can tell.
+        if (line)
+            m_junked.insert(line->Client());
         Send(line, id, {{"PLAYER_ID", dice.bounded(3) == 0 ? m_id + 1 : m_id}, {"TABLE_ID", m_tableId + dice.bounded(3) - 1},
                         {"CONTEST_ID", DAILY}, {"SEAT_NO", dice.bounded(12) - 1}, {"CALL_AMOUNT", dice.bounded(5000) - 100}});
     }
@@ -96,8 +100,9 @@ public:
     void Read(QRandomGenerator &dice)
     {
         if (m_lobby) {
+            const int client = m_lobby->Client();
             for (const StandinWire::Message &m : m_lobby->Take())
-                FromLobby(m, dice);
+                FromLobby(m, client, dice);
         }
         if (m_table) {
             for (const StandinWire::Message &m : m_table->Take())
@@ -129,7 +134,7 @@ private:
         // What came before it went is his, a result as well.
         for (const StandinWire::Message &m : line->Take()) {
             if (m.id == 37)
-                Told(m, &line == &m_lobby);
+                Told(m, &line == &m_lobby, line->Client());
         }
         m_bench.Step(QStringLiteral("%1 drops client %2").arg(m_name).arg(line->Client()));
         line->Close();
@@ -137,16 +142,17 @@ private:
         if (&line == &m_table)
             m_turn.clear();
     }
-    void Told(const StandinWire::Message &m, bool inLobby)
+    void Told(const StandinWire::Message &m, bool lobbyLine, int client)
     {
         if (m.body.value("PLAYER_ID").toLongLong() != m_id)
             return;
+        const bool inLobby = lobbyLine && !m_junked.contains(client);
         QStringList &results = inLobby ? m_resultsInLobby : m_results;
         results.append(m.body.value("CONTEST_RESULT_INFO").toString());
         m_bench.Step(QStringLiteral("%1 is told%2: %3").arg(m_name, inLobby ? QStringLiteral(" in the lobby") : QString(),
                                                            results.last()));
     }
-    void FromLobby(const StandinWire::Message &m, QRandomGenerator &dice)
+    void FromLobby(const StandinWire::Message &m, int client, QRandomGenerator &dice)
     {
         if (m.id == 28) {
             m_tableId = m.body.value("TABLE_ID").toInt();
@@ -161,7 +167,7 @@ private:
             m_lobby.reset(new ChaosLine(m_bench.Wire()));
             Lobby(25, {{"RANGE_SKIP", 0}, {"RANGE_COUNT", -1}});
         } else if (m.id == 37) {
-            Told(m, true);
+            Told(m, true, client);
         }
     }
     void FromTable(const StandinWire::Message &m, QRandomGenerator &dice)
@@ -189,7 +195,7 @@ private:
                 Table(46);
             break;
         case 37:
-            Told(m, false);
+            Told(m, false, 0);
             break;
         case 80:
             // Moved: the table window connects again, with the table it knew.
@@ -212,6 +218,7 @@ private:
     QVariantMap m_turn;
     QStringList m_results;
     QStringList m_resultsInLobby;
+    QSet<int> m_junked;   // connections the player sent junk on
 };
 
 int PlaceIn(const QString &result)
