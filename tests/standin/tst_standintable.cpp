@@ -64,6 +64,20 @@ bool IsTurnOf(const StandinWire::Message &m, qint64 playerId)
 {
     return m.id == 7 && m.body.value("PLAYER_ID").toLongLong() == playerId && !StandinPlayer::IsForced(m.body);
 }
+
+// chen, logged in on the line, watches table 101.
+void WatchAt101(ChaosLine &line)
+{
+    line.LogIn("chen", "chen6666");
+    line.Send(20, {{"TABLE_ID", 101}, {"PLAYER_ID", 10002}, {"CONTEST_ID", -1}});
+}
+
+// lin, logged in on the line, sits down at seat 9 of table 101 with 300.
+void SitAt101(ChaosLine &line)
+{
+    line.LogIn("lin", "lin8888");
+    line.Send(4, {{"TABLE_ID", 101}, {"PLAYER_ID", 10001}, {"CONTEST_ID", -1}, {"SEAT_NO", 9}, {"MONEY_TAKEN", 300}});
+}
 }
 
 class TestStandinTable : public QObject
@@ -634,8 +648,7 @@ private slots:
         }
         ChaosLine lin(bench.Wire());
         if (answerMs != -1) {
-            lin.LogIn("lin", "lin8888");
-            lin.Send(4, {{"TABLE_ID", 101}, {"PLAYER_ID", 10001}, {"CONTEST_ID", -1}, {"SEAT_NO", 9}, {"MONEY_TAKEN", 300}});
+            SitAt101(lin);
             QCOMPARE(table.SeatOf(10001), 9);
         }
         // The end of a hand and the status that clears it, as a watcher sees them.
@@ -680,13 +693,11 @@ private slots:
         timing.nextHandMs = 1200;
         table.SetTiming(timing);
         ChaosLine chen(bench.Wire());
-        chen.LogIn("chen", "chen6666");
-        chen.Send(20, {{"TABLE_ID", 101}, {"PLAYER_ID", 10002}, {"CONTEST_ID", -1}});
+        WatchAt101(chen);
         CHAOS_VERIFY(bench.RunUntil([&]() { return table.HandRunning(); }, 5000), bench, "no hand is dealt");
         ChaosLine lin(bench.Wire());
         if (seated) {
-            lin.LogIn("lin", "lin8888");
-            lin.Send(4, {{"TABLE_ID", 101}, {"PLAYER_ID", 10001}, {"CONTEST_ID", -1}, {"SEAT_NO", 9}, {"MONEY_TAKEN", 300}});
+            SitAt101(lin);
             QCOMPARE(table.SeatOf(10001), 9);
         }
         CHAOS_VERIFY(bench.RunUntil([&]() { return table.BetweenHands(); }, 120000), bench, "the hand does not end");
@@ -709,8 +720,7 @@ private slots:
         ChaosBench bench(5);
         StandinTable &table = *bench.server->Table(101);
         ChaosLine lin(bench.Wire());
-        lin.LogIn("lin", "lin8888");
-        lin.Send(4, {{"TABLE_ID", 101}, {"PLAYER_ID", 10001}, {"CONTEST_ID", -1}, {"SEAT_NO", 9}, {"MONEY_TAKEN", 300}});
+        SitAt101(lin);
         QCOMPARE(table.SeatOf(10001), 9);
         qint64 turnAt = -1;
         qint64 actedAt = -1;
@@ -871,11 +881,9 @@ private slots:
         ChaosBench bench(5);
         StandinTable &table = *bench.server->Table(101);
         ChaosLine chen(bench.Wire());
-        chen.LogIn("chen", "chen6666");
-        chen.Send(20, {{"TABLE_ID", 101}, {"PLAYER_ID", 10002}, {"CONTEST_ID", -1}});
+        WatchAt101(chen);
         ChaosLine lin(bench.Wire());
-        lin.LogIn("lin", "lin8888");
-        lin.Send(4, {{"TABLE_ID", 101}, {"PLAYER_ID", 10001}, {"CONTEST_ID", -1}, {"SEAT_NO", 9}, {"MONEY_TAKEN", 300}});
+        SitAt101(lin);
         CHAOS_VERIFY(bench.RunUntil([&]() { return table.ActingSeat() == 9; }, 120000), bench, "it is never his turn");
         chen.Take();
         // The table window closes: the quit, and the connection gone as the
