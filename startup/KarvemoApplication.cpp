@@ -5,6 +5,7 @@
 #include "LinkOpener.h"
 #include "MessageAutoDismiss.h"
 #include "PageLinkOpener.h"
+#include "WindowPositionSync.h"
 #include "platform/LocalTimeZone.h"
 
 #include <QDebug>
@@ -15,6 +16,7 @@ KarvemoApplication::KarvemoApplication(int &argc, char **argv)
 {
     LocalTimeZone::Pin();
     DialogStacking::Install();
+    WindowPositionSync::Install();
     // Pages shown before the lobby (the login window's) may link to the
     // player pages and the contact dialog too; the lobby adds its own part.
     LinkOpener::Instance().SetPageOpener(m_pageOpener);

@@ -14,6 +14,7 @@
 #include "SystemMessageWindow.h"
 #include "TestPeer.h"
 #include "TestWebServer.h"
+#include "WindowPositionSync.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -64,6 +65,8 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // As the client's application object does.
+        WindowPositionSync::Install();
         // The forms name their pictures relative to the program's folder.
         QVERIFY(QDir::setCurrent(qEnvironmentVariable("KARVEMO_PROGRAM_DIR")));
         qputenv(kResourceDirectoryVariable, qgetenv("KARVEMO_PROGRAM_DIR"));
