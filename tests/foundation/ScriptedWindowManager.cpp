@@ -213,42 +213,46 @@ quint32 ScriptedWindowManager::TakeIn(bool titled)
     return window;
 }
 
-bool ScriptedWindowManager::AnswerConfigure(quint32 window)
+xcb_generic_event_t *ScriptedWindowManager::WaitFor(int type, quint32 window)
 {
     for (;;) {
         xcb_generic_event_t *event = NextEvent();
         if (!event)
-            return false;
-        const bool asked = (event->response_type & 0x7f) == XCB_CONFIGURE_REQUEST
-            && reinterpret_cast<xcb_configure_request_event_t *>(event)->window == window;
-        if (asked)
-            Configure(event);
+            return nullptr;
+        quint32 about = 0;
+        if ((event->response_type & 0x7f) == XCB_CONFIGURE_REQUEST)
+            about = reinterpret_cast<xcb_configure_request_event_t *>(event)->window;
+        else if ((event->response_type & 0x7f) == XCB_UNMAP_NOTIFY)
+            about = reinterpret_cast<xcb_unmap_notify_event_t *>(event)->window;
+        if ((event->response_type & 0x7f) == type && about == window)
+            return event;
         std::free(event);
-        if (asked)
-            return WaitUntilRead(window);
     }
+}
+
+bool ScriptedWindowManager::AnswerConfigure(quint32 window)
+{
+    xcb_generic_event_t *request = WaitFor(XCB_CONFIGURE_REQUEST, window);
+    if (!request)
+        return false;
+    Configure(request);
+    std::free(request);
+    return WaitUntilRead(window);
 }
 
 bool ScriptedWindowManager::Release(quint32 window)
 {
-    for (;;) {
-        xcb_generic_event_t *event = NextEvent();
-        if (!event)
-            return false;
-        const bool hidden = (event->response_type & 0x7f) == XCB_UNMAP_NOTIFY
-            && reinterpret_cast<xcb_unmap_notify_event_t *>(event)->window == window;
-        std::free(event);
-        if (hidden && m_frames.contains(window)) {
-            const QPoint place = ScreenPosition(window);
-            const Frame frame = m_frames.take(window);
-            xcb_reparent_window(m_connection, window, m_root, static_cast<qint16>(place.x()),
-                                static_cast<qint16>(place.y()));
-            xcb_change_save_set(m_connection, XCB_SET_MODE_DELETE, window);
-            xcb_destroy_window(m_connection, frame.id);
-            xcb_flush(m_connection);
-            return true;
-        }
-    }
+    xcb_generic_event_t *hidden = WaitFor(XCB_UNMAP_NOTIFY, window);
+    std::free(hidden);
+    if (!hidden || !m_frames.contains(window))
+        return false;
+    const QPoint place = ScreenPosition(window);
+    const Frame frame = m_frames.take(window);
+    xcb_reparent_window(m_connection, window, m_root, static_cast<qint16>(place.x()), static_cast<qint16>(place.y()));
+    xcb_change_save_set(m_connection, XCB_SET_MODE_DELETE, window);
+    xcb_destroy_window(m_connection, frame.id);
+    xcb_flush(m_connection);
+    return true;
 }
 
 QPoint ScriptedWindowManager::ScreenPosition(quint32 window) const

@@ -41,6 +41,8 @@ public:
 
 private:
     xcb_generic_event_t *NextEvent();
+    // The next event of that type about window; those before it go unanswered.
+    xcb_generic_event_t *WaitFor(int type, quint32 window);
     // Until the program has read every event sent to window so far.
     bool WaitUntilRead(quint32 window);
     // Until the X server has done everything asked of it so far.
