@@ -1,6 +1,7 @@
 #include "WindowPositionSync.h"
 
 #include "FunctionTrace.h"
+#include "XcbConnection.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -76,25 +77,11 @@ bool WindowPositionSync::eventFilter(QObject *watched, QEvent *event)
 
 xcb_connection_t *WindowPositionSync::Connection()
 {
-    // A connection of its own to Qt's display: Qt does not hand out its own
-    // through any public interface.
     if (!m_connectionTried) {
         m_connectionTried = true;
-        int screenNumber = 0;
-        xcb_connection_t *connection = xcb_connect(nullptr, &screenNumber);
-        if (!xcb_connection_has_error(connection)) {
-            xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection));
-            for (; screen.rem > 0 && screenNumber > 0; --screenNumber)
-                xcb_screen_next(&screen);
-            if (screen.rem > 0) {
-                m_connection = connection;
-                m_root = screen.data->root;
-            }
-        }
-        if (!m_connection) {
+        m_connection = OpenXcbConnection(&m_root);
+        if (!m_connection)
             qDebug() << "no connection to the X server to check window positions";
-            xcb_disconnect(connection);
-        }
     }
     return m_connection;
 }

@@ -1,5 +1,7 @@
 #include "ScriptedWindowManager.h"
 
+#include "XcbConnection.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTest>
@@ -24,16 +26,9 @@ quint32 Value(qint32 value)
 
 ScriptedWindowManager::ScriptedWindowManager()
 {
-    int screenNumber = 0;
-    m_connection = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(m_connection))
+    m_connection = OpenXcbConnection(&m_root);
+    if (!m_connection)
         return;
-    xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
-    for (; screen.rem > 0 && screenNumber > 0; --screenNumber)
-        xcb_screen_next(&screen);
-    if (screen.rem == 0)
-        return;
-    m_root = screen.data->root;
     const char name[] = "_SCRIPTED_WM_MARK";
     xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
         m_connection, xcb_intern_atom(m_connection, false, sizeof name - 1, name), nullptr);
@@ -64,7 +59,8 @@ ScriptedWindowManager::~ScriptedWindowManager()
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(this);
     // The windows it holds go back to the screen with their frames gone.
-    xcb_disconnect(m_connection);
+    if (m_connection)
+        xcb_disconnect(m_connection);
 }
 
 bool ScriptedWindowManager::nativeEventFilter(const QByteArray &eventType, void *message, long *)
@@ -257,6 +253,8 @@ bool ScriptedWindowManager::Release(quint32 window)
 
 QPoint ScriptedWindowManager::ScreenPosition(quint32 window) const
 {
+    if (!m_connection)
+        return QPoint(-1, -1);
     xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
         m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr);
     if (!reply)
