@@ -2,6 +2,7 @@
 // window waits for stays above the windows that are opened or raised after
 // it, and what the screen shows in its place is the dialog.
 #include "DialogStacking.h"
+#include "XServerBarrier.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -105,12 +106,12 @@ private slots:
             QTRY_COMPARE(ShownAt(dialog), otherColour);
             dialog->show();
             QTRY_COMPARE(ShownAt(dialog), dialogColour);
-            QTest::qWait(300);
+            QVERIFY2(m_barrier.Pass(), m_barrier.Failure());
             QCOMPARE(ShownAt(dialog), dialogColour);
             return;
         }
         QTRY_COMPARE(ShownAt(dialog), dialogColour);
-        QTest::qWait(300);
+        QVERIFY2(m_barrier.Pass(), m_barrier.Failure());
         QCOMPARE(ShownAt(dialog), dialogColour);
     }
 
@@ -128,7 +129,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(other.data()));
         again->show();
         QTRY_COMPARE(ShownAt(again.data()), againColour);
-        QTest::qWait(300);
+        QVERIFY2(m_barrier.Pass(), m_barrier.Failure());
         QCOMPARE(ShownAt(again.data()), againColour);
     }
 
@@ -167,7 +168,7 @@ private slots:
         QTest::mouseClick(message, Qt::LeftButton);
         message->accept();
         QTRY_COMPARE(ShownAt(front.data()), frontColour);
-        QTest::qWait(300);
+        QVERIFY2(m_barrier.Pass(), m_barrier.Failure());
         QCOMPARE(ShownAt(front.data()), frontColour);
         if (broughtForward)
             QTRY_VERIFY(front->isActiveWindow());
@@ -220,13 +221,13 @@ private slots:
             other->raise();
         } else {
             DialogStacking::BringToFront(other.data());
-            QTest::qWait(300);
+            QVERIFY2(m_barrier.Pass(), m_barrier.Failure());
             QCOMPARE(ShownAt(probe), broughtColour);
             QTest::mouseClick(brought.data(), Qt::LeftButton);
         }
         const QColor expected = staysInFront ? broughtColour : otherColour;
         QTRY_COMPARE(ShownAt(probe), expected);
-        QTest::qWait(300);
+        QVERIFY2(m_barrier.Pass(), m_barrier.Failure());
         QCOMPARE(ShownAt(probe), expected);
     }
 
@@ -249,6 +250,9 @@ private slots:
         waited.show();
         QVERIFY(DialogStacking::IsWaitedFor(&waited));
     }
+
+private:
+    XServerBarrier m_barrier;
 };
 
 QTEST_MAIN(TestDialogStacking)
