@@ -19,6 +19,8 @@
 #include <QStandardPaths>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QThreadPool>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 #include <time.h>
@@ -72,6 +74,32 @@ private:
     double m_longest = 0;
     int m_longestType = 0;
 };
+
+// Counts what a widget paints.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+
+    int paints = 0;
+};
+
+// Until every event posted so far, and every zero timer started, has been
+// handled: what a line set off on the GUI thread is then measured.
+bool PostedEventsHandled()
+{
+    bool reached = false;
+    QObject context;
+    QTimer::singleShot(0, &context, [&reached]() { reached = true; });
+    return QTest::qWaitFor([&reached]() { return reached; }, 60000);
+}
 
 const int Tournaments = 100000;
 
@@ -144,6 +172,11 @@ private slots:
         QSignalSpy lists(connection.get(), &Connection::SignalGetContestList);
         MeasuredApplication *application = static_cast<MeasuredApplication *>(qApp);
         int type = 0;
+        const PaintCount painted(view->viewport());
+        int paintsAtArrival = 0;
+        QObject arrivals;
+        connect(connection.get(), &Connection::SignalGetContestList, &arrivals,
+                [&]() { paintsAtArrival = painted.paints; });
 
         // What the GUI thread spends on a line of that size, its list empty.
         const QByteArray nothing = ListLine(sng, compressed, 0, true);
@@ -154,7 +187,7 @@ private slots:
         application->TakeLongest(&type);
         peer.sendRaw(nothing);
         QTRY_COMPARE_WITH_TIMEOUT(lists.size(), 1, 60000);
-        QTest::qWait(200);
+        QVERIFY(PostedEventsHandled());
         const double reading = application->TakeLongest(&type);
 
         // The list, and a refresh where one tournament in fifty changed.
@@ -162,8 +195,11 @@ private slots:
             const int received = lists.size();
             peer.sendRaw(line);
             QTRY_VERIFY_WITH_TIMEOUT(lists.size() == received + 1 && view->model()->rowCount() == Tournaments, 60000);
-            // The rows painted, and the list before let go of.
-            QTest::qWait(200);
+            // The rows painted, the list before let go of, and what is left
+            // of the refresh handled.
+            QTRY_VERIFY_WITH_TIMEOUT(painted.paints > paintsAtArrival, 60000);
+            QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+            QVERIFY(PostedEventsHandled());
             const double spent = application->TakeLongest(&type) - reading;
             QVERIFY2(spent < 100, qPrintable(QString("%1 ms (event %2) beyond the %3 ms of reading the line")
                                                  .arg(spent).arg(type).arg(reading)));
