@@ -69,8 +69,8 @@ void WebPageDialog::LoadMenuPage(const QUrl &url)
 // keeps the page the player was reading.
 void WebPageDialog::showEvent(QShowEvent *event)
 {
-    // The dialog's own placement over the window that opened it: without a
-    // window manager nobody else places it.
+    // Qt places a dialog over the window that opened it as it is shown, which
+    // without a window manager nobody else does.
     QDialog::showEvent(event);
     if (!event->spontaneous())
         Load(PageUrl());
