@@ -14,7 +14,7 @@
 
 namespace
 {
-struct Spec
+struct TableFacts
 {
     int id;
     int limit;
@@ -27,7 +27,7 @@ struct Spec
     QString betRange;
 };
 
-GameTablePtr MakeTable(const Spec &s)
+GameTablePtr MakeTable(const TableFacts &s)
 {
     GameTablePtr t(new GameTable);
     t->SetTableId(s.id);
@@ -42,10 +42,10 @@ GameTablePtr MakeTable(const Spec &s)
     return t;
 }
 
-GameTableListPtr MakeList(const QList<Spec> &specs)
+GameTableListPtr MakeList(const QList<TableFacts> &facts)
 {
     GameTableListPtr list(new GameTableList);
-    for (const Spec &s : specs)
+    for (const TableFacts &s : facts)
         list->append(MakeTable(s));
     return list;
 }
@@ -53,12 +53,12 @@ GameTableListPtr MakeList(const QList<Spec> &specs)
 // Every combination of limit 1-3, level 1-4 and capacity 1-3, id = 100*limit + 10*level + capacity.
 GameTableListPtr AllKinds()
 {
-    QList<Spec> specs;
+    QList<TableFacts> facts;
     for (int limit = 1; limit <= 3; ++limit)
         for (int level = 1; level <= 4; ++level)
             for (int capacity = 1; capacity <= 3; ++capacity)
-                specs << Spec{100 * limit + 10 * level + capacity, limit, level, capacity, 1, 10, QString(), 0, QString()};
-    return MakeList(specs);
+                facts << TableFacts{100 * limit + 10 * level + capacity, limit, level, capacity, 1, 10, QString(), 0, QString()};
+    return MakeList(facts);
 }
 
 QList<int> ShownIds(const GameTableSortFilterModel &rows)
@@ -336,14 +336,14 @@ void TestCashTableLists::namesSortAsAPersonReads()
     QFETCH(QStringList, names);
     QTreeView view;
     CashTableList list(&view);
-    QList<Spec> specs;
+    QList<TableFacts> facts;
     for (int i = 0; i < names.size(); ++i)
-        specs << Spec{i + 1, 2, 4, 1, 1, 1, names.at(i), 0, QString()};
-    list.Populate(MakeList(specs));
+        facts << TableFacts{i + 1, 2, 4, 1, 1, 1, names.at(i), 0, QString()};
+    list.Populate(MakeList(facts));
     view.sortByColumn(0, Qt::AscendingOrder);
     QTEST(ShownIds(*list.Rows()), "ids");
     // A new list of the same names keeps their order.
-    list.Populate(MakeList(specs));
+    list.Populate(MakeList(facts));
     QTEST(ShownIds(*list.Rows()), "ids");
 }
 
