@@ -69,16 +69,6 @@ void StandinLedger::Pay(qint64 account, qint64 amount, Reason reason)
     Book(ReasonName(reason), 0, account, amount);
 }
 
-qint64 StandinLedger::OnTable(int table) const
-{
-    qint64 chips = Middle(table);
-    for (auto it = m_held.constBegin(); it != m_held.constEnd(); ++it) {
-        if (it.key().first == table)
-            chips += it->All();
-    }
-    return chips;
-}
-
 bool StandinLedger::BuyIn(qint64 account, int table, qint64 player, qint64 amount, bool afterTheHand)
 {
     const auto it = m_money.find(account);

@@ -49,8 +49,6 @@ public:
     qint64 Refill(int table, qint64 player) const { return m_held.value(Key(table, player)).refill; }
     // The chips in the middle of a table: its pots, without this round's bets.
     qint64 Middle(int table) const { return m_middle.value(table); }
-    // Everything at the table: its players' chips, bets and refills and the middle.
-    qint64 OnTable(int table) const;
 
     // From an account to a player's chips at a table, now or when his hand
     // is over; false (nothing taken) when the account has less.
