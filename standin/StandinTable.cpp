@@ -27,7 +27,6 @@ StandinTable::StandinTable(const Setup &setup, StandinWorld &world, StandinWire 
     , m_ledger(world.Ledger())
     , m_wire(wire)
     , m_record(record)
-    , m_clock(clock)
     , m_stage(Idle)
     , m_handNo(0)
     , m_dealer(0)
@@ -209,7 +208,6 @@ qint64 StandinTable::StandingOf(qint64 playerId) const
         return 0;
     return (HandRunning() && seat->inHand ? seat->handStart : Chips(*seat)) + Refill(*seat);
 }
-
 
 StandinCards StandinTable::HoleCards(int seat) const
 {

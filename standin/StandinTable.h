@@ -332,7 +332,6 @@ private:
     StandinLedger &m_ledger;
     StandinWire &m_wire;
     StandinRecord &m_record;
-    StandinClock &m_clock;
     Timing m_timing;
     QMap<int, Seat> m_seats;
     QMap<int, qint64> m_clients;      // connections at the table and whom they speak for
