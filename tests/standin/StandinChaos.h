@@ -8,6 +8,7 @@
 #include "StandinWire.h"
 #include "StandinWorld.h"
 
+#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -149,6 +150,16 @@ public:
     int Client() const { return m_client; }
     bool Open() const { return m_wire.IsConnected(m_client); }
     void Send(int id, const QVariantMap &body) { m_wire.Deliver(m_client, id, body); }
+    // A player's move: written in the bench's trace, then sent; nothing
+    // once the line is closed.
+    void SendAs(ChaosBench &bench, const QString &who, int id, const QVariantMap &body)
+    {
+        if (!Open())
+            return;
+        bench.Step(QStringLiteral("%1 sends %2 on client %3: %4").arg(who).arg(id).arg(m_client)
+                       .arg(QString::fromUtf8(QJsonDocument::fromVariant(body).toJson(QJsonDocument::Compact))));
+        Send(id, body);
+    }
     // Logs in, taking the place of any other login of the player.
     void LogIn(const QString &name, const QString &password)
     {

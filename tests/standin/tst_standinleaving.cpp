@@ -9,7 +9,6 @@
 #include "StandinChaos.h"
 #include "StandinWire.h"
 
-#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QtTest>
@@ -66,11 +65,8 @@ public:
 
     void Send(int id, const QVariantMap &body)
     {
-        if (!m_line || !m_line->Open())
-            return;
-        m_bench.Step(QStringLiteral("%1 sends %2 %3").arg(m_name).arg(id)
-                         .arg(QString::fromUtf8(QJsonDocument::fromVariant(body).toJson(QJsonDocument::Compact))));
-        m_line->Send(id, body);
+        if (m_line)
+            m_line->SendAs(m_bench, m_name, id, body);
     }
     void Table(int id, const QVariantMap &more = QVariantMap())
     {

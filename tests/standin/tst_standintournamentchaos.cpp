@@ -11,7 +11,6 @@
 #include "StandinChaos.h"
 #include "StandinTournaments.h"
 
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -121,11 +120,8 @@ public:
 private:
     void Send(ChaosLine *line, int id, const QVariantMap &body)
     {
-        if (!line || !line->Open())
-            return;
-        m_bench.Step(QStringLiteral("%1 sends %2 on client %3: %4").arg(m_name).arg(id).arg(line->Client())
-                         .arg(QString::fromUtf8(QJsonDocument::fromVariant(body).toJson(QJsonDocument::Compact))));
-        line->Send(id, body);
+        if (line)
+            line->SendAs(m_bench, m_name, id, body);
     }
     void Drop(std::unique_ptr<ChaosLine> &line)
     {
