@@ -184,7 +184,7 @@ private slots:
         QVERIFY(!wire.IsConnected(0));
     }
 
-        // Players who quit just as a hand begins and close their connection at
+    // Players who quit just as a hand begins and close their connection at
     // once, with others still watching: the table goes on with the rest.
     void quitAsTheHandBegins()
     {
