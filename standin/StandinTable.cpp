@@ -639,10 +639,13 @@ void StandinTable::Refill(int client, qint64 playerId, const QVariantMap &body)
     const qint64 money = body.value(QStringLiteral("USER_MONEY")).toLongLong();
     Seat *seat = SeatById(playerId);
     const StandinWorld::Account *account = m_world.FindAccount(playerId);
-    const qint64 total = seat ? Chips(*seat) + Refill(*seat) + money : 0;
+    const qint64 held = seat ? Chips(*seat) + Refill(*seat) : 0;
+    // Compared with the room left under the table's most, so that no amount
+    // a client sends can overflow the sum.
+    const qint64 room = m_setup.bigBlind * m_setup.maxBuyIn - held;
     // Chips in the hand stay as they are until the hand is over.
-    const bool ok = seat && seat->human && !seat->leaving && account && IsCash() && money > 0
-                    && total >= m_setup.bigBlind * m_setup.minBuyIn && total <= m_setup.bigBlind * m_setup.maxBuyIn
+    const bool ok = seat && seat->human && !seat->leaving && account && IsCash() && money > 0 && money <= room
+                    && held + money >= m_setup.bigBlind * m_setup.minBuyIn
                     && m_ledger.BuyIn(playerId, m_setup.id, playerId, money, HandRunning() && seat->inHand);
     if (ok)
         seat->offeredRefill = false;

@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 namespace
 {
 QVariantMap Body(const QVariantMap &message) { return StandinClient::Body(message); }
@@ -148,6 +150,8 @@ private slots:
         lin.Until(83);
         lin.Send(36, {{"USER_MONEY", 1}});
         lin.Until(36, QString(), QVariant(), true);
+        lin.Send(36, {{"USER_MONEY", std::numeric_limits<qint64>::max()}});
+        QCOMPARE(lin.Until(36).value("CMD_STATUS").toInt(), 2);
         lin.Send(36, {{"USER_MONEY", 5000}});
         lin.Until(36);
         lin.Send(82);
