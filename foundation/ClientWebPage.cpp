@@ -75,7 +75,7 @@ bool ClientWebPage::acceptNavigationRequest(QWebFrame *frame, const QNetworkRequ
 {
     const QUrl url = request.url();
     if (LinkOpener::IsInternalLink(url)) {
-        if (IsClickOnOperatorPage(frame, type))
+        if (IsClickOnOperatorPage(request, type))
             HandOn(url);
         else
             qDebug().noquote() << "ignoring a client link not clicked on an operator's page:" << LogSafeUrl(url);
@@ -94,15 +94,18 @@ bool ClientWebPage::acceptNavigationRequest(QWebFrame *frame, const QNetworkRequ
     return accepted;
 }
 
-bool ClientWebPage::IsClickOnOperatorPage(QWebFrame *frame, NavigationType type) const
+bool ClientWebPage::IsClickOnOperatorPage(const QNetworkRequest &request, NavigationType type) const
 {
     if (type != NavigationTypeLinkClicked)
         return false;
-    if (frame)
-        return WebViewPolicy::FrameMayUseBridge(frame);
-    // A link that opens a new window does not say which frame it was
-    // clicked in: it counts only when no frame shows anything else.
-    return AllFramesMayUseBridge(mainFrame());
+    // The frame a link goes to (another one, or a new window) is not the one
+    // it was clicked in; the engine names the page it was clicked on as the
+    // referrer. A page that names none (a local one, or one that holds it
+    // back) counts only when no frame shows anything else.
+    const QByteArray referrer = request.rawHeader(QByteArrayLiteral("Referer"));
+    if (referrer.isEmpty())
+        return AllFramesMayUseBridge(mainFrame());
+    return WebViewPolicy::MayUseBridge(QUrl::fromEncoded(referrer));
 }
 
 void ClientWebPage::HandOn(const QUrl &url)

@@ -43,7 +43,7 @@ protected:
 
 private:
     void WatchWindow();
-    bool IsClickOnOperatorPage(QWebFrame *frame, NavigationType type) const;
+    bool IsClickOnOperatorPage(const QNetworkRequest &request, NavigationType type) const;
     void HandOn(const QUrl &url);
     bool LoadWithOriginReferrer(QWebFrame *frame, const QNetworkRequest &request, NavigationType type);
 

@@ -55,11 +55,10 @@ QString Internal(const QString &pathAndQuery)
     return "http://" + QString(LinkOpener::INTERNAL_HOST) + pathAndQuery;
 }
 
-// A link for the client with the given id.
-QString ClientLink(const QString &id, const QString &pathAndQuery, const QString &target = QString())
+// A link for the client with the given id and attributes.
+QString ClientLink(const QString &id, const QString &pathAndQuery, const QString &attributes = QString())
 {
-    return QString("<a id='%1'%2 href='%3'>%1</a> ")
-        .arg(id, target.isEmpty() ? QString() : " target='" + target + "'", Internal(pathAndQuery));
+    return QString("<a id='%1' %2 href='%3'>%1</a> ").arg(id, attributes, Internal(pathAndQuery));
 }
 }
 
@@ -108,7 +107,8 @@ void TestStrangerPages::initTestCase()
                      TestWebServer::Reply::html(Html(
                          "links <a id='elsewhere' href='" + Stranger("/gamec/evil.html") + "'>elsewhere</a> "
                          + ClientLink("own", "/user/?userid=42") + ClientLink("contest", "/contest/?ctid=17")
-                         + ClientLink("clipper", "/user/image/") + ClientLink("window", "/contactus/", "_blank"))));
+                         + ClientLink("clipper", "/user/image/") + ClientLink("window", "/contactus/", "target='_blank'")
+                         + ClientLink("unnamed", "/user/?userid=43", "rel='noreferrer'"))));
     m_operator.route("/gamec/framed.html",
                      TestWebServer::Reply::html(Html("framed <img src='" + Stranger("/picture.png") + "'>"
                                                      + "<iframe id='frame' src='" + Stranger("/frame.html")
@@ -129,7 +129,9 @@ void TestStrangerPages::initTestCase()
                      TestWebServer::Reply::html(Html(
                          "frame " + ClientLink("user", "/user/?userid=666") + ClientLink("contact", "/contactus/")
                          + ClientLink("contest", "/contest/?ctid=13") + ClientLink("clipper", "/user/image/")
-                         + ClientLink("window", "/user/?userid=667", "_blank")
+                         + ClientLink("window", "/user/?userid=667", "target='_blank'")
+                         + ClientLink("top", "/user/?userid=668", "target='_top'")
+                         + ClientLink("unnamed", "/user/?userid=669", "target='_top' rel='noreferrer'")
                          + "<script>new Image().src = '/referrer?of=' + encodeURIComponent(document.referrer);"
                            "</script>")));
     for (const char *path : {"/picture.png", "/barrier.png", "/referrer"})
@@ -229,6 +231,8 @@ void TestStrangerPages::strangerGetsNothing_data()
     QTest::newRow("own client links") << links
         << "['own', 'contest', 'clipper'].forEach(function (id) { document.getElementById(id).click(); })"
         << "links" << true << "" << QStringList({"user 42", "contest 17", "clipper"});
+    QTest::newRow("own client link that names no referrer") << links << "click:unnamed" << "links" << true << ""
+                                                            << QStringList("user 43");
     QTest::newRow("own client link for a window") << links << "click:window" << "links" << true << ""
                                                   << QStringList("contact");
     QTest::newRow("frame's client links") << framed
@@ -239,6 +243,13 @@ void TestStrangerPages::strangerGetsNothing_data()
                                                  << QStringList();
     QTest::newRow("frame's client link for a window") << framed << "click frame:window" << "framed" << true << ""
                                                       << QStringList();
+    QTest::newRow("frame's client link for the whole view") << framed << "frame:document.getElementById('top').click()"
+                                                            << "framed" << true << "" << QStringList();
+    QTest::newRow("frame's client link for the whole view clicked") << framed << "click frame:top" << "framed" << true
+                                                                    << "" << QStringList();
+
+    QTest::newRow("frame's client link for the whole view that names no referrer")
+        << framed << "click frame:unnamed" << "framed" << true << "" << QStringList();
 
     QTest::newRow("redirect away") << "/gamec/away.do" << "" << "" << false << Stranger("/evil.html")
                                    << QStringList();
