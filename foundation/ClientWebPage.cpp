@@ -12,20 +12,24 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWebFrame>
+#include <QWebSecurityOrigin>
 #include <QWidget>
 
 namespace
 {
-// True when the frame and every frame inside it may use the bridge.
-bool AllFramesMayUseBridge(QWebFrame *frame)
+// True when the frame or a frame inside it shows a page of the web that is
+// not the operator's, judged by the origin the engine gave it.
+bool ShowsStrangersPage(QWebFrame *frame)
 {
-    if (!WebViewPolicy::FrameMayUseBridge(frame))
-        return false;
+    QUrl origin;
+    origin.setScheme(frame->securityOrigin().scheme());
+    if (WebViewPolicy::IsRemoteScheme(origin) && !WebViewPolicy::FrameMayUseBridge(frame))
+        return true;
     for (QWebFrame *child : frame->childFrames()) {
-        if (!AllFramesMayUseBridge(child))
-            return false;
+        if (ShowsStrangersPage(child))
+            return true;
     }
-    return true;
+    return false;
 }
 }
 
@@ -75,15 +79,21 @@ bool ClientWebPage::acceptNavigationRequest(QWebFrame *frame, const QNetworkRequ
 {
     const QUrl url = request.url();
     if (LinkOpener::IsInternalLink(url)) {
-        if (IsClickOnOperatorPage(request, type))
+        if (type == NavigationTypeLinkClicked && IsAskedByPageOfOurs(request))
             HandOn(url);
         else
             qDebug().noquote() << "ignoring a client link not clicked on an operator's page:" << LogSafeUrl(url);
         return false;
     }
-    if (frame && frame == mainFrame() && WebViewPolicy::IsRemoteScheme(url) && !WebPageUrls::IsWebHostOrigin(url)) {
-        HandOn(url);
-        return false;
+    if (frame && frame == mainFrame()) {
+        if (WebViewPolicy::IsRemoteScheme(url) && !WebPageUrls::IsWebHostOrigin(url)) {
+            HandOn(url);
+            return false;
+        }
+        if (!WebViewPolicy::IsRemoteScheme(url) && !IsAskedByPageOfOurs(request)) {
+            qDebug().noquote() << "a stranger's page may not replace the view's";
+            return false;
+        }
     }
     if (frame && frame != mainFrame() && LoadWithOriginReferrer(frame, request, type))
         return false;
@@ -94,17 +104,15 @@ bool ClientWebPage::acceptNavigationRequest(QWebFrame *frame, const QNetworkRequ
     return accepted;
 }
 
-bool ClientWebPage::IsClickOnOperatorPage(const QNetworkRequest &request, NavigationType type) const
+bool ClientWebPage::IsAskedByPageOfOurs(const QNetworkRequest &request) const
 {
-    if (type != NavigationTypeLinkClicked)
-        return false;
-    // The frame a link goes to (another one, or a new window) is not the one
-    // it was clicked in; the engine names the page it was clicked on as the
-    // referrer. A page that names none (a local one, or one that holds it
-    // back) counts only when no frame shows anything else.
+    // The frame a request is for (another one, or a new window) need not be
+    // the one that asked for it; the engine names the page that asked as the
+    // referrer. Without one (the program's own loads, a local page, or a page
+    // that holds it back) no stranger may have asked while none is shown.
     const QByteArray referrer = request.rawHeader(QByteArrayLiteral("Referer"));
     if (referrer.isEmpty())
-        return AllFramesMayUseBridge(mainFrame());
+        return !ShowsStrangersPage(mainFrame());
     return WebViewPolicy::MayUseBridge(QUrl::fromEncoded(referrer));
 }
 

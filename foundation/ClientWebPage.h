@@ -16,10 +16,11 @@ class QWidget;
 // It also decides where the view may go. The view itself shows the
 // operator's origin only: any other address its main frame would go to (a
 // link, a script, a redirect) is handed on as a clicked link, which the link
-// opener sends to the system browser. Frames inside an operator's page may
-// show other sites, which see the page's origin alone as their referrer. A
-// link to the client's own pseudo host is a command only when the player's
-// click was in a frame that shows the operator's page.
+// opener sends to the system browser; a page of another site may not put
+// anything else there either. Frames inside an operator's page may show
+// other sites, which see the page's origin alone as their referrer. A link
+// to the client's own pseudo host is a command only when the player's click
+// was on a page of ours.
 class ClientWebPage : public QWebPage
 {
     Q_OBJECT
@@ -43,7 +44,7 @@ protected:
 
 private:
     void WatchWindow();
-    bool IsClickOnOperatorPage(const QNetworkRequest &request, NavigationType type) const;
+    bool IsAskedByPageOfOurs(const QNetworkRequest &request) const;
     void HandOn(const QUrl &url);
     bool LoadWithOriginReferrer(QWebFrame *frame, const QNetworkRequest &request, NavigationType type);
 

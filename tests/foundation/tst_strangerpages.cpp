@@ -3,6 +3,7 @@
 // navigate to, embed and redirect to a stranger's server on another port of
 // the same machine. The stranger must receive nothing of the operator's and
 // be given nothing of the client's.
+#include "ClientWebPage.h"
 #include "ConfigStore.h"
 #include "JSObject.h"
 #include "LinkOpener.h"
@@ -13,6 +14,7 @@
 #include "WebPageUrls.h"
 
 #include <QDesktopServices>
+#include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QUrlQuery>
@@ -62,6 +64,14 @@ QString ClientLink(const QString &id, const QString &pathAndQuery, const QString
 }
 }
 
+// The view's page, asked directly where its main frame may go.
+class DecidingPage : public ClientWebPage
+{
+public:
+    using ClientWebPage::ClientWebPage;
+    using ClientWebPage::acceptNavigationRequest;
+};
+
 // Catches what would go to the system browser.
 class BrowserProbe : public QObject
 {
@@ -82,6 +92,8 @@ private slots:
     void init();
     void strangerGetsNothing_data();
     void strangerGetsNothing();
+    void strangerPutsNothingInTheView_data();
+    void strangerPutsNothingInTheView();
 
 private:
     QString Operator(const QString &path) const { return m_operator.baseUrl() + path; }
@@ -308,6 +320,45 @@ void TestStrangerPages::strangerGetsNothing()
     CheckStrangersLog(framed);
     QCOMPARE(m_browser.opened, browser.isEmpty() ? QStringList() : QStringList(browser));
     QCOMPARE(g_actions, actions);
+}
+
+void TestStrangerPages::strangerPutsNothingInTheView_data()
+{
+    // An address that is not on the web, whose page's script sends the main
+    // frame there (the frame's, the operator's, or none named), and whether
+    // the view goes.
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("askedBy");
+    QTest::addColumn<bool>("goes");
+
+    const QString text = "data:text/html,evil";
+    QTest::newRow("the frame's own text") << text << "frame" << false;
+    QTest::newRow("the frame's blank page") << "about:blank" << "frame" << false;
+    QTest::newRow("text while the frame is shown, no page named") << text << "" << false;
+    QTest::newRow("the operator's own text") << text << "operator" << true;
+}
+
+void TestStrangerPages::strangerPutsNothingInTheView()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, askedBy);
+    QFETCH(bool, goes);
+
+    QWebView view;
+    DecidingPage *page = new DecidingPage(&view);
+    view.setPage(page);
+    LinkOpener::Instance().Attach(&view);
+    QSignalSpy loaded(&view, &QWebView::loadFinished);
+    view.load(QUrl(Operator("/gamec/framed.html?cid=" + kSecret)));
+    QVERIFY(loaded.wait(5000));
+    QVERIFY(m_stranger.waitForRequest("/referrer"));
+
+    QNetworkRequest request{QUrl(address)};
+    if (askedBy == "frame")
+        request.setRawHeader("Referer", Stranger("/frame.html").toUtf8());
+    else if (askedBy == "operator")
+        request.setRawHeader("Referer", Operator("/gamec/framed.html").toUtf8());
+    QCOMPARE(page->acceptNavigationRequest(page->mainFrame(), request, QWebPage::NavigationTypeOther), goes);
 }
 
 QTEST_MAIN(TestStrangerPages)
