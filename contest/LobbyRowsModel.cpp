@@ -87,7 +87,6 @@ struct LobbyRowsModel::Prepared::Data
     boost::shared_ptr<const Data> rankedAs;
     quint32 ranked = 0;
     QHash<KeyOfRow, int> place;
-    bool repeatedKeys = false;
     quint64 layout = 0;
 
     // The batches let go of leave their places, once they are many.
@@ -157,13 +156,6 @@ struct LobbyRowsModel::Prepared::Data
         const qint64 rank = ranks.at(*at);
         return NaturalTextOrder::Compare(made.at(*at).texts[size_t(column)], text) == 0 ? rank : rank - 1;
     }
-
-    // What the ranks of a list go back to: the list that ranked its own.
-    boost::shared_ptr<const Data> RankBase(const boost::shared_ptr<const Data> &self) const
-    {
-        return rankedAs ? rankedAs : self;
-    }
-
 };
 
 LobbyRowsModel::Prepared::Prepared()
@@ -187,7 +179,6 @@ LobbyRowsModel::Prepared::Prepared(QVector<Row> rows, const QVector<SortKind> &k
         row.occurrence = 0;
         while (data->place.contains(Of(row)))
             ++row.occurrence;
-        data->repeatedKeys = data->repeatedKeys || row.occurrence > 0;
         data->place.insert(Of(row), i);
         row.print = Print(row);
         data->keys.append(row.key);
@@ -298,7 +289,8 @@ LobbyRowsModel::Prepared LobbyRowsModel::Prepared::RankedAs(const Prepared &othe
     if (!other.d->ranked || !HasLayoutOf(other))
         return *this;
     boost::shared_ptr<Data> data(new Data(*d));
-    data->rankedAs = other.d->RankBase(other.d);
+    // The ranks go back to the list that ranked its own.
+    data->rankedAs = other.d->rankedAs ? other.d->rankedAs : other.d;
     data->ranked = other.d->ranked;
     // Texts are mostly those of the same place in the other list.
     std::array<QHash<QString, qint64>, MaxColumns> ranks;
@@ -340,11 +332,6 @@ const QVector<const LobbyRowsModel::Row *> &LobbyRowsModel::Prepared::InOrder() 
 int LobbyRowsModel::Prepared::PlaceOf(const KeyOfRow &key) const
 {
     return d->place.value(key, -1);
-}
-
-bool LobbyRowsModel::Prepared::HasRepeatedKeys() const
-{
-    return d->repeatedKeys;
 }
 
 bool LobbyRowsModel::Prepared::IsRanked(int column) const

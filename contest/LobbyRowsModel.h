@@ -100,7 +100,6 @@ public:
         const QVector<const Row *> &InOrder() const;
         // The place of a row of that key in the list received, or -1.
         int PlaceOf(const KeyOfRow &key) const;
-        bool HasRepeatedKeys() const;
         bool IsRanked(int column) const;
         // What a column sorts the row at that place by: its number, or for a
         // ranked text the text's rank, even for a text of the list as made
@@ -156,8 +155,6 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    // Whether the row at place a of rows stands before the one at place b.
-    bool Before(const Prepared &rows, int a, int b) const;
     // The rows ranked as the sort needs them.
     Prepared Fitted(const Prepared &rows) const;
     // Every row of the list in the order shown: that received, or the sort.
