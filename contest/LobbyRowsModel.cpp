@@ -570,43 +570,38 @@ void LobbyRowsModel::Show(const Prepared &rows, QVector<int> ordered, QVector<in
         ReportChanged(first, last);
         return;
     }
-    if (!MergeInOrder(rows, shown))
-        Relayout(rows, shown);
+    QVector<int> rowsAgain = RowsAgain(rows, shown);
+    if (!MergeInOrder(rows, shown, rowsAgain))
+        Relayout(rows, shown, rowsAgain);
 }
 
-namespace
+QVector<int> LobbyRowsModel::RowsAgain(const Prepared &rows, const QVector<int> &shown) const
 {
-// The place shown of each row of a list by its place received; -1 for a
-// row not shown.
-QVector<int> PlacesShown(int rows, const QVector<int> &shown)
-{
-    QVector<int> places(rows, -1);
+    // The row to be shown of each place of the new list, -1 for none.
+    QVector<int> rowOfPlace(rows.Size(), -1);
     for (int i = 0; i < shown.size(); ++i)
-        places[shown.at(i)] = i;
-    return places;
-}
+        rowOfPlace[shown.at(i)] = i;
+    const bool sameLayout = rows.HasLayoutOf(m_rows);
+    QVector<int> again(m_shown.size(), -1);
+    for (int r = 0; r < m_shown.size(); ++r) {
+        const int before = m_shown.at(r);
+        const int place = sameLayout ? before : rows.PlaceOf(m_rows.KeyAt(before));
+        again[r] = place < 0 ? -1 : rowOfPlace.at(place);
+    }
+    return again;
 }
 
-bool LobbyRowsModel::MergeInOrder(const Prepared &rows, const QVector<int> &shown)
+bool LobbyRowsModel::MergeInOrder(const Prepared &rows, const QVector<int> &shown, QVector<int> &stayAt)
 {
-    const bool sameLayout = rows.HasLayoutOf(m_rows);
-    const QVector<int> placeShown = PlacesShown(rows.Size(), shown);
-    auto freshPlace = [&](int before) {
-        const int place = sameLayout ? before : rows.PlaceOf(m_rows.KeyAt(before));
-        return place < 0 ? -1 : placeShown.at(place);
-    };
     // The rows that stay must keep their order among themselves.
-    QVector<int> stayAt(m_shown.size(), -1);
     QVector<char> freshStays(shown.size(), 0);
     int previous = -1;
-    for (int r = 0; r < m_shown.size(); ++r) {
-        const int place = freshPlace(m_shown.at(r));
+    for (const int place : qAsConst(stayAt)) {
         if (place < 0)
             continue;
         if (place < previous)
             return false;
         previous = place;
-        stayAt[r] = place;
         freshStays[place] = 1;
     }
     // Rows no longer shown go, a run at a time from the last one up.
@@ -658,18 +653,14 @@ bool LobbyRowsModel::MergeInOrder(const Prepared &rows, const QVector<int> &show
     return true;
 }
 
-void LobbyRowsModel::Relayout(const Prepared &rows, const QVector<int> &shown)
+void LobbyRowsModel::Relayout(const Prepared &rows, const QVector<int> &shown, const QVector<int> &rowsAgain)
 {
     emit layoutAboutToBeChanged();
-    const bool sameLayout = rows.HasLayoutOf(m_rows);
-    const QVector<int> placeShown = PlacesShown(rows.Size(), shown);
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
     for (const QModelIndex &index : from) {
-        const int before = m_shown.at(index.row());
-        const int place = sameLayout ? before : rows.PlaceOf(m_rows.KeyAt(before));
-        const int row = place < 0 ? -1 : placeShown.at(place);
+        const int row = rowsAgain.at(index.row());
         to.append(row < 0 ? QModelIndex() : createIndex(row, index.column()));
     }
     m_shown = shown;
@@ -710,7 +701,8 @@ void LobbyRowsModel::sort(int column, Qt::SortOrder order)
     m_sortOrder = order;
     const Prepared rows = Fitted(m_rows);
     m_ordered = Ordered(rows);
-    Relayout(rows, Filtered(rows, m_ordered));
+    const QVector<int> shown = Filtered(rows, m_ordered);
+    Relayout(rows, shown, RowsAgain(rows, shown));
 }
 
 int LobbyRowsModel::rowCount(const QModelIndex &parent) const

@@ -168,8 +168,11 @@ private:
     // gone and come when the rows that stay keep their order, else one new
     // layout, the persistent indexes following their keys.
     void Show(const Prepared &rows, QVector<int> ordered, QVector<int> shown);
-    bool MergeInOrder(const Prepared &rows, const QVector<int> &shown);
-    void Relayout(const Prepared &rows, const QVector<int> &shown);
+    // Of each row shown now, its row among those to be shown, or -1.
+    QVector<int> RowsAgain(const Prepared &rows, const QVector<int> &shown) const;
+    // Uses up stayAt (the rows again) when it merges; leaves it be when not.
+    bool MergeInOrder(const Prepared &rows, const QVector<int> &shown, QVector<int> &stayAt);
+    void Relayout(const Prepared &rows, const QVector<int> &shown, const QVector<int> &rowsAgain);
     void ReportChanged(int first, int last);
     // Keeps the list, letting go of the one shown before off this thread.
     void Adopt(const Prepared &rows);
