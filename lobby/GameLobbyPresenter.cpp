@@ -527,7 +527,8 @@ GameTablePtr GameLobbyPresenter::GetGameTable(int tableId)
 
 ContestPtr GameLobbyPresenter::GetContest(int contestId)
 {
-    // Looked up for every row a list shows: it writes no log line.
+    // Looked up for the chosen row at every refresh of its list: it writes
+    // no log line.
     for (const ContestListRows::Ptr &rows : {m_contestRows, m_sngContestRows}) {
         if (const ContestPtr contest = rows ? rows->RecordOf(contestId) : ContestPtr())
             return contest;
