@@ -32,11 +32,6 @@ int ContestRowOrder::CodeRank(int code)
 
 bool ContestRowOrder::MttDateLess(int leftCode, const QString &leftStart, int rightCode, const QString &rightStart)
 {
-    return MttDateLessByKey(leftCode, StartTimeKey(leftStart), rightCode, StartTimeKey(rightStart));
-}
-
-bool ContestRowOrder::MttDateLessByKey(int leftCode, qint64 leftStartKey, int rightCode, qint64 rightStartKey)
-{
     if (leftCode != rightCode) {
         const int leftRank = CodeRank(leftCode);
         const int rightRank = CodeRank(rightCode);
@@ -44,7 +39,7 @@ bool ContestRowOrder::MttDateLessByKey(int leftCode, qint64 leftStartKey, int ri
             return leftRank < rightRank;
         return leftCode > rightCode;
     }
-    return leftStartKey > rightStartKey;
+    return StartTimeKey(leftStart) > StartTimeKey(rightStart);
 }
 
 qint64 ContestRowOrder::MttDateKey(int code, qint64 startKey)

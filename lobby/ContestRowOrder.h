@@ -13,8 +13,6 @@ public:
     // all others, then 10, then 8, then the others with the lower code
     // above), then by start time, where the later start is the lesser.
     static bool MttDateLess(int leftCode, const QString &leftStart, int rightCode, const QString &rightStart);
-    // The same with the start times' keys (StartTimeKey) worked out before.
-    static bool MttDateLessByKey(int leftCode, qint64 leftStartKey, int rightCode, qint64 rightStartKey);
 
     // One figure per row whose ascending order is that of MttDateLess.
     static qint64 MttDateKey(int code, qint64 startKey);
