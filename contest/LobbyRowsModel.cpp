@@ -152,7 +152,7 @@ struct LobbyRowsModel::Prepared::Data
             return NaturalTextOrder::Compare(made.at(place).texts[size_t(column)], t) < 0;
         });
         if (at == order.constEnd())
-            return order.isEmpty() ? 0 : ranks.at(order.constLast()) + 1;
+            return order.isEmpty() ? -1 : ranks.at(order.constLast()) + 1;
         const qint64 rank = ranks.at(*at);
         return NaturalTextOrder::Compare(made.at(*at).texts[size_t(column)], text) == 0 ? rank : rank - 1;
     }
@@ -286,27 +286,35 @@ LobbyRowsModel::Prepared LobbyRowsModel::Prepared::Ranked(const QVector<SortKind
 
 LobbyRowsModel::Prepared LobbyRowsModel::Prepared::RankedAs(const Prepared &other) const
 {
-    if (!other.d->ranked || !HasLayoutOf(other))
+    if (!other.d->ranked)
         return *this;
+    const bool sameLayout = HasLayoutOf(other);
     boost::shared_ptr<Data> data(new Data(*d));
     // The ranks go back to the list that ranked its own.
     data->rankedAs = other.d->rankedAs ? other.d->rankedAs : other.d;
     data->ranked = other.d->ranked;
-    // Texts are mostly those of the same place in the other list.
+    // Texts are mostly those of the same row in the other list.
     std::array<QHash<QString, qint64>, MaxColumns> ranks;
     for (int c = 0; c < MaxColumns; ++c) {
         if (!(data->ranked & (1u << c)))
             continue;
         QVector<qint64> &values = data->sortValues[size_t(c)];
+        // Rows whose texts fall between two ranked ones sort by their texts
+        // among themselves: when they are many, the list is ranked anew.
+        int between = 0;
         for (int place = 0; place < Size(); ++place) {
             const QString &text = At(place).texts[size_t(c)];
-            if (text == other.At(place).texts[size_t(c)]) {
-                values[place] = other.SortValue(c, place);
-                continue;
+            const int otherPlace = sameLayout ? place : other.PlaceOf(KeyAt(place));
+            if (otherPlace >= 0 && text == other.At(otherPlace).texts[size_t(c)]) {
+                values[place] = other.SortValue(c, otherPlace);
+            } else {
+                const auto known = ranks[size_t(c)].constFind(text);
+                values[place] = known != ranks[size_t(c)].constEnd()
+                    ? known.value()
+                    : *ranks[size_t(c)].insert(text, data->RankOf(c, text));
             }
-            const auto known = ranks[size_t(c)].constFind(text);
-            values[place] = known != ranks[size_t(c)].constEnd() ? known.value()
-                                                                  : *ranks[size_t(c)].insert(text, data->RankOf(c, text));
+            if ((values.at(place) & 1) && ++between * 4 > Size())
+                return *this;
         }
     }
     Prepared ranked;

@@ -88,9 +88,10 @@ public:
         Prepared Replacing(QVector<Row> rows) const;
         // The same rows ranked by these kinds.
         Prepared Ranked(const QVector<SortKind> &kinds) const;
-        // The same rows in the ranks of other, a list of the same layout: a
-        // text other holds at the same place keeps its rank, the others are
-        // ranked among other's; unranked when other is.
+        // The same rows in the ranks of other, a list of the same columns: a
+        // text other holds in the row of the same key keeps its rank, the
+        // others are ranked among other's; unranked when other is, or when
+        // more than a quarter of a column's texts fall between other's.
         Prepared RankedAs(const Prepared &other) const;
 
         int Size() const;

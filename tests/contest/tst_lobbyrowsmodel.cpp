@@ -67,6 +67,8 @@ private slots:
     void rowsMadeAgainSortAmongTheOthers_data();
     void rowsMadeAgainSortAmongTheOthers();
     void unrankedListsSortByTheirTexts();
+    void otherKeysKeepTheRanksBefore_data();
+    void otherKeysKeepTheRanksBefore();
     void rowsMadeAgainManyTimes_data();
     void rowsMadeAgainManyTimes();
     void filterKeepsRowsOutOfView();
@@ -313,6 +315,42 @@ void TestLobbyRowsModel::unrankedListsSortByTheirTexts()
     QCOMPARE(Texts(model), (QStringList{"a", "a10", "a95"}));
     model.SetRows(LobbyRowsModel::Prepared(TextRows({"a", "a10", "a95", "a11"})));
     QCOMPARE(Texts(model), (QStringList{"a", "a10", "a11", "a95"}));
+}
+
+// A list of other keys (a player registered) takes the ranks of the list
+// before for the texts it held, unless too many of its texts are new.
+void TestLobbyRowsModel::otherKeysKeepTheRanksBefore_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("ranked");
+    QTest::addColumn<QStringList>("ascending");
+    // Keys 1 to 3 held "b", "d" and "f".
+    QTest::newRow("one more key") << QStringList{"b", "d", "f", "c"} << true << QStringList{"b", "c", "d", "f"};
+    QTest::newRow("one key fewer") << QStringList{"b", "d"} << true << QStringList{"b", "d"};
+    QTest::newRow("a key's text changed") << QStringList{"b", "a", "f", "d"} << true
+                                          << QStringList{"a", "b", "d", "f"};
+    QTest::newRow("mostly new texts") << QStringList{"b", "c", "e", "g"} << false
+                                      << QStringList{"b", "c", "e", "g"};
+}
+
+void TestLobbyRowsModel::otherKeysKeepTheRanksBefore()
+{
+    QFETCH(QStringList, texts);
+    const LobbyRowsModel::Prepared before(TextRows({"b", "d", "f"}), {LobbyRowsModel::ByText});
+    const LobbyRowsModel::Prepared after = LobbyRowsModel::Prepared(TextRows(texts)).RankedAs(before);
+    QTEST(after.IsRanked(0), "ranked");
+    if (after.IsRanked(0)) {
+        for (int place = 0; place < after.Size(); ++place) {
+            const int kept = before.PlaceOf(after.KeyAt(place));
+            if (kept >= 0 && before.At(kept).texts[0] == texts.at(place))
+                QCOMPARE(after.SortValue(0, place), before.SortValue(0, kept));
+        }
+    }
+    LobbyRowsModel model({LobbyRowsModel::Column()});
+    model.sort(0, Qt::AscendingOrder);
+    model.SetRows(before);
+    model.SetRows(LobbyRowsModel::Prepared(TextRows(texts)));
+    QTEST(Texts(model), "ascending");
 }
 
 // Rows made again round after round, a few at a time: the rows are always
