@@ -46,7 +46,7 @@ LobbyRowsModel::Row ContestListRows::RowOf(const Contest &contest, bool isSng)
         row.numbers[PrizeColumn] = contest.GetTotalPrizeNum();
     } else {
         const QString start = contest.GetStartTime();
-        const ContestRowStyle style = ContestRowStyle::For(contest, QVector<int>());
+        const ContestRowStyle style = ContestRowStyle::For(contest);
         if (style.bold)
             flags |= BoldFlag;
         flags |= qint64(style.colour.rgba()) << ColourShift;

@@ -6,21 +6,15 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 
-// How a row of the scheduled-tournament list looks: the status cell, italics
-// for an open tournament the player joined, bold red for a name that promises
-// a prize, else the colour of its prize or satellite flag.
+// How a row of the scheduled-tournament list looks: bold red for a name that
+// promises a prize, else the colour of its prize or satellite flag.
 struct ContestRowStyle
 {
-    // The text of the status cell; unchanged when keepStatusText is true.
-    QString statusText;
-    bool keepStatusText = false;
-    bool italic = false;
     bool bold = false;
     QColor colour;
 
-    static ContestRowStyle For(const Contest &contest, const QVector<int> &myContestIds);
+    static ContestRowStyle For(const Contest &contest);
 
     // Matched anywhere in a tournament's name, in any case.
     static QStringList PrizeKeywords();

@@ -376,12 +376,16 @@ private slots:
         ContestPtr contest = MakeContest(8, status, name);
         contest->SetHasPrize(hasPrize);
         contest->SetHasSubContest(hasSub);
-        const ContestRowStyle style = ContestRowStyle::For(*contest, joined ? QVector<int>{8} : QVector<int>{9});
-        QTEST(style.statusText, "text");
-        QTEST(style.keepStatusText, "keep");
-        QTEST(style.italic, "italic");
-        QTEST(style.bold, "bold");
-        QTEST(style.colour, "colour");
+        const ContestListPtr list(new ContestList{contest});
+        const ContestListRows::Ptr rows = ContestListRows::Updated(ContestListRows::Make(list, false), nullptr,
+                                                                   joined ? QVector<int>{8} : QVector<int>{9});
+        const LobbyRowsModel::Row &row = RowOf(rows, 8);
+        const qint64 flags = row.facts[ContestListRows::FlagsFact];
+        QTEST(row.texts[ContestListRows::StatusColumn], "text");
+        QTEST(bool(flags & ContestListRows::NoWordingFlag), "keep");
+        QTEST(bool(flags & ContestListRows::JoinedFlag), "italic");
+        QTEST(bool(flags & ContestListRows::BoldFlag), "bold");
+        QTEST(QColor::fromRgba(ContestListRows::ColourOf(row)), "colour");
     }
 
     void prizeKeywords()
